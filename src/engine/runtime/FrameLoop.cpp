@@ -1,0 +1,248 @@
+#include "engine/runtime/FrameLoop.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/platform/BuildFlags.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/RandomGenerator.h"
+#include "engine/platform/ScreenInfo.h"
+#include "engine/platform/TouchInput.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneNode.h"
+
+namespace Kestrel::Engine {
+
+FrameLoop::FrameLoop()
+    : _input(std::make_unique<TouchInput>()),
+      _screen(std::make_unique<ScreenInfo>()),
+      _random(std::make_unique<RandomGenerator>()),
+      _flags(std::make_unique<BuildFlags>()),
+      _prefs(std::make_unique<Preferences>()),
+      _assets(std::make_unique<AssetRegistry>()) {
+    _activeScene = std::make_unique<Scene>(*this, "", -1);
+    _persistentScene = std::make_unique<Scene>(*this, "Persistent", -1);
+}
+
+FrameLoop::~FrameLoop() {
+    // Hooks of the last nodes still see every service.
+    _activeScene->DestroyAllNodes();
+    _persistentScene->DestroyAllNodes();
+}
+
+// The order of one frame. Change it here and only here.
+void FrameLoop::Step(float realDelta) {
+    _time.Advance(realDelta);
+    _input->BeginFrame();
+    ApplyPendingLoad();
+    RunFirstFrameHooks();
+    RunFrameHooks();
+    _routines.Step();
+    for (std::size_t i = 0; i < _frameSystems.size(); ++i) {
+        FrameSystem system = _frameSystems[i].second;  // a copy: a system may remove itself
+        system();
+    }
+    RunDelayedCalls();
+    RunDeferredDestruction();
+}
+
+// --- scenes ---
+
+void FrameLoop::LoadScene(std::string_view name) {
+    int index = _scenes.IndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene {0} is not in the list of scenes", std::string(name));
+        return;
+    }
+    _pendingLoad = PendingLoad{index};
+}
+
+void FrameLoop::LoadScene(int buildIndex) {
+    if (!_scenes.At(buildIndex)) {
+        Log::Error("No scene has the build index {0}", buildIndex);
+        return;
+    }
+    _pendingLoad = PendingLoad{buildIndex};
+}
+
+bool FrameLoop::LoadSceneNow(std::string_view name) {
+    int index = _scenes.IndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene {0} is not in the list of scenes", std::string(name));
+        return false;
+    }
+    _pendingLoad.reset();
+    return ReplaceScene(index);
+}
+
+const std::string& FrameLoop::ActiveSceneName() const { return _activeScene->GetName(); }
+
+int FrameLoop::ActiveSceneIndex() const { return _activeScene->GetBuildIndex(); }
+
+void FrameLoop::ApplyPendingLoad() {
+    if (!_pendingLoad) return;
+    int index = _pendingLoad->buildIndex;
+    _pendingLoad.reset();
+    ReplaceScene(index);
+}
+
+// The new scene is built with its hooks held; only when it is complete does
+// the old one go and the new one wake. A scene that fails to build is
+// dropped whole and the old one keeps running.
+bool FrameLoop::ReplaceScene(int buildIndex) {
+    const SceneRegistry::Entry* entry = _scenes.At(buildIndex);
+    auto scene = std::make_unique<Scene>(*this, entry->name, buildIndex);
+    scene->HoldHooks();
+    if (!entry->build(*scene)) {
+        Log::Error("Scene {0} could not be loaded", entry->name);
+        return false;
+    }
+    _activeScene->DestroyAllNodes();
+    _activeScene = std::move(scene);
+    _activeScene->ReleaseHooks();
+    return true;
+}
+
+void FrameLoop::MakePersistent(SceneNode& root) {
+    if (root.GetParent()) {
+        Log::Warning("Only root nodes can outlive scene loads; {0} is not one", root.GetPath());
+        return;
+    }
+    if (&root.GetScene() == _persistentScene.get()) return;
+    auto owned = root.DetachFromParent();
+    root.SetSceneRecursive(*_persistentScene);
+    _persistentScene->_roots.push_back(std::move(owned));
+}
+
+// --- destruction ---
+
+void FrameLoop::Destroy(SceneNode* node) {
+    if (!node || node->IsBeingDestroyed()) return;
+    node->MarkBeingDestroyed();
+    _nodesToDestroy.emplace_back(node);
+}
+
+void FrameLoop::Destroy(Component* component) {
+    if (!component || component->_removeRequested) return;
+    component->_removeRequested = true;
+    component->Refresh();
+    _componentsToDestroy.emplace_back(component);
+}
+
+void FrameLoop::RunDeferredDestruction() {
+    // Destruction hooks may destroy more; those go in the same pass.
+    for (std::size_t i = 0; i < _componentsToDestroy.size(); ++i) {
+        Component* component = _componentsToDestroy[i].Get();
+        if (!component) continue;
+        SceneNode& node = component->GetNode();
+        component->Destroy();
+        node.RemoveDeadComponents();
+    }
+    _componentsToDestroy.clear();
+    for (std::size_t i = 0; i < _nodesToDestroy.size(); ++i) {
+        SceneNode* node = _nodesToDestroy[i].Get();
+        if (!node) continue;
+        node->RunDestructionHooks();
+        node->DetachFromParent();  // the returned owner frees the subtree here
+    }
+    _nodesToDestroy.clear();
+}
+
+// --- hooks ---
+
+void FrameLoop::RegisterCreated(Component& component) {
+    component._frameSlot = _frameList.size();
+    _frameList.push_back(&component);
+    _firstFramePending.emplace_back(&component);
+}
+
+void FrameLoop::Unregister(Component& component) {
+    if (component._frameSlot < _frameList.size() && _frameList[component._frameSlot] == &component)
+        _frameList[component._frameSlot] = nullptr;
+    component._frameSlot = static_cast<std::size_t>(-1);
+}
+
+std::size_t FrameLoop::LiveComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(_frameList.begin(), _frameList.end(), [](auto* c) { return c; }));
+}
+
+void FrameLoop::RunFirstFrameHooks() {
+    // Components created by these hooks wait for the next frame.
+    std::vector<Handle<Component>> batch;
+    batch.swap(_firstFramePending);
+    for (auto& handle : batch) {
+        Component* component = handle.Get();
+        if (!component || component->_firstFrameDone) continue;
+        if (!component->IsActiveAndEnabled() || component->GetNode().IsBeingDestroyed()) {
+            _firstFramePending.push_back(handle);  // runs once it is enabled
+            continue;
+        }
+        component->_firstFrameDone = true;
+        component->OnFirstFrame();
+    }
+}
+
+void FrameLoop::RunFrameHooks() {
+    const std::size_t count = _frameList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _frameList[i];
+        if (!component || !component->_firstFrameDone || !component->_hookEnabled) continue;
+        if (component->GetNode().IsBeingDestroyed()) continue;
+        component->OnFrame();
+    }
+    CompactFrameList();
+}
+
+void FrameLoop::CompactFrameList() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _frameList.size(); ++i) {
+        Component* component = _frameList[i];
+        if (!component) continue;
+        component->_frameSlot = kept;
+        _frameList[kept++] = component;
+    }
+    _frameList.resize(kept);
+}
+
+// --- delayed calls ---
+
+void FrameLoop::CallLater(const Component& owner, float seconds, std::function<void()> call) {
+    _delayedCalls.push_back({Handle<const Component>(&owner), _time.Time() + seconds - 1e-6, std::move(call)});
+}
+
+void FrameLoop::CancelCalls(const Component& owner) {
+    for (auto& call : _delayedCalls)
+        if (call.owner.Raw() == &owner) call.call = nullptr;
+}
+
+void FrameLoop::RunDelayedCalls() {
+    const double now = _time.Time();
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < _delayedCalls.size(); ++i)
+        if (_delayedCalls[i].call && _delayedCalls[i].due <= now) due.push_back(i);
+    std::stable_sort(due.begin(), due.end(),
+                     [&](std::size_t a, std::size_t b) { return _delayedCalls[a].due < _delayedCalls[b].due; });
+    std::vector<std::function<void()>> calls;
+    for (std::size_t i : due) {
+        if (_delayedCalls[i].owner.IsAlive()) calls.push_back(std::move(_delayedCalls[i].call));
+        _delayedCalls[i].call = nullptr;
+    }
+    std::erase_if(_delayedCalls, [](const DelayedCall& c) { return !c.call; });
+    for (auto& call : calls) call();
+}
+
+// --- frame systems ---
+
+int FrameLoop::AddFrameSystem(FrameSystem system) {
+    int id = _nextFrameSystemId++;
+    _frameSystems.emplace_back(id, std::move(system));
+    return id;
+}
+
+void FrameLoop::RemoveFrameSystem(int id) {
+    std::erase_if(_frameSystems, [id](const auto& entry) { return entry.first == id; });
+}
+
+}  // namespace Kestrel::Engine

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/GameTime.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneRegistry.h"
+
+namespace Kestrel::Engine {
+
+class AssetRegistry;
+class BuildFlags;
+class Component;
+class Preferences;
+class RandomGenerator;
+class Scene;
+class SceneNode;
+class ScreenInfo;
+class TouchInput;
+
+// Owns the current scene and the services every component reaches through
+// it, and steps one frame at a time. The order of one frame, written once in
+// Step():
+//   1. a scene load requested during the previous frame replaces the scene
+//   2. first-frame hooks of components created since the last step
+//   3. per-frame hooks, in creation order
+//   4. waiting routines whose wait is over
+//   5. frame systems (the tween library's update)
+//   6. delayed calls that are due
+//   7. deferred destruction of the nodes and components destroyed this frame
+class FrameLoop {
+public:
+    FrameLoop();
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    // One frame that lasted realDelta seconds of real time.
+    void Step(float realDelta);
+    // A deterministic clock for tests and headless runs.
+    void SetFixedStep(float seconds) { _fixedStep = seconds; }
+    float FixedStep() const { return _fixedStep; }
+    void StepFixed() { Step(_fixedStep); }
+    void StepFixed(int frames) {
+        for (int i = 0; i < frames; ++i) StepFixed();
+    }
+
+    GameTime& Time() { return _time; }
+    const GameTime& Time() const { return _time; }
+    RoutineScheduler& Routines() { return _routines; }
+
+    // --- scenes ---
+    SceneRegistry& Scenes() { return _scenes; }
+    // Requests a load; the current scene is replaced at the next frame. A
+    // name or index that is not registered is logged and ignored.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    // Replaces the scene at once (start-up and tools; never from a hook).
+    bool LoadSceneNow(std::string_view name);
+    bool HasPendingLoad() const { return _pendingLoad.has_value(); }
+    Scene& ActiveScene() { return *_activeScene; }
+    const std::string& ActiveSceneName() const;
+    int ActiveSceneIndex() const;
+    // Nodes that survive scene loads live in this scene.
+    Scene& PersistentScene() { return *_persistentScene; }
+    void MakePersistent(SceneNode& root);
+
+    // --- destruction ---
+    // Deferred to the end of the frame; the object still exists until then.
+    void Destroy(SceneNode* node);
+    void Destroy(Component* component);
+
+    // --- delayed calls ---
+    void CallLater(const Component& owner, float seconds, std::function<void()> call);
+    void CancelCalls(const Component& owner);
+
+    // --- frame systems (step 5) ---
+    using FrameSystem = std::function<void()>;
+    int AddFrameSystem(FrameSystem system);
+    void RemoveFrameSystem(int id);
+
+    // --- services ---
+    TouchInput& Input() { return *_input; }
+    ScreenInfo& Screen() { return *_screen; }
+    RandomGenerator& Random() { return *_random; }
+    BuildFlags& Flags() { return *_flags; }
+    Preferences& Prefs() { return *_prefs; }
+    AssetRegistry& Assets() { return *_assets; }
+
+    // --- used by nodes and components ---
+    void RegisterCreated(Component& component);
+    void Unregister(Component& component);
+    std::size_t LiveComponentCount() const;
+
+private:
+    struct DelayedCall {
+        Handle<const Component> owner;
+        double due;
+        std::function<void()> call;
+    };
+    struct PendingLoad {
+        int buildIndex;
+    };
+
+    void ApplyPendingLoad();
+    bool ReplaceScene(int buildIndex);
+    void RunFirstFrameHooks();
+    void RunFrameHooks();
+    void RunDelayedCalls();
+    void RunDeferredDestruction();
+    void CompactFrameList();
+
+    GameTime _time;
+    RoutineScheduler _routines{_time};
+    SceneRegistry _scenes;
+    std::unique_ptr<Scene> _activeScene;
+    std::unique_ptr<Scene> _persistentScene;
+    std::optional<PendingLoad> _pendingLoad;
+    float _fixedStep = 1.0f / 60.0f;
+
+    std::vector<Component*> _frameList;           // creation order; null where removed
+    std::vector<Handle<Component>> _firstFramePending;
+    std::vector<Handle<SceneNode>> _nodesToDestroy;
+    std::vector<Handle<Component>> _componentsToDestroy;
+    std::vector<DelayedCall> _delayedCalls;
+    std::vector<std::pair<int, FrameSystem>> _frameSystems;
+    int _nextFrameSystemId = 1;
+    int _frameHookDepth = 0;
+
+    std::unique_ptr<TouchInput> _input;
+    std::unique_ptr<ScreenInfo> _screen;
+    std::unique_ptr<RandomGenerator> _random;
+    std::unique_ptr<BuildFlags> _flags;
+    std::unique_ptr<Preferences> _prefs;
+    std::unique_ptr<AssetRegistry> _assets;
+};
+
+}  // namespace Kestrel::Engine

@@ -1,0 +1,22 @@
+#include "engine/runtime/GameTime.h"
+
+namespace Kestrel::Engine {
+
+float GameTime::SmoothDeltaTime() const {
+    if (_recentCount == 0) return 0;
+    float sum = 0;
+    for (std::size_t i = 0; i < _recentCount; ++i) sum += _recent[i];
+    return sum / static_cast<float>(_recentCount);
+}
+
+void GameTime::Advance(float realDelta) {
+    _delta = realDelta < 0 ? 0 : realDelta;
+    _realTime += _delta;
+    _gameTime += static_cast<double>(DeltaTime());
+    ++_frame;
+    _recent[_recentNext] = DeltaTime();
+    _recentNext = (_recentNext + 1) % SmoothingFrames;
+    if (_recentCount < SmoothingFrames) ++_recentCount;
+}
+
+}  // namespace Kestrel::Engine

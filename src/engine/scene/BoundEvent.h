@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/CallbackList.h"
+#include "engine/scene/Handle.h"
+
+namespace Kestrel::Engine {
+
+class Component;
+
+// An event whose subscribers are bound in scene data: each binding names a
+// target component and one of its bindable operations (OperationRegistry).
+// Code may subscribe too. Raising calls the bindings in their order, then the
+// code subscribers; a binding whose target is gone is skipped.
+class BoundEvent {
+public:
+    struct Binding {
+        Handle<Component> target;
+        std::string operation;
+    };
+
+    void Raise() const;
+    void operator()() const { Raise(); }
+
+    void AddBinding(Component* target, std::string operation);
+    const std::vector<Binding>& Bindings() const { return _bindings; }
+    std::vector<Binding>& Bindings() { return _bindings; }
+
+    CallbackList<>& Listeners() { return _listeners; }
+    void Subscribe(std::function<void()> function) { _listeners.Subscribe(std::move(function)); }
+    template <class T>
+    void Subscribe(T* object, void (T::*method)()) {
+        _listeners.Subscribe(object, method);
+    }
+    template <class T>
+    bool Unsubscribe(T* object, void (T::*method)()) {
+        return _listeners.Unsubscribe(object, method);
+    }
+
+private:
+    std::vector<Binding> _bindings;
+    CallbackList<> _listeners;
+};
+
+}  // namespace Kestrel::Engine
