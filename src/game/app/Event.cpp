@@ -1,0 +1,7 @@
+#include "game/app/Event.h"
+
+namespace Kestrel {
+
+void Event::InvokeEvent() { OnInvokeEvent.Raise(nameId); }
+
+}  // namespace Kestrel
