@@ -80,8 +80,10 @@ struct Vec2 {
         return LerpUnclamped(a, b, Math::Clamp01(t));
     }
 
-    // v shortened to maxLength if it is longer; direction kept.
+    // v shortened to maxLength if it is longer; direction kept. A negative
+    // limit counts as 0 (it must not turn the vector round).
     static Vec2 ClampLength(const Vec2& v, float maxLength) {
+        if (!(maxLength > 0.0f)) return Zero();
         const float sqr = v.SqrLength();
         if (sqr <= maxLength * maxLength) return v;
         return v * (maxLength / std::sqrt(sqr));
@@ -98,11 +100,10 @@ struct Vec2 {
 
     // Unsigned angle between the directions, in degrees [0, 180]; 0 when
     // either is (near) zero.
+    // (atan2 of sine and cosine parts, not acos: exact for small turns too).
     static float Angle(const Vec2& from, const Vec2& to) {
-        const float denominator = std::sqrt(from.SqrLength() * to.SqrLength());
-        if (denominator < 1e-15f) return 0.0f;
-        const float cosine = Math::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-        return std::acos(cosine) * Math::Rad2Deg;
+        if (from.SqrLength() * to.SqrLength() < 1e-30f) return 0.0f;
+        return std::atan2(std::fabs(Cross(from, to)), Dot(from, to)) * Math::Rad2Deg;
     }
     // Angle(from, to), positive when to is counter-clockwise of from
     // (SignedAngle(Right, Up) = +90), as on screen with y up.
