@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "game/LevelManagement/LevelContainer.h"
+
+namespace Kestrel::LevelManagement {
+
+class LevelConfigBase;
+
+// Turns a level index into a scene load. Derived managers fill the steps
+// around the load; the index last requested is one value for the whole
+// process, so it survives scene loads and every manager sees it.
+class LevelManagerBase : public Engine::Component {
+public:
+    using SceneField = SceneFieldProperty::SceneField;
+
+    // A slot for the active manager; nothing in the game fills or reads it.
+    static LevelManagerBase* Instance;
+
+    static int LevelIndex() { return s_levelIndex; }
+    static void SetLevelIndex(int index) { s_levelIndex = index; }
+
+    int CurrentLevelIndex() const { return s_levelIndex; }
+    LevelContainer* CurrentLevelContainer() { return GetLevelContainer(); }
+
+    void SetLevels(LevelContainer* container) { levels = container; }
+    LevelConfigBase* GetLevelConfig() const;
+
+    // Requests the scene of the level and runs LevelLoaded and
+    // CallLoadedEvent before returning; the scene appears at the next frame.
+    // An index at or past the end starts again at 0.
+    virtual void LoadLevel(int level);
+    virtual void SetLevelFinished() {}
+    virtual void SetFailedLevel() {}
+
+protected:
+    void SetCurrentLevelIndex(int index) { s_levelIndex = index; }
+
+    virtual void BeforeLoadLevel() {}
+    virtual void LevelLoaded() {}
+    virtual void CallLoadedEvent() {}
+    // The one source of the container for loading.
+    virtual LevelContainer* GetLevelContainer() { return levels.Get(); }
+
+    void LoadLevelScene(const SceneField& scene) { LoadRoutine(scene); }
+
+    Engine::Handle<LevelContainer> levels;
+    Engine::Handle<LevelConfigBase> levelConfig;  // hidden in the editor
+
+private:
+    void LoadRoutine(const SceneField& scene);
+    static int GetLevelIndexCycled(int levelIndex, const LevelContainer& container);
+    // Kept for derived tools that want the loaded steps without a load.
+    void SceneLoaded();
+
+    static int s_levelIndex;
+};
+
+}  // namespace Kestrel::LevelManagement
