@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+namespace Kestrel {
+
+// A list in a box, so that a list of lists can be shown and stored by the editor.
+template <class T>
+struct ListWrapper {
+    std::vector<T> List;
+};
+
+}  // namespace Kestrel
