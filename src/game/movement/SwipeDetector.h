@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/CallbackList.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec2i.h"
+#include "engine/math/Vec3.h"
+#include "engine/platform/Touch.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "game/board/MoveDirection.h"
+
+namespace Kestrel {
+
+class BoolEvent;
+
+// Turns a finger's movement on the touch screen into one of the four move
+// directions and reports it through onSwipe. InputIsActive stops it from
+// reading touches at all; the shared input flag lets it read touches but
+// drops the swipes found while a turn runs.
+class SwipeDetector : public Engine::Component {
+public:
+    using SwipeListeners = Engine::CallbackList<Engine::Vec2i, MoveDirection>;
+
+    SwipeListeners onSwipe = SwipeListeners::WithEmptySubscriber();
+    bool InputIsActive = true;
+
+    // The level changed: the next swipe may repeat the last direction.
+    void HandleChangedLevel() { _cachedMoveDirection = MoveDirection::None; }
+
+    // Setup from scene data or code.
+    void SetInput(BoolEvent* input) { _input = input; }
+    void SetSwipeDetectDistance(float pixels) { _swipeDetectDistance = pixels; }
+    void SetSwipeDetectDistancePixels(float pixels) { _swipeDetectDistancePixels = pixels; }
+    void SetDetectSwipeOnlyAfterRelease(bool value) { _detectSwipeOnlyAfterRelease = value; }
+    void SetDetectSwipeContinuously(bool value) { _detectSwipeContinuously = value; }
+    void SetDebugging(bool value) { _isDebugging = value; }
+
+    float SwipeDetectDistance() const { return _swipeDetectDistance; }
+    MoveDirection CurrentMoveDirection() const { return _currentMoveDirection; }
+    Engine::Vec2i LastMoveDirection() const { return _moveDirection; }
+
+    // The classification of a finger's travel (screen pixels, y up): the
+    // screen vector and its direction. Exactly 45, -45, 135 and -135 degrees
+    // count as Right.
+    static MoveDirection Classify(Engine::Vec2 travel);
+    static Engine::Vec2i ScreenVector(MoveDirection direction);
+    // Degrees from the screen's up axis, negative to the left (-180 to 180).
+    static float SwipeAngle(Engine::Vec2 travel);
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    void CheckTouchPhase();
+    void StartSwipe(const Engine::Vec3& position);
+    void CheckSwipeDirection(const Engine::Vec3& position);
+    void DetectSwipeDirection(const Engine::Vec3& position);
+    void EndSwipe();
+    bool IsInputOpen() const;
+
+    float _swipeDetectDistance = 500;
+    float _swipeDetectDistancePixels = 500;
+    bool _detectSwipeOnlyAfterRelease = false;
+    bool _detectSwipeContinuously = false;
+    Engine::Handle<BoolEvent> _input;
+    bool _isDebugging = false;
+    Engine::Vec2i _moveDirection{};
+    MoveDirection _currentMoveDirection = MoveDirection::None;
+    MoveDirection _cachedMoveDirection = MoveDirection::None;
+    Engine::Vec3 initPosition{};
+    Engine::Touch touch{};
+    bool isTouching = false;
+};
+
+}  // namespace Kestrel
