@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -50,15 +51,32 @@ public:
         Add(std::make_shared<Entry>(std::move(function), Key::ForOwner(owner)));
     }
 
-    template <class T>
-    void Subscribe(T* object, void (T::*method)(Args...)) {
-        Add(std::make_shared<Entry>([object, method](Args... args) { (object->*method)(args...); },
-                                    Key::ForMember(object, method)));
+    // The member may belong to a base of T and may take its parameters in any
+    // form the raised arguments convert to (const std::string& for a string).
+    template <class T, class C, class... P>
+        requires std::derived_from<T, C> && std::invocable<void (C::*)(P...), C*, Args...>
+    void Subscribe(T* object, void (C::*method)(P...)) {
+        C* target = object;
+        Add(std::make_shared<Entry>([target, method](Args... args) { (target->*method)(args...); },
+                                    Key::ForMember(target, method)));
+    }
+    template <class T, class C, class... P>
+        requires std::derived_from<T, C> && std::invocable<void (C::*)(P...) const, const C*, Args...>
+    void Subscribe(const T* object, void (C::*method)(P...) const) {
+        const C* target = object;
+        Add(std::make_shared<Entry>([target, method](Args... args) { (target->*method)(args...); },
+                                    Key::ForMember(target, method)));
     }
 
-    template <class T>
-    bool Unsubscribe(T* object, void (T::*method)(Args...)) {
-        return RemoveLast(Key::ForMember(object, method));
+    template <class T, class C, class... P>
+        requires std::derived_from<T, C>
+    bool Unsubscribe(T* object, void (C::*method)(P...)) {
+        return RemoveLast(Key::ForMember(static_cast<C*>(object), method));
+    }
+    template <class T, class C, class... P>
+        requires std::derived_from<T, C>
+    bool Unsubscribe(const T* object, void (C::*method)(P...) const) {
+        return RemoveLast(Key::ForMember(static_cast<const C*>(object), method));
     }
 
     // Removes every subscriber registered with this owner (by either form).

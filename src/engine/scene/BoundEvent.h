@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/CallbackList.h"
@@ -30,12 +31,14 @@ public:
 
     CallbackList<>& Listeners() { return _listeners; }
     void Subscribe(std::function<void()> function) { _listeners.Subscribe(std::move(function)); }
-    template <class T>
-    void Subscribe(T* object, void (T::*method)()) {
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Subscribe(T* object, Method method) {
         _listeners.Subscribe(object, method);
     }
-    template <class T>
-    bool Unsubscribe(T* object, void (T::*method)()) {
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    bool Unsubscribe(T* object, Method method) {
         return _listeners.Unsubscribe(object, method);
     }
 

@@ -35,10 +35,13 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
-    // Identity survives the object: two handles to one destroyed object are equal.
+    // Identity survives the object: two handles to one destroyed object are
+    // equal, and a handle to a destroyed object never equals one to a new
+    // object that happens to live at the same address (the life tokens differ).
     template <class U>
     bool operator==(const Handle<U>& other) const {
-        return static_cast<const void*>(_object) == static_cast<const void*>(other.Raw());
+        if (static_cast<const void*>(_object) != static_cast<const void*>(other.Raw())) return false;
+        return !_life.owner_before(other.Life()) && !other.Life().owner_before(_life);
     }
     bool operator==(std::nullptr_t) const { return !IsAlive(); }
 

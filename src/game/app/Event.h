@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/CallbackList.h"
@@ -24,12 +25,14 @@ public:
     void Subscribe(const void* owner, Listeners::Function listener) {
         OnInvokeEvent.Subscribe(owner, std::move(listener));
     }
-    template <class T>
-    void Subscribe(T* object, void (T::*method)(std::string)) {
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Subscribe(T* object, Method method) {
         OnInvokeEvent.Subscribe(object, method);
     }
-    template <class T>
-    bool Unsubscribe(T* object, void (T::*method)(std::string)) {
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    bool Unsubscribe(T* object, Method method) {
         return OnInvokeEvent.Unsubscribe(object, method);
     }
     void UnsubscribeAll(const void* owner) { OnInvokeEvent.UnsubscribeAll(owner); }
