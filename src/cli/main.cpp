@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "AnalyticsSetup.h"
 #include "Command.h"
 
 using Kestrel::Cli::CommandRegistry;
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
         return PrintHelp(stderr);
     }
     args.erase(args.begin());
+    Kestrel::Cli::SetUpAnalytics(args);
     return command->run(args);
 }

@@ -1,0 +1,68 @@
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+#include "game/levels/SequenceGenerator.h"
+
+namespace Kestrel::Cli {
+
+namespace {
+
+// Beyond this the sequence would not be read by anyone, only fill memory.
+constexpr long long MaxEntries = 10'000'000;
+
+constexpr const char* Usage = "sequence --levels N [--seed S] [--cycles C]";
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "kestrel sequence: %s\nUsage: kestrel %s\n", message.c_str(), Usage);
+    return 2;
+}
+
+int RunSequence(const std::vector<std::string>& args) {
+    int seed = SequenceGenerator::SEED;
+    int cycles = 20;
+    std::optional<int> levels;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option != "--seed" && option != "--cycles" && option != "--levels")
+            return Fail("unknown option '" + option + "'");
+        if (i + 1 >= args.size()) return Fail(option + " needs a number");
+        std::optional<int> value = ParseInt(args[++i]);
+        if (!value) return Fail(option + " needs a whole number, not '" + args[i] + "'");
+        if (option == "--seed") seed = *value;
+        if (option == "--cycles") cycles = *value;
+        if (option == "--levels") levels = *value;
+    }
+    if (!levels) return Fail("--levels is required");
+    if (*levels < 1) return Fail("--levels must be at least 1, not " + std::to_string(*levels));
+    if (cycles < 1) return Fail("--cycles must be at least 1, not " + std::to_string(cycles));
+    if (static_cast<long long>(cycles) * *levels > MaxEntries)
+        return Fail("--cycles times --levels must not exceed " + std::to_string(MaxEntries));
+
+    SequenceGenerator generator(seed);
+    std::string line;
+    for (int entry : generator.GenerateSequence(cycles, *levels).Sequence()) {
+        if (!line.empty()) line += ' ';
+        line += std::to_string(entry);
+    }
+    std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+CommandRegistration registration{
+    {"sequence", Usage, "print the order in which a player meets the levels (container indices)", &RunSequence}};
+
+}  // namespace
+
+}  // namespace Kestrel::Cli

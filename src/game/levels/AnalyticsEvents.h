@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Kestrel {
+
+// The game's one point of contact with the analytics service. The level
+// events are sent at once; a tutorial step waits in the buffer and goes
+// with the next level event.
+class AnalyticsEvents {
+public:
+    static void SendLevelStarted(int levelNumber, int attempts, const std::string& levelName, int levelLoop,
+                                 bool isRandom);
+    static void SendLevelFinished(int levelNumber, int attempts, const std::string& levelName, int levelLoop,
+                                  int levelTime, bool isRandom);
+    static void SendTutorStep(const std::string& name);
+};
+
+}  // namespace Kestrel
