@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TypeDescription.h"
 #include "engine/math/Vec3.h"
 #include "engine/math/Vec3i.h"
 #include "engine/scene/Component.h"
@@ -11,6 +12,11 @@ namespace Kestrel {
 // Base of everything that stands on a board cell (ground tiles, vehicles).
 class BaseTile : public Engine::Component {
 public:
+    static void Describe(Engine::TypeDescription<BaseTile>& type) {
+        type.Field("_size", &BaseTile::_size);
+        type.Field("_model", &BaseTile::_model);
+    }
+
     // Footprint counted in cells, not world units (x along world x, z along world z).
     const Engine::Vec3i& Size() const { return _size; }
     Engine::SceneNode* Model() const { return _model.Get(); }

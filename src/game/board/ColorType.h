@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/data/EnumNames.h"
+
 namespace Kestrel {
 
 // Colour of a vehicle and of the exit that takes it.
@@ -14,3 +20,17 @@ enum class ColorType : int {
 };
 
 }  // namespace Kestrel
+
+// Names in scene data and level files.
+template <>
+struct Kestrel::Engine::EnumNames<Kestrel::ColorType> {
+    static constexpr std::array<std::pair<Kestrel::ColorType, std::string_view>, 7> values{{
+        {Kestrel::ColorType::Red, "Red"},
+        {Kestrel::ColorType::Green, "Green"},
+        {Kestrel::ColorType::Blue, "Blue"},
+        {Kestrel::ColorType::Yellow, "Yellow"},
+        {Kestrel::ColorType::Black, "Black"},
+        {Kestrel::ColorType::White, "White"},
+        {Kestrel::ColorType::Pink, "Pink"},
+    }};
+};

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/data/EnumNames.h"
+
 namespace Kestrel {
 
 // A swipe direction, used as a bit flag. The values line up with Wall: a
@@ -29,3 +35,15 @@ constexpr bool HasAllBits(int mask, MoveDirection direction) {
 }
 
 }  // namespace Kestrel
+
+// Names in scene data and level files.
+template <>
+struct Kestrel::Engine::EnumNames<Kestrel::MoveDirection> {
+    static constexpr std::array<std::pair<Kestrel::MoveDirection, std::string_view>, 5> values{{
+        {Kestrel::MoveDirection::None, "None"},
+        {Kestrel::MoveDirection::Left, "Left"},
+        {Kestrel::MoveDirection::Up, "Up"},
+        {Kestrel::MoveDirection::Right, "Right"},
+        {Kestrel::MoveDirection::Down, "Down"},
+    }};
+};

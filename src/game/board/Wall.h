@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/data/EnumNames.h"
+
 namespace Kestrel {
 
 // A side of a tile (tile unrotated), used as a bit flag in a tile's wall
@@ -14,3 +20,15 @@ enum class Wall : int {
 };
 
 }  // namespace Kestrel
+
+// Names in scene data and level files.
+template <>
+struct Kestrel::Engine::EnumNames<Kestrel::Wall> {
+    static constexpr std::array<std::pair<Kestrel::Wall, std::string_view>, 5> values{{
+        {Kestrel::Wall::None, "None"},
+        {Kestrel::Wall::Right, "Right"},
+        {Kestrel::Wall::Down, "Down"},
+        {Kestrel::Wall::Left, "Left"},
+        {Kestrel::Wall::Up, "Up"},
+    }};
+};

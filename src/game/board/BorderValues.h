@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Kestrel {
+
+// The world extents of a board's ground tiles: rows follow world z, columns world x.
+struct BorderValues {
+    float maxRow = 0;
+    float maxColumn = 0;
+    float minRow = 0;
+    float minColumn = 0;
+};
+
+}  // namespace Kestrel
