@@ -6,6 +6,11 @@
 
 namespace Kestrel::LevelManagement {
 
+void LevelConfigBase::Describe(Engine::TypeDescription<LevelConfigBase>& type) {
+    type.Field("levelManager", &LevelConfigBase::levelManager);
+    type.Operation("Reset", &LevelConfigBase::Reset);
+}
+
 void LevelConfigBase::SetCurrentLevel(LevelBase* level) { _currentLevel = level; }
 
 void LevelConfigBase::Reset() { levelManager = GetNode().GetComponent<LevelManagerBase>(); }

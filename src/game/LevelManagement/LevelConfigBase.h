@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -17,6 +18,8 @@ public:
 
     // Editor command (added or reset): takes the manager of its own node.
     void Reset();
+
+    static void Describe(Engine::TypeDescription<LevelConfigBase>& type);
 
 private:
     Engine::Handle<LevelManagerBase> levelManager;  // hidden in the editor; set by Reset

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/data/TypeDescription.h"
 #include "game/LevelManagement/SceneField.h"
 
 namespace Kestrel::LevelManagement {
@@ -20,6 +21,11 @@ public:
     int Count() const { return static_cast<int>(levels.size()); }
     // The entry at index, clamped into the list; nullptr only when the list is empty.
     const SceneField* GetLevelScene(int index) const;
+
+    static void Describe(Engine::TypeDescription<LevelContainer>& type) {
+        type.Field("levelOverride", &LevelContainer::levelOverride);
+        type.Field("levels", &LevelContainer::levels);
+    }
 
 private:
     SceneField levelOverride;  // authored; nothing reads it

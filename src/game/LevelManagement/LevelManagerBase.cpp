@@ -10,6 +10,13 @@ namespace Kestrel::LevelManagement {
 LevelManagerBase* LevelManagerBase::Instance = nullptr;
 int LevelManagerBase::s_levelIndex = 0;
 
+void LevelManagerBase::Describe(Engine::TypeDescription<LevelManagerBase>& type) {
+    type.Field("levels", &LevelManagerBase::levels);
+    type.Field("levelConfig", &LevelManagerBase::levelConfig);
+    type.Operation("SetLevelFinished", &LevelManagerBase::SetLevelFinished);
+    type.Operation("SetFailedLevel", &LevelManagerBase::SetFailedLevel);
+}
+
 LevelConfigBase* LevelManagerBase::GetLevelConfig() const { return levelConfig.Get(); }
 
 void LevelManagerBase::LoadLevel(int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "game/LevelManagement/LevelContainer.h"
@@ -33,6 +34,8 @@ public:
     virtual void LoadLevel(int level);
     virtual void SetLevelFinished() {}
     virtual void SetFailedLevel() {}
+
+    static void Describe(Engine::TypeDescription<LevelManagerBase>& type);
 
 protected:
     void SetCurrentLevelIndex(int index) { s_levelIndex = index; }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/data/StructDescription.h"
+
 namespace Kestrel::SceneFieldProperty {
 
 // Names a scene in scene data. The authored name wins; a name given at run
@@ -19,6 +21,11 @@ public:
     void SetOtherSceneName(std::string name);
 
     bool HasValue() const { return !m_SceneName.empty(); }
+
+    static void Describe(Engine::StructDescription<SceneField>& type) {
+        type.Field("m_SceneAsset", &SceneField::m_SceneAsset);
+        type.Field("m_SceneName", &SceneField::m_SceneName);
+    }
 
     // The name a load asks for.
     operator const std::string&() const { return OtherSceneName(); }

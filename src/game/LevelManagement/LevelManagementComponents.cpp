@@ -1,0 +1,18 @@
+#include "game/LevelManagement/LevelManagementComponents.h"
+
+#include "engine/data/ComponentTypeRegistry.h"
+#include "game/LevelManagement/LevelBase.h"
+#include "game/LevelManagement/LevelConfigBase.h"
+#include "game/LevelManagement/LevelContainer.h"
+#include "game/LevelManagement/LevelManagerBase.h"
+
+namespace Kestrel::LevelManagement {
+
+void RegisterLevelManagementComponents(Engine::ComponentTypeRegistry& registry) {
+    registry.RegisterAsset<LevelContainer>("LevelContainer");
+    registry.Register<LevelConfigBase>("LevelConfigBase");
+    registry.Register<LevelBase>("LevelBase");
+    registry.Register<LevelManagerBase>("LevelManagerBase");
+}
+
+}  // namespace Kestrel::LevelManagement

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Kestrel::Engine {
+class ComponentTypeRegistry;
+}
+
+namespace Kestrel::LevelManagement {
+
+// The framework's types that scene data may name.
+void RegisterLevelManagementComponents(Engine::ComponentTypeRegistry& registry);
+
+}  // namespace Kestrel::LevelManagement
