@@ -1,0 +1,165 @@
+#include "game/GameSaver/GameSaverBase.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "game/GameSaver/JsonSaver.h"
+#include "game/GameSaver/SavePlatform.h"
+
+namespace Kestrel::GameSaver {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SharedState {
+    Engine::CallbackList<> onSavesDeleted;
+    Engine::Handle<GameSaverSettings> settings;
+    std::vector<std::function<void()>> forgets;
+};
+
+SharedState& Shared() {
+    static SharedState state;
+    return state;
+}
+
+// A name that stays one plain file name inside the saves directory.
+bool IsPlainFileName(std::string_view name) {
+    if (name == "." || name == "..") return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool RefuseName(std::string_view kind, std::string_view name, std::string_view fileName) {
+    if (IsPlainFileName(name) && IsPlainFileName(fileName)) return false;
+    Engine::Log::Error("{0} name \"{1}\" is refused: it would name a file outside the saves directory {2}", kind,
+                       name, GameSaverBase::Settings().SavesFullDirectory().string());
+    return true;
+}
+
+fs::path PicturePath(std::string_view name) {
+    return GameSaverBase::Settings().SavesFullDirectory() / (std::string(name) + ".png");
+}
+
+std::string Hex(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", value);
+    return text;
+}
+
+}  // namespace
+
+Engine::CallbackList<>& GameSaverBase::OnSavesDeleted() { return Shared().onSavesDeleted; }
+
+GameSaverSettings& GameSaverBase::Settings() { return GetSettings(); }
+
+GameSaverSettings& GameSaverBase::GetSettings() {
+    auto& settings = Shared().settings;
+    if (settings.IsAlive()) return *settings;
+    GameSaverSettings* found = nullptr;
+    if (auto* assets = SavePlatform::Assets()) found = assets->Load<GameSaverSettings>("GameSaverSettings");
+    if (!found) found = &GameSaverSettings::DefaultSettings();
+    settings = found;
+    ReportRefusedKey(*found);
+    return *found;
+}
+
+void GameSaverBase::ReportRefusedKey(const GameSaverSettings& settings) {
+    int key = settings.AuthoredEncryptionKey();
+    if (GameSaverSettings::IsEncodableKey(key)) return;
+    Engine::Log::Error(
+        "GameSaverSettings: encryption key {0} is refused: its low 16 bits {1} lie in 0xD800-0xDFFF and would "
+        "make unencodable text; the default key {2} is used",
+        key, Hex(static_cast<unsigned>(key) & 0xFFFFu), GameSaverSettings::DefaultEncryptionKey);
+}
+
+void GameSaverBase::DeleteAllSaves() {
+    DeleteSaves();
+    OnSavesDeleted().Raise();
+}
+
+std::size_t GameSaverBase::DeleteSaves() {
+    fs::path directory = Settings().SavesFullDirectory();
+    std::error_code failure;
+    if (!fs::is_directory(directory, failure)) return 0;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(directory, failure), end; !failure && it != end; it.increment(failure))
+        if (!it->is_directory(failure)) files.push_back(it->path());
+    if (failure) Engine::Log::Error("Cannot list the saves directory {0}: {1}", directory.string(), failure.message());
+    std::size_t deleted = 0;
+    for (const auto& file : files) {
+        if (fs::remove(file, failure))
+            ++deleted;
+        else if (failure)
+            Engine::Log::Error("Cannot delete save file {0}: {1}", file.string(), failure.message());
+    }
+    return deleted;
+}
+
+void GameSaverBase::ForgetEverything() {
+    auto forgets = std::move(Shared().forgets);
+    for (auto& forget : forgets) forget();
+    Shared() = SharedState{};
+    GameSaverSettings::ForgetDefaultSettings();
+    JsonSaver::EncryptionKey = 0;
+}
+
+std::string GameSaverBase::GetProfileFileName(std::string_view profileName) {
+    return Settings().ProfilePrefix() + std::string(profileName);
+}
+
+bool GameSaverBase::RefuseProfileName(std::string_view profileName) {
+    return RefuseName("Profile", profileName, GetProfileFileName(profileName));
+}
+
+int GameSaverBase::GetEncryptionKeyWithCurrentSettings() {
+    const auto& settings = Settings();
+    bool scramble = SavePlatform::IsDevelopmentBuild() ? settings.EncryptInDevBuilds() : settings.EncryptInRelease();
+    return scramble ? settings.EncryptionKey() : 0;
+}
+
+bool GameSaverBase::SaveTextureFile(const Engine::PngImage& texture, std::string_view name) {
+    if (RefuseName("Picture", name, std::string(name) + ".png")) return false;
+    fs::path path = PicturePath(name);
+    std::string error;
+    std::vector<std::uint8_t> bytes = texture.EncodePng(&error);
+    if (bytes.empty()) {
+        Engine::Log::Error("Cannot encode picture {0}: {1}", path.string(), error);
+        return false;
+    }
+    std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!Engine::AtomicFile::Write(path, content, &error)) {
+        Engine::Log::Error("Cannot write picture {0}: {1}", path.string(), error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<Engine::PngImage> GameSaverBase::LoadTextureFile(std::string_view name) {
+    if (RefuseName("Picture", name, std::string(name) + ".png")) return std::nullopt;
+    fs::path path = PicturePath(name);
+    std::error_code failure;
+    if (!fs::exists(path, failure)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || !in.is_open()) {
+        Engine::Log::Error("Cannot read picture {0}", path.string());
+        return std::nullopt;
+    }
+    Engine::PngImage picture(2, 2);
+    std::string error;
+    if (!picture.LoadPng(bytes, &error)) {
+        Engine::Log::Error("Cannot load picture {0}: {1}", path.string(), error);
+        return std::nullopt;
+    }
+    return picture;
+}
+
+void GameSaverBase::RegisterForget(std::function<void()> forget) { Shared().forgets.push_back(std::move(forget)); }
+
+}  // namespace Kestrel::GameSaver
