@@ -10,7 +10,7 @@ float GameTime::SmoothDeltaTime() const {
 }
 
 void GameTime::Advance(float realDelta) {
-    _delta = realDelta < 0 ? 0 : realDelta;
+    _delta = realDelta > 0 ? realDelta : 0;  // also catches not-a-number
     _realTime += _delta;
     _gameTime += static_cast<double>(DeltaTime());
     ++_frame;

@@ -16,7 +16,8 @@ public:
     double Time() const { return _gameTime; }
     double RealTimeSinceStartup() const { return _realTime; }
     float TimeScale() const { return _timeScale; }
-    void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    // Negative and not-a-number scales count as 0 (they would poison the clock).
+    void SetTimeScale(float scale) { _timeScale = scale > 0 ? scale : 0; }
     long long FrameCount() const { return _frame; }
 
     // Starts a new frame that lasted realDelta seconds.

@@ -33,7 +33,18 @@ void RoutineScheduler::Resume(RoutineState& state) {
     state.running = true;
     state.coroutine.resume();
     state.running = false;
-    if (state.coroutine.done()) state.done = true;
+    if (!state.coroutine.done()) return;
+    state.done = true;
+    // The routine that awaits this one goes on in the same frame, not a frame
+    // later, however deep the nesting.
+    if (auto parent = WaitingParentOf(state)) Resume(*parent);
+}
+
+std::shared_ptr<RoutineState> RoutineScheduler::WaitingParentOf(const RoutineState& child) const {
+    for (auto& state : _routines)
+        if (state->wait.kind == WaitCondition::Kind::Routine && state->wait.child.lock().get() == &child)
+            return state;
+    return nullptr;
 }
 
 bool RoutineScheduler::IsWaitOver(const RoutineState& state) const {

@@ -34,6 +34,7 @@ public:
 
 private:
     void Stop(RoutineState& state);
+    std::shared_ptr<RoutineState> WaitingParentOf(const RoutineState& child) const;
     void RemoveFinished();
 
     const GameTime& _time;
