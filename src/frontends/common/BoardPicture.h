@@ -1,0 +1,51 @@
+#pragma once
+
+// What a front-end needs to draw one frame of a level, read off the scene:
+// the board's cells, fences, exits and where every vehicle is right now.
+// Front-ends draw this and nothing else, so they never reach into game state.
+
+#include <string>
+#include <vector>
+
+#include "game/board/ColorType.h"
+#include "game/board/MoveDirection.h"
+
+namespace Kestrel::Frontends {
+
+struct BoardPicture {
+    struct Exit {
+        int row = 0;
+        int column = 0;
+        ColorType color = ColorType::Red;
+        MoveDirection direction = MoveDirection::None;
+        int vehiclesTaken = 0;     // vehicles that have left through it
+        int vehiclesExpected = 0;  // vehicles of its colour at the start
+        int truckPlaces = 0;       // places per truck container; 0 when it has no truck
+    };
+    struct Vehicle {
+        std::string id;
+        ColorType color = ColorType::Red;
+        // Board coordinates of the vehicle's centre, fractional while it slides.
+        float row = 0;
+        float column = 0;
+        MoveDirection facing = MoveDirection::Up;
+        bool onBoard = true;
+    };
+
+    std::string levelName;
+    int rows = 0;
+    int columns = 0;
+    std::vector<bool> ground;  // rows * columns, row-major from row 0; false: a hole
+    std::vector<int> fences;   // rows * columns wall masks (Wall bits)
+    std::vector<Exit> exits;
+    std::vector<Vehicle> vehicles;
+    bool turnRunning = false;
+    bool complete = false;
+
+    bool IsInside(int row, int column) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
+    int IndexOf(int row, int column) const { return row * columns + column; }
+    bool HasGround(int row, int column) const { return IsInside(row, column) && ground[IndexOf(row, column)]; }
+    int FencesAt(int row, int column) const { return IsInside(row, column) ? fences[IndexOf(row, column)] : 0; }
+};
+
+}  // namespace Kestrel::Frontends

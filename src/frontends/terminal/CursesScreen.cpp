@@ -1,0 +1,97 @@
+#include "frontends/terminal/CursesScreen.h"
+
+#include <curses.h>
+#include <langinfo.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace Kestrel::Frontends {
+
+namespace {
+
+constexpr int kColors = 9;  // TerminalColor::Default .. White
+
+bool g_active = false;
+
+void RestoreTerminal() {
+    if (!g_active) return;
+    g_active = false;
+    endwin();
+}
+
+void RestoreAndReraise(int signal) {
+    RestoreTerminal();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void InstallSignalHandlers() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        std::signal(signal, RestoreAndReraise);
+}
+
+bool LocaleSpeaksUtf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+int Index(TerminalColor color) { return static_cast<int>(color) + 1; }
+
+}  // namespace
+
+CursesScreen::CursesScreen() {
+    std::setlocale(LC_ALL, "");
+    _glyphs = LocaleSpeaksUtf8() ? &GlyphSet::Unicode() : &GlyphSet::Ascii();
+    initscr();
+    g_active = true;
+    std::atexit(RestoreTerminal);
+    InstallSignalHandlers();
+    cbreak();
+    noecho();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    curs_set(0);
+    _hasColors = has_colors();
+    if (_hasColors) {
+        start_color();
+        use_default_colors();
+        for (int fg = 0; fg < kColors; ++fg)
+            for (int bg = 0; bg < kColors; ++bg) init_pair(static_cast<short>(fg * kColors + bg + 1), fg - 1, bg - 1);
+    }
+}
+
+CursesScreen::~CursesScreen() { RestoreTerminal(); }
+
+int CursesScreen::Width() const { return getmaxx(stdscr); }
+
+int CursesScreen::Height() const { return getmaxy(stdscr); }
+
+int CursesScreen::ColorPair(TerminalColor foreground, TerminalColor background) const {
+    if (!_hasColors) return 0;
+    return Index(foreground) * kColors + Index(background) + 1;
+}
+
+void CursesScreen::Show(const CharGrid& grid) {
+    erase();
+    for (int y = 0; y < grid.Height() && y < Height(); ++y) {
+        for (int x = 0; x < grid.Width() && x < Width(); ++x) {
+            const CharCell& cell = grid.At(x, y);
+            attr_t attributes = COLOR_PAIR(ColorPair(cell.foreground, cell.background));
+            if (cell.bold) attributes |= A_BOLD;
+            attrset(attributes);
+            mvaddstr(y, x, cell.glyph.c_str());
+        }
+    }
+    attrset(A_NORMAL);
+    refresh();  // curses sends only what changed since the last refresh
+}
+
+int CursesScreen::ReadKey() {
+    const int key = getch();
+    return key == ERR ? -1 : key;
+}
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,19 @@
+#pragma once
+
+// What each key does in the terminal front-end.
+
+#include "game/board/MoveDirection.h"
+
+namespace Kestrel::Frontends {
+
+enum class KeyAction { None, Swipe, Restart, NextLevel, Quit, Resize };
+
+struct KeyCommand {
+    KeyAction action = KeyAction::None;
+    MoveDirection direction = MoveDirection::None;  // for Swipe
+};
+
+// Arrow keys and W A S D swipe; r restarts, n skips to the next level, q quits.
+KeyCommand CommandForKey(int key);
+
+}  // namespace Kestrel::Frontends

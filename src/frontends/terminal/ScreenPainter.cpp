@@ -1,0 +1,102 @@
+#include "frontends/terminal/ScreenPainter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Kestrel::Frontends {
+
+namespace {
+
+constexpr int kBoardLeft = 1;
+constexpr int kBoardTop = 2;
+
+int TextWidth(const std::string& text) { return static_cast<int>(SplitCharacters(text).size()); }
+
+CharCell Bold() {
+    CharCell cell;
+    cell.bold = true;
+    return cell;
+}
+
+}  // namespace
+
+int ScreenPainter::RequiredWidth(const BoardPicture& board) {
+    const int keys = static_cast<int>(std::strlen(kKeysLine));
+    return std::max(kBoardLeft + BoardPainter::WidthFor(board.columns) + 2 + kPanelWidth, keys);
+}
+
+int ScreenPainter::RequiredHeight(const BoardPicture& board) {
+    // Title, a gap, the board, the keys.
+    return kBoardTop + BoardPainter::HeightFor(board.rows) + 1;
+}
+
+void ScreenPainter::Paint(const ScreenContent& content, CharGrid& grid) const {
+    if (grid.Width() < RequiredWidth(content.board) || grid.Height() < RequiredHeight(content.board)) {
+        PaintTooSmall(content, grid);
+        return;
+    }
+    grid.Write(0, 0, "Kestrel  " + content.board.levelName, Bold());
+    _board.Paint(content.board, grid, kBoardLeft, kBoardTop);
+    PaintPanel(content, grid, kBoardLeft + BoardPainter::WidthFor(content.board.columns) + 2, kBoardTop);
+    grid.Write(0, grid.Height() - 1, kKeysLine);
+    if (content.banner) PaintBanner(*content.banner, grid, kBoardLeft, kBoardTop, content.board);
+}
+
+void ScreenPainter::PaintTooSmall(const ScreenContent& content, CharGrid& grid) const {
+    const std::string lines[] = {
+        "The terminal is too small for this board.",
+        "It needs " + std::to_string(RequiredWidth(content.board)) + " x " +
+            std::to_string(RequiredHeight(content.board)) + ", it is " + std::to_string(grid.Width()) + " x " +
+            std::to_string(grid.Height()) + ".",
+        "Enlarge the window, or press q to quit.",
+    };
+    int y = 0;
+    for (const std::string& line : lines) grid.Write(0, y++, line);
+}
+
+std::string ScreenPainter::TruckGauge(const BoardPicture::Exit& exit) const {
+    if (exit.truckPlaces <= 0) return "";
+    // The container being filled now: a full one shows full until the next vehicle arrives.
+    const int inContainer = exit.vehiclesTaken == 0 ? 0 : (exit.vehiclesTaken - 1) % exit.truckPlaces + 1;
+    std::string gauge = "[";
+    for (int place = 0; place < exit.truckPlaces; ++place)
+        gauge += place < inContainer ? _glyphs.placeFilled : _glyphs.placeEmpty;
+    return gauge + "]";
+}
+
+void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const {
+    int y = top;
+    grid.Write(left, y++, "Level " + std::to_string(content.levelNumber) + " of " + std::to_string(content.levelCount),
+               Bold());
+    grid.Write(left, y++, "Turns: " + std::to_string(content.turns));
+    ++y;
+    grid.Write(left, y++, "Exits", Bold());
+    for (const BoardPicture::Exit& exit : content.board.exits) {
+        CharCell colored;
+        colored.foreground = TerminalColorOf(exit.color);
+        colored.bold = true;
+        std::string label = std::string(_glyphs.Arrow(exit.direction)) + ColorLetter(exit.color);
+        grid.Write(left, y, label, colored);
+        grid.Write(left + 3, y, std::to_string(exit.vehiclesTaken) + "/" + std::to_string(exit.vehiclesExpected) + " " +
+                                    TruckGauge(exit));
+        if (++y >= grid.Height() - 2) break;
+    }
+    ++y;
+    const char* status = content.board.complete ? "Level complete!" : content.board.turnRunning ? "Sliding..." : "Your move";
+    if (y < grid.Height() - 1) grid.Write(left, y, status, Bold());
+}
+
+void ScreenPainter::PaintBanner(const std::string& text, CharGrid& grid, int left, int top,
+                                const BoardPicture& board) const {
+    const std::string padded = "  " + text + "  ";
+    const int width = TextWidth(padded);
+    const int x = left + std::max(0, (BoardPainter::WidthFor(board.columns) - width) / 2);
+    const int y = top + BoardPainter::HeightFor(board.rows) / 2;
+    CharCell style;
+    style.foreground = TerminalColor::Black;
+    style.background = TerminalColor::Green;
+    style.bold = true;
+    grid.Write(x, y, padded, style);
+}
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,46 @@
+#pragma once
+
+// Lays out the whole terminal screen: a title line, the board, a side panel
+// with the exits and their trucks, and the keys. A terminal too small for
+// the board gets a plain message saying so instead.
+
+#include <optional>
+#include <string>
+
+#include "frontends/common/BoardPicture.h"
+#include "frontends/terminal/BoardPainter.h"
+#include "frontends/terminal/CharGrid.h"
+
+namespace Kestrel::Frontends {
+
+struct ScreenContent {
+    BoardPicture board;
+    int levelNumber = 1;  // 1-based position in the play list
+    int levelCount = 1;
+    int turns = 0;
+    std::optional<std::string> banner;  // shown across the board, e.g. "Level complete"
+};
+
+class ScreenPainter {
+public:
+    static constexpr int kPanelWidth = 32;
+    static constexpr const char* kKeysLine = "arrows/WASD swipe   r restart   n next level   q quit";
+
+    explicit ScreenPainter(const GlyphSet& glyphs) : _glyphs(glyphs), _board(glyphs) {}
+
+    static int RequiredWidth(const BoardPicture& board);
+    static int RequiredHeight(const BoardPicture& board);
+
+    void Paint(const ScreenContent& content, CharGrid& grid) const;
+
+private:
+    void PaintTooSmall(const ScreenContent& content, CharGrid& grid) const;
+    void PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const;
+    void PaintBanner(const std::string& text, CharGrid& grid, int left, int top, const BoardPicture& board) const;
+    std::string TruckGauge(const BoardPicture::Exit& exit) const;
+
+    const GlyphSet& _glyphs;
+    BoardPainter _board;
+};
+
+}  // namespace Kestrel::Frontends

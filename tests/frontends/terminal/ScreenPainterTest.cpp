@@ -1,0 +1,67 @@
+#include "frontends/terminal/ScreenPainter.h"
+
+#include <gtest/gtest.h>
+
+namespace Kestrel::Frontends {
+namespace {
+
+BoardPicture BoardOf(int rows, int columns) {
+    BoardPicture picture;
+    picture.levelName = "Two lanes";
+    picture.rows = rows;
+    picture.columns = columns;
+    picture.ground.assign(static_cast<std::size_t>(rows * columns), true);
+    picture.fences.assign(static_cast<std::size_t>(rows * columns), 0);
+    return picture;
+}
+
+std::string ScreenText(const CharGrid& grid) {
+    std::string text;
+    for (int y = 0; y < grid.Height(); ++y) text += grid.RowText(y) + "\n";
+    return text;
+}
+
+TEST(ScreenPainterTest, ATenByTenBoardFitsAnEightyByTwentyFourTerminal) {
+    const BoardPicture board = BoardOf(10, 10);
+    EXPECT_LE(ScreenPainter::RequiredWidth(board), 80);
+    EXPECT_LE(ScreenPainter::RequiredHeight(board), 24);
+}
+
+TEST(ScreenPainterTest, ATooSmallTerminalIsToldSoInsteadOfDrawingTheBoard) {
+    ScreenContent content{BoardOf(10, 10)};
+    CharGrid grid(60, 20);
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    const std::string text = ScreenText(grid);
+    EXPECT_NE(text.find("The terminal is too small for this board."), std::string::npos);
+    EXPECT_NE(text.find("It needs 76 x 24, it is 60 x 20."), std::string::npos);
+    EXPECT_EQ(text.find("Kestrel"), std::string::npos);
+}
+
+TEST(ScreenPainterTest, ThePanelShowsEachExitWithItsTruckAndTheKeysAreListed) {
+    ScreenContent content{BoardOf(4, 5)};
+    content.levelNumber = 2;
+    content.levelCount = 3;
+    content.turns = 4;
+    content.board.exits.push_back({3, 4, ColorType::Red, MoveDirection::Right, 4, 5, 3});
+    CharGrid grid(80, 24);
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    const std::string text = ScreenText(grid);
+    EXPECT_NE(text.find("Kestrel  Two lanes"), std::string::npos);
+    EXPECT_NE(text.find("Level 2 of 3"), std::string::npos);
+    EXPECT_NE(text.find("Turns: 4"), std::string::npos);
+    // Four gone with three places per container: the second container holds one.
+    EXPECT_NE(text.find(">R 4/5 [#..]"), std::string::npos);
+    EXPECT_NE(text.find("Your move"), std::string::npos);
+    EXPECT_NE(grid.RowText(23).find("q quit"), std::string::npos);
+}
+
+TEST(ScreenPainterTest, TheBannerIsDrawnAcrossTheBoard) {
+    ScreenContent content{BoardOf(4, 5)};
+    content.banner = "Level complete";
+    CharGrid grid(80, 24);
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    EXPECT_NE(grid.RowText(2 + 4).find("  Level complete  "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Kestrel::Frontends
