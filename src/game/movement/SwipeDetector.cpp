@@ -14,19 +14,6 @@ using Engine::Vec2;
 using Engine::Vec2i;
 using Engine::Vec3;
 
-namespace {
-
-const char* DirectionName(MoveDirection direction) {
-    switch (direction) {
-        case MoveDirection::Left: return "Left";
-        case MoveDirection::Up: return "Up";
-        case MoveDirection::Right: return "Right";
-        case MoveDirection::Down: return "Down";
-        default: return "None";
-    }
-}
-
-}  // namespace
 
 MoveDirection SwipeDetector::Classify(Vec2 travel) {
     const float across = std::fabs(travel.x);
@@ -110,7 +97,7 @@ void SwipeDetector::DetectSwipeDirection(const Vec3& position) {
     onSwipe(_moveDirection, _currentMoveDirection);
     if (_isDebugging)
         Engine::Log::Warning("Angle= {0} || CurrentDirection {1}", SwipeAngle(travel),
-                             DirectionName(_currentMoveDirection));
+                             Engine::EnumName(_currentMoveDirection));
 }
 
 void SwipeDetector::EndSwipe() {

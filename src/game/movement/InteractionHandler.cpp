@@ -1,0 +1,26 @@
+#include "game/movement/InteractionHandler.h"
+
+namespace Kestrel {
+
+void InteractionHandler::InteractWith(MoveableObjectData* data, const std::vector<IInteractable*>& interactables,
+                                      MoveDirection direction, Engine::Vec3 swipeDirection) {
+    if (!data) return;
+    for (IInteractable* other : interactables)
+        if (other) Attach(*data, *other, direction, swipeDirection);
+}
+
+void InteractionHandler::Attach(MoveableObjectData& data, IInteractable& other, MoveDirection direction,
+                                Engine::Vec3 swipeDirection) {
+    // The bumped object may be destroyed before the vehicle arrives; scene
+    // objects carry a life token that says so.
+    std::weak_ptr<const void> life;
+    const bool isSceneObject = dynamic_cast<Engine::Object*>(&other) != nullptr;
+    if (isSceneObject) life = dynamic_cast<Engine::Object*>(&other)->LifeToken();
+    IInteractable* target = &other;
+    data.onEndMoving.Subscribe([target, life, isSceneObject, direction, swipeDirection] {
+        if (isSceneObject && life.expired()) return;
+        target->InteractWithInDirection(direction, swipeDirection);
+    });
+}
+
+}  // namespace Kestrel
