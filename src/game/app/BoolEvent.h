@@ -12,6 +12,11 @@ namespace Kestrel {
 // the new state; they read IsActive() when called.
 class BoolEvent : public Event {
 public:
+    static void Describe(Engine::TypeDescription<BoolEvent>& type) {
+        type.Inherits<Event>();
+        type.Field("isActive", &BoolEvent::isActive);
+    }
+
     BoolEvent() = default;
     explicit BoolEvent(std::string nameId, bool isActive = true) : Event(std::move(nameId)), isActive(isActive) {}
 

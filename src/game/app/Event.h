@@ -5,6 +5,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/CallbackList.h"
+#include "engine/data/TypeDescription.h"
 
 namespace Kestrel {
 
@@ -13,6 +14,12 @@ namespace Kestrel {
 class Event : public Engine::DataAsset {
 public:
     using Listeners = Engine::CallbackList<std::string>;
+
+    // Asset data; the listeners are not (they subscribe at run time).
+    static void Describe(Engine::TypeDescription<Event>& type) {
+        type.Field("nameId", &Event::nameId);
+        type.Field("description", &Event::description);
+    }
 
     Event() = default;
     explicit Event(std::string nameId, std::string description = {})

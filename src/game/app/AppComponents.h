@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Kestrel::Engine {
+class ComponentTypeRegistry;
+}
+
+namespace Kestrel {
+
+// The application shell's types that scene data may name.
+void RegisterAppComponents(Engine::ComponentTypeRegistry& registry);
+
+}  // namespace Kestrel
