@@ -17,6 +17,17 @@ constexpr float kAlongAxisThreshold = 0.05f;
 
 }  // namespace
 
+void MovableTile::Describe(Engine::TypeDescription<MovableTile>& type) {
+    type.Inherits<BaseTile>();
+    type.Field("onStopMovingEvent", &MovableTile::onStopMovingEvent);
+    type.Field("_colorType", &MovableTile::_colorType);
+    type.Field("_selector", &MovableTile::_selector);
+    type.Field("_tweenController", &MovableTile::_tweenController);
+    type.Field("_animation", &MovableTile::_animation);
+    type.Field("_pivotRotation", &MovableTile::_pivotRotation);
+    type.Operation("RotateTile", &MovableTile::RotateTile);
+}
+
 void MovableTile::OnFirstFrame() {
     IRandomModelSelector* selector = Selector();
     if (!selector) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/CallbackList.h"
+#include "engine/data/TypeDescription.h"
 #include "engine/math/Vec2i.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/BoundEvent.h"
@@ -21,6 +22,8 @@ class IRandomModelSelector;
 class MovableTile : public BaseTile, public IInteractable {
 public:
     using StartListeners = Engine::CallbackList<Engine::Vec3, MoveDirection, float, float, float>;
+
+    static void Describe(Engine::TypeDescription<MovableTile>& type);
 
     // (swipeDirection, directionMask, distance, forwardProduct, rightProduct)
     StartListeners onStartMoving = StartListeners::WithEmptySubscriber();

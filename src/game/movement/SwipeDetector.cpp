@@ -15,6 +15,16 @@ using Engine::Vec2i;
 using Engine::Vec3;
 
 
+void SwipeDetector::Describe(Engine::TypeDescription<SwipeDetector>& type) {
+    type.Field("InputIsActive", &SwipeDetector::InputIsActive);
+    type.Field("_swipeDetectDistance", &SwipeDetector::_swipeDetectDistance);
+    type.Field("_swipeDetectDistancePixels", &SwipeDetector::_swipeDetectDistancePixels);
+    type.Field("_detectSwipeOnlyAfterRelease", &SwipeDetector::_detectSwipeOnlyAfterRelease);
+    type.Field("_detectSwipeContinuously", &SwipeDetector::_detectSwipeContinuously);
+    type.Field("_input", &SwipeDetector::_input);
+    type.Field("_isDebugging", &SwipeDetector::_isDebugging);
+}
+
 MoveDirection SwipeDetector::Classify(Vec2 travel) {
     const float across = std::fabs(travel.x);
     // A finger that has not moved has angle 0 from the up axis.

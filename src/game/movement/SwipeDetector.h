@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/core/CallbackList.h"
+#include "engine/data/TypeDescription.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec2i.h"
 #include "engine/math/Vec3.h"
 #include "engine/platform/Touch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/app/BoolEvent.h"
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel {
 
-class BoolEvent;
 
 // Turns a finger's movement on the touch screen into one of the four move
 // directions and reports it through onSwipe. InputIsActive stops it from
@@ -20,6 +21,8 @@ class BoolEvent;
 class SwipeDetector : public Engine::Component {
 public:
     using SwipeListeners = Engine::CallbackList<Engine::Vec2i, MoveDirection>;
+
+    static void Describe(Engine::TypeDescription<SwipeDetector>& type);
 
     SwipeListeners onSwipe = SwipeListeners::WithEmptySubscriber();
     bool InputIsActive = true;

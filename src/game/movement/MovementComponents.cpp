@@ -1,0 +1,14 @@
+#include "game/movement/MovementComponents.h"
+
+#include "engine/data/ComponentTypeRegistry.h"
+#include "game/movement/MovableTile.h"
+#include "game/movement/SwipeDetector.h"
+
+namespace Kestrel {
+
+void RegisterMovementComponents(Engine::ComponentTypeRegistry& registry) {
+    registry.Register<MovableTile>("MovableTile");
+    registry.Register<SwipeDetector>("SwipeDetector");
+}
+
+}  // namespace Kestrel

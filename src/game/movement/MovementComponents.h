@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Kestrel::Engine {
+class ComponentTypeRegistry;
+}
+
+namespace Kestrel {
+
+// The movement engine's types that scene data may name.
+void RegisterMovementComponents(Engine::ComponentTypeRegistry& registry);
+
+}  // namespace Kestrel
