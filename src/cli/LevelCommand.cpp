@@ -1,0 +1,47 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+#include "game/board/LevelFileReader.h"
+
+namespace Kestrel::Cli {
+
+namespace {
+
+constexpr const char* Usage = "level check FILE...";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "kestrel level: %s\nUsage: kestrel %s\n", message.c_str(), Usage);
+    return 2;
+}
+
+// One line per file, in the order given, so a designer can check a whole
+// folder and read the verdicts top to bottom.
+int Check(const std::vector<std::string>& files) {
+    int status = 0;
+    for (const auto& file : files) {
+        try {
+            LevelFileReader::Read(file);
+            std::printf("%s: ok\n", file.c_str());
+        } catch (const LevelFileError& error) {
+            std::printf("%s\n", error.what());
+            status = 1;
+        }
+    }
+    return status;
+}
+
+int RunLevel(const std::vector<std::string>& args) {
+    if (args.empty()) return Fail("a subcommand is required");
+    if (args[0] != "check") return Fail("unknown subcommand '" + args[0] + "'");
+    std::vector<std::string> files(args.begin() + 1, args.end());
+    if (files.empty()) return Fail("check needs at least one level file");
+    return Check(files);
+}
+
+CommandRegistration registration{{"level", Usage, "check level files and explain what is wrong", &RunLevel}};
+
+}  // namespace
+
+}  // namespace Kestrel::Cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Kestrel::Testing {
+
+// Runs the real kestrel program (KESTREL_BINARY) through the shell and
+// collects what it wrote; arguments are shell words, quoted by the caller.
+struct KestrelProcess {
+    int exitCode;
+    std::string out;
+    std::string err;
+
+    static KestrelProcess Run(const std::string& arguments);
+};
+
+// A path under the source tree, quoted for the shell.
+std::string SourcePath(const std::string& relative);
+
+}  // namespace Kestrel::Testing

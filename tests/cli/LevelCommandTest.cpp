@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "KestrelProcess.h"
+
+namespace Kestrel::Testing {
+namespace {
+
+const char* const kExamples[] = {"01-first-drive.json", "02-fences-and-a-train.json", "03-three-colours.json"};
+
+class LevelCommandTest : public ::testing::Test {
+protected:
+    // A level file that puts its only vehicle outside the board.
+    std::string WriteFaultyLevel() {
+        std::ofstream(_faulty) << R"({"format": 1, "rows": 2, "columns": 2,
+            "vehicles": [{"cell": [2, 0], "color": "Red"}]})";
+        return _faulty.string();
+    }
+    void TearDown() override { std::filesystem::remove(_faulty); }
+
+    std::filesystem::path _faulty =
+        std::filesystem::temp_directory_path() / ("kestrel-faulty-" + std::to_string(::getpid()) + ".json");
+};
+
+TEST_F(LevelCommandTest, EveryExampleLevelIsOk) {
+    for (const char* name : kExamples) {
+        const std::string file = std::string(KESTREL_SOURCE_DIR) + "/content/levels/" + name;
+        auto result = KestrelProcess::Run("level check '" + file + "'");
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        EXPECT_EQ(result.out, file + ": ok\n");
+    }
+}
+
+TEST_F(LevelCommandTest, AFaultyFileGetsItsRefusalAndAFailingStatus) {
+    const std::string faulty = WriteFaultyLevel();
+    const std::string good = std::string(KESTREL_SOURCE_DIR) + "/content/levels/01-first-drive.json";
+    auto result = KestrelProcess::Run("level check '" + faulty + "' '" + good + "'");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, faulty + ": /vehicles/0/cell: [2, 0] is outside the board of 2 rows and 2 columns\n" +
+                              good + ": ok\n");
+}
+
+TEST_F(LevelCommandTest, AMissingFileIsAFault) {
+    auto result = KestrelProcess::Run("level check /no/such/level.json");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "/no/such/level.json: cannot be opened\n");
+}
+
+TEST_F(LevelCommandTest, BadArgumentsAreRefusedWithTheUsage) {
+    struct Case {
+        const char* arguments;
+        const char* reason;
+    };
+    for (Case c : {Case{"level", "a subcommand is required"}, Case{"level fix a.json", "unknown subcommand 'fix'"},
+                   Case{"level check", "check needs at least one level file"}}) {
+        auto result = KestrelProcess::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_EQ(result.err, std::string("kestrel level: ") + c.reason + "\nUsage: kestrel level check FILE...\n");
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace Kestrel::Testing
