@@ -1,0 +1,22 @@
+#include "game/board/BoardComponents.h"
+
+#include "engine/data/ComponentTypeRegistry.h"
+#include "engine/scene/TileGrid.h"
+#include "game/board/BaseTile.h"
+#include "game/board/EnvironmentTile.h"
+#include "game/board/FenceTile.h"
+#include "game/board/GridMaker.h"
+#include "game/board/MapBuilder.h"
+
+namespace Kestrel {
+
+void RegisterBoardComponents(Engine::ComponentTypeRegistry& registry) {
+    registry.Register<Engine::TileGrid>("TileGrid");
+    registry.Register<BaseTile>("BaseTile");
+    registry.Register<EnvironmentTile>("EnvironmentTile");
+    registry.Register<FenceTile>("FenceTile");
+    registry.Register<GridMaker>("GridMaker");
+    registry.Register<MapBuilder>("MapBuilder");
+}
+
+}  // namespace Kestrel
