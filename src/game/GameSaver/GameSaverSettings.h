@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/data/StructDescription.h"
+#include "engine/data/TypeDescription.h"
 #include "engine/scene/Handle.h"
 #include "game/GameSaver/ScriptableSaveDataBase.h"
 #include "game/GameSaver/ScriptableSaveDataGeneric.h"
@@ -24,9 +26,26 @@ public:
     struct ProfileOverride {
         std::string Name;
         Engine::Handle<ScriptableSaveDataBase> Profile;
+
+        static void Describe(Engine::StructDescription<ProfileOverride>& type) {
+            type.Field("Name", &ProfileOverride::Name);
+            type.Field("Profile", &ProfileOverride::Profile);
+        }
     };
 
     static constexpr int DefaultEncryptionKey = -418;
+
+    static void Describe(Engine::TypeDescription<GameSaverSettings>& type) {
+        type.Field("_saveName", &GameSaverSettings::_saveName);
+        type.Field("_profilePrefix", &GameSaverSettings::_profilePrefix);
+        type.Field("_defaultProfileName", &GameSaverSettings::_defaultProfileName);
+        type.Field("_savesRelativeDirectory", &GameSaverSettings::_savesRelativeDirectory);
+        type.Field("_saveOverride", &GameSaverSettings::_saveOverride);
+        type.Field("_profileOverrides", &GameSaverSettings::_profileOverrides);
+        type.Field("_encryptInDevBuilds", &GameSaverSettings::_encryptInDevBuilds);
+        type.Field("_encryptInRelease", &GameSaverSettings::_encryptInRelease);
+        type.Field("_encryptionKey", &GameSaverSettings::_encryptionKey);
+    }
 
     const std::string& SaveName() const { return _saveName; }
     void SetSaveName(std::string saveName) { _saveName = std::move(saveName); }

@@ -134,7 +134,8 @@ bool JsonSaver::WriteText(const std::filesystem::path& path, const std::string& 
 std::optional<std::string> JsonSaver::ReadText(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) Engine::Log::Error("Cannot read save file {0}: {1}", path.string(), std::strerror(errno));
+        // A path through a plain file names no file either.
+        if (errno != ENOENT && errno != ENOTDIR) Engine::Log::Error("Cannot read save file {0}: {1}", path.string(), std::strerror(errno));
         return std::nullopt;
     }
     std::string bytes;
