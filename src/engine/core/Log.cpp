@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace Kestrel::Engine {
@@ -72,7 +73,10 @@ std::string Log::Substitute(std::string_view format, const std::vector<std::stri
                 out += c;
                 continue;
             }
-            std::size_t index = std::stoul(std::string(digits));
+            // An index too large to read is no placeholder of ours: kept as
+            // text, never thrown out of a log call.
+            std::size_t index = texts.size();
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
             out += index < texts.size() ? texts[index] : "{" + std::string(digits) + "}";
             i = close;
         } else {

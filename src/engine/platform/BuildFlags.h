@@ -6,6 +6,13 @@ namespace Kestrel::Engine {
 struct BuildFlags {
     bool developmentBuild = false;
     bool isEditor = false;
+
+    // The flags this process was started with (the program's --dev option
+    // sets developmentBuild); every frame loop starts from a copy.
+    static BuildFlags& ForProgram() {
+        static BuildFlags flags;
+        return flags;
+    }
 };
 
 }  // namespace Kestrel::Engine

@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -9,6 +10,27 @@
 
 namespace Kestrel::Engine {
 
+namespace {
+
+// "[json.exception.parse_error.101] parse error at line 1, column 5: ..." without the bracketed tag.
+std::string WithoutTag(const std::string& what) {
+    if (what.empty() || what[0] != '[') return what;
+    const auto close = what.find("] ");
+    return close == std::string::npos ? what : what.substr(close + 2);
+}
+
+// A damaged file is copied aside before the next Save() replaces it, so
+// nothing the player had is lost to a bad byte.
+std::string KeepAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::error_code error;
+    std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, error);
+    return error ? "it could not be kept (" + error.message() + ")" : "it was kept as " + aside.string();
+}
+
+}  // namespace
+
 void Preferences::SetFile(std::filesystem::path file) {
     _file = std::move(file);
     _values.clear();
@@ -16,18 +38,31 @@ void Preferences::SetFile(std::filesystem::path file) {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error("Preferences file {0} is damaged: {1}; {2}, and preferences start empty", _file.string(),
+                   WithoutTag(e.what()), KeepAside(_file));
+        return;
+    }
     if (!json.is_object()) {
-        Log::Error("Preferences file {0} is damaged; starting with empty preferences", _file.string());
+        Log::Error("Preferences file {0} is damaged: it holds a {1}, not an object of keys; {2}, and preferences "
+                   "start empty",
+                   _file.string(), json.type_name(), KeepAside(_file));
         return;
     }
     for (auto& [key, value] : json.items()) {
-        if (value.is_number_integer())
+        if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+            value <= std::numeric_limits<int>::max())
             _values[key] = value.get<int>();
         else if (value.is_number())
             _values[key] = value.get<float>();
         else if (value.is_string())
             _values[key] = value.get<std::string>();
+        else
+            Log::Warning("Preferences file {0}: key {1} holds a {2}, which preferences cannot keep; it is ignored",
+                         _file.string(), key, value.type_name());
     }
 }
 

@@ -19,7 +19,7 @@ FrameLoop::FrameLoop()
     : _input(std::make_unique<TouchInput>()),
       _screen(std::make_unique<ScreenInfo>()),
       _random(std::make_unique<RandomGenerator>()),
-      _flags(std::make_unique<BuildFlags>()),
+      _flags(std::make_unique<BuildFlags>(BuildFlags::ForProgram())),
       _prefs(std::make_unique<Preferences>()),
       _assets(std::make_unique<AssetRegistry>()) {
     _activeScene = std::make_unique<Scene>(*this, "", -1);
