@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Kestrel::Engine {
+class ComponentTypeRegistry;
+}
+
+namespace Kestrel {
+
+// The level subsystem's types that scene data may name (the framework's included).
+void RegisterLevelsComponents(Engine::ComponentTypeRegistry& registry);
+
+}  // namespace Kestrel
