@@ -4,6 +4,7 @@
 
 #include "AnalyticsSetup.h"
 #include "Command.h"
+#include "GlobalOptions.h"
 
 using Kestrel::Cli::CommandRegistry;
 
@@ -13,6 +14,7 @@ int PrintHelp(std::FILE* out) {
     std::fprintf(out, "Kestrel, a sliding-vehicle puzzle game.\n\nUsage: kestrel <command> [options]\n\nCommands:\n");
     for (auto& command : CommandRegistry::All())
         std::fprintf(out, "  %-44s %s\n", command.usage.c_str(), command.summary.c_str());
+    std::fprintf(out, "\n%s", Kestrel::Cli::GlobalOptions::Help);
     return out == stdout ? 0 : 2;
 }
 
@@ -20,6 +22,12 @@ int PrintHelp(std::FILE* out) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    Kestrel::Cli::GlobalOptions options;
+    if (auto error = Kestrel::Cli::GlobalOptions::Take(args, options)) {
+        std::fprintf(stderr, "kestrel: %s\n", error->c_str());
+        return 2;
+    }
+    options.Apply();
     if (args.empty()) return PrintHelp(stderr);
     if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") return PrintHelp(stdout);
     const auto* command = CommandRegistry::Find(args[0]);
