@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 
 #include "engine/scene/Object.h"
 #include "game/board/IInteractable.h"
@@ -17,6 +19,12 @@ public:
     InteractableHandle(std::nullptr_t) {}
     InteractableHandle(IInteractable* target) : _target(target) {
         if (auto* object = dynamic_cast<const Engine::Object*>(target)) _life = object->LifeToken();
+    }
+    // The common case, a tile or vehicle component, needs no dynamic cast.
+    template <class T>
+        requires(std::is_base_of_v<IInteractable, T> && std::is_base_of_v<Engine::Object, T>)
+    InteractableHandle(T* target) : _target(target) {
+        if (target) _life = static_cast<const Engine::Object*>(target)->LifeToken();
     }
 
     bool IsAlive() const { return _target != nullptr && !_life.expired(); }
