@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/CallbackList.h"
+#include "engine/data/TypeDescription.h"
+#include "engine/scene/BoundEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "game/board/ColorType.h"
+#include "game/board/ITargetInteractable.h"
+#include "game/board/MoveDirection.h"
+
+namespace Kestrel {
+
+class ExitHandler;
+class MovableTile;
+
+// An exit cell: takes vehicles of one colour that travel in one direction
+// off the board. Accepting a vehicle while the turn is planned arranges its
+// removal for the moment it stops.
+class ExitTile : public Engine::Component, public ITargetInteractable {
+public:
+    static void Describe(Engine::TypeDescription<ExitTile>& type);
+
+    Kestrel::ColorType TargetColor = Kestrel::ColorType::Red;
+    // An exit set to None takes no vehicle.
+    MoveDirection ExitDirection = MoveDirection::None;
+    Engine::BoundEvent onCarInExit;
+    Engine::CallbackList<MovableTile*> onCarExiting = Engine::CallbackList<MovableTile*>::WithEmptySubscriber();
+
+    void Init(ExitHandler* handler);
+
+    bool CheckMovable(MovableTile* tile, MoveDirection direction) override;
+    void SubscribeRemove(MovableTile* tile);
+
+    ExitHandler* Handler() const { return _exitHandler.Get(); }
+
+private:
+    Engine::Handle<ExitHandler> _exitHandler;
+};
+
+}  // namespace Kestrel
