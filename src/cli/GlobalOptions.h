@@ -27,7 +27,8 @@ struct GlobalOptions {
         "  --data-dir DIR                               keep saves, preferences and analytics in DIR\n"
         "                                               (else $KESTREL_DATA_DIR, $XDG_DATA_HOME/kestrel,\n"
         "                                               ~/.local/share/kestrel)\n"
-        "  --dev                                        run as a development build\n";
+        "  --dev                                        run as a development build\n"
+        "  --no-analytics                               report no analytics events\n";
 };
 
 }  // namespace Kestrel::Cli

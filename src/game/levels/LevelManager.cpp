@@ -125,14 +125,15 @@ void LevelManager::LoadPrev() {
 
 void LevelManager::LoadNext() {
     SetLevelFinished();
-    SaveGame& record = Record();
-    int level = GetSequenceGenerator().PickIndex(record.Index);
+    int level = GetSequenceGenerator().PickIndex(Record().Index);
     if (level < 0) {
-        record.Index = 0;
+        Record().Index = 0;
         WriteRecord();
         level = 0;
     }
-    if (level != record.LevelIndex && !RestoreLevelIndex()) ResetSaves();
+    // The record is asked for again after a write: a listener of the write may
+    // have replaced it.
+    if (level != Record().LevelIndex && !RestoreLevelIndex()) ResetSaves();
     LoadLevel(level);
 }
 

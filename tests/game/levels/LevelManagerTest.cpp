@@ -201,6 +201,23 @@ TEST_F(SequenceLifeTest, KeptForTheManagersLife) { EXPECT_EQ(LevelAtPositionFive
 
 TEST_F(SequenceLifeTest, RebuiltByTest) { EXPECT_EQ(LevelAtPositionFiveAfterGrowing(true), 5); }
 
+// Nothing to play: the start and a finish log the refusal and load nothing,
+// and no level start is reported for a level that never loaded.
+TEST_F(LevelManagerTest, EmptyContainerLoadsNothingAndReportsNoStart) {
+    ReturningPlayer(0, 1, 0, 0);
+    container->SetLevels({});
+    Engine::LogCapture log;
+    LevelManager* manager = StartGame();
+    EXPECT_EQ(loop.Loop().ActiveSceneName(), "Boot");
+    manager->LoadNext();
+    EXPECT_EQ(ActiveScene(), "Boot");
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+              (std::vector<std::string>{"Level 0 was not loaded: the level container Levels/Main holds no levels",
+                                        "Level 0 was not loaded: the level container Levels/Main holds no levels"}));
+    for (auto& event : Events()) EXPECT_NE(event["name"], "level_start");
+    EXPECT_EQ(levelChanges, 0);
+}
+
 // A manager whose finish leaves the record at a chosen level, so that LoadNext
 // has to look for it in the sequence.
 class MisplacedRecordManager : public LevelManager {
