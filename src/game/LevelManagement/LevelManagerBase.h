@@ -54,7 +54,7 @@ protected:
 private:
     void LoadRoutine(const SceneField& scene);
     static int GetLevelIndexCycled(int levelIndex, const LevelContainer& container);
-    // Kept for derived tools that want the loaded steps without a load.
+    // The loaded steps without a load; nothing calls it.
     void SceneLoaded();
 
     static int s_levelIndex;
