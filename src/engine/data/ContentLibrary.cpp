@@ -1,0 +1,277 @@
+#include "engine/data/ContentLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/data/ComponentTypeRegistry.h"
+#include "engine/data/ContentPath.h"
+#include "engine/data/DependencyContainer.h"
+#include "engine/data/JsonFieldReader.h"
+#include "engine/data/SceneContext.h"
+#include "engine/data/SceneWriter.h"
+#include "engine/data/Template.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneNode.h"
+
+namespace Kestrel::Engine {
+
+namespace {
+
+constexpr int kFormat = 1;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::map<const FrameLoop*, ContentLibrary*>& Libraries() {
+    static std::map<const FrameLoop*, ContentLibrary*> libraries;
+    return libraries;
+}
+
+// Data assets are shared by every scene, so they may name other assets but
+// nothing of a scene.
+class AssetFileResolver final : public ReferenceResolver {
+public:
+    explicit AssetFileResolver(ContentLibrary& library) : _library(library) {}
+    Object* Resolve(const Json& value, ReferenceAccess::Kind kind, const JsonPointer& where) override {
+        if (kind != ReferenceAccess::Kind::Asset)
+            throw DataError(where.Text(), "a data asset cannot refer to nodes or components");
+        return &_library.RequireAsset(value, where);
+    }
+
+private:
+    ContentLibrary& _library;
+};
+
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+void CheckFormat(const Json& document, std::string_view kindKey) {
+    if (!document.is_object()) throw DataError("#", "expected an object");
+    auto format = document.find("format");
+    if (format == document.end()) throw DataError("#", "missing \"format\"");
+    if (!format->is_number_integer() || format->get<long long>() != kFormat)
+        throw DataError("#/format", "unsupported format (expected " + std::to_string(kFormat) + ")");
+    if (!kindKey.empty() && !document.contains(kindKey))
+        throw DataError("#", "missing " + Quoted(kindKey));
+}
+
+void CheckOnlyKeys(const Json& document, std::initializer_list<std::string_view> allowed) {
+    for (const auto& [key, unused] : document.items())
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            throw DataError((JsonPointer() / key).Text(), "unknown key " + Quoted(key));
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, std::string contentRoot)
+    : ContentLibrary(loop, types, [root = std::move(contentRoot)](const std::string& path) -> std::optional<std::string> {
+          std::ifstream file(root + "/" + path, std::ios::binary);
+          if (!file) return std::nullopt;
+          std::ostringstream text;
+          text << file.rdbuf();
+          return text.str();
+      }) {}
+
+ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, FileReader reader)
+    : _loop(loop), _types(types), _read(std::move(reader)) {
+    RegisterSceneContextTypes(_types);
+    Libraries()[&loop] = this;
+    _loop.Assets().SetLoader([this](std::string_view path) -> std::unique_ptr<DataAsset> {
+        auto normal = ContentPath::Normalize(path);
+        if (!normal) {
+            Log::Error("Cannot load {0}: the path is not inside the content folder", std::string(path));
+            return nullptr;
+        }
+        std::optional<std::string> text = _read(*normal);
+        if (!text) {
+            Log::Error("Cannot load {0}: no such content file", *normal);
+            return nullptr;
+        }
+        try {
+            return BuildAssetFile(*normal, *text);
+        } catch (const DataError& error) {
+            Report(*normal, error);
+            return nullptr;
+        }
+    });
+}
+
+ContentLibrary::~ContentLibrary() {
+    _loop.Assets().SetLoader(nullptr);
+    Libraries().erase(&_loop);
+}
+
+ContentLibrary* ContentLibrary::Of(const FrameLoop& loop) {
+    auto found = Libraries().find(&loop);
+    return found == Libraries().end() ? nullptr : found->second;
+}
+
+void ContentLibrary::Report(const std::string& file, const DataError& error) {
+    Log::Error("Cannot load {0} at {1}: {2}", error.file.empty() ? file : error.file, error.where, error.what());
+}
+
+int ContentLibrary::AddScene(std::string name, std::string path) {
+    return _loop.Scenes().Add(std::move(name), [this, path](Scene& scene) { return BuildScene(scene, path); });
+}
+
+bool ContentLibrary::BuildScene(Scene& scene, std::string_view path) {
+    ForgetGone();
+    scene.HoldHooks();
+    auto normal = ContentPath::Normalize(path);
+    if (!normal) {
+        Log::Error("Cannot load {0}: the path is not inside the content folder", std::string(path));
+        return false;
+    }
+    try {
+        std::optional<std::string> text = _read(*normal);
+        if (!text) {
+            Log::Error("Cannot load {0}: no such content file", *normal);
+            return false;
+        }
+        Json document = ParseDocument(*normal, *text);
+        CheckFormat(document, "nodes");
+        CheckOnlyKeys(document, {"format", "nodes"});
+        _loading.push_back(*normal);
+        NodeTreeBuilder builder(*this);
+        builder.AddNodes(document["nodes"], JsonPointer() / "nodes", scene, nullptr);
+        builder.Finish();
+        _loading.pop_back();
+        Remember(builder);
+    } catch (const DataError& error) {
+        _loading.clear();
+        Report(*normal, error);
+        return false;
+    }
+    return WireScene(scene);
+}
+
+bool ContentLibrary::WireScene(Scene& scene) {
+    auto container = std::make_unique<DependencyContainer>(*this, scene);
+    DependencyContainer& wiring = *container;
+    auto* context = scene.FindComponent<SceneContext>(/*includeInactive=*/true);
+    if (context) {
+        context->Adopt(std::move(container));
+        wiring.Install(context->Installers());
+    }
+    wiring.InjectScene();
+    wiring.ResolveEager();
+    return !wiring.HasWiringErrors();
+}
+
+Json ContentLibrary::ParseDocument(const std::string& path, const std::string& text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        DataError fault(LineAndColumn(text, error.byte), "not valid JSON");
+        fault.file = path;
+        throw fault;
+    }
+}
+
+DataAsset* ContentLibrary::LoadAsset(std::string_view path) { return _loop.Assets().Load(path); }
+
+Template* ContentLibrary::LoadTemplate(std::string_view path) { return dynamic_cast<Template*>(LoadAsset(path)); }
+
+DataAsset& ContentLibrary::RequireAsset(const Json& path, const JsonPointer& where) {
+    if (!path.is_string()) throw DataError(where.Text(), "expected a content path");
+    const std::string& written = path.get_ref<const std::string&>();
+    auto normal = ContentPath::Normalize(written);
+    if (!normal) throw DataError(where.Text(), "path " + Quoted(written) + " is not inside the content folder");
+    if (DataAsset* existing = _loop.Assets().Find(*normal)) return *existing;
+    if (std::find(_loading.begin(), _loading.end(), *normal) != _loading.end())
+        throw DataError(where.Text(), Quoted(*normal) + " includes itself");
+    std::optional<std::string> text = _read(*normal);
+    if (!text) throw DataError(where.Text(), "no content file " + Quoted(*normal));
+    return *_loop.Assets().Add(*normal, BuildAssetFile(*normal, *text));
+}
+
+const Template& ContentLibrary::RequireTemplate(const Json& path, const JsonPointer& where) {
+    auto* found = dynamic_cast<const Template*>(&RequireAsset(path, where));
+    if (!found) throw DataError(where.Text(), Quoted(path.get<std::string>()) + " is not a template");
+    return *found;
+}
+
+std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& path, const std::string& text) {
+    _loading.push_back(path);
+    try {
+        Json document = ParseDocument(path, text);
+        CheckFormat(document, {});
+        auto asset = document.contains("template") ? BuildTemplateDocument(document) : BuildAssetDocument(document);
+        _loading.pop_back();
+        return asset;
+    } catch (DataError& error) {
+        _loading.pop_back();
+        if (error.file.empty()) error.file = path;
+        throw;
+    }
+}
+
+std::unique_ptr<DataAsset> ContentLibrary::BuildTemplateDocument(const Json& document) {
+    CheckOnlyKeys(document, {"format", "template"});
+    auto made = std::make_unique<Template>(_loop, _types);
+    NodeTreeBuilder builder(*this);
+    SceneNode* root = builder.AddNode(document["template"], JsonPointer() / "template", made->Prototypes(), nullptr);
+    builder.Finish();
+    made->SetRoot(root, builder.GetIds());
+    return made;
+}
+
+std::unique_ptr<DataAsset> ContentLibrary::BuildAssetDocument(const Json& document) {
+    CheckOnlyKeys(document, {"format", "asset", "fields"});
+    auto typeName = document.find("asset");
+    if (typeName == document.end()) throw DataError("#", "missing \"template\" or \"asset\"");
+    if (!typeName->is_string()) throw DataError("#/asset", "expected a type name");
+    const std::string& name = typeName->get_ref<const std::string&>();
+    const DescribedType* type = _types.Find(name);
+    if (!type) throw DataError("#/asset", "unknown data asset type " + Quoted(name));
+    if (!type->createAsset) throw DataError("#/asset", name + " is not a data asset type");
+    std::unique_ptr<DataAsset> asset = type->createAsset();
+    if (auto fields = document.find("fields"); fields != document.end()) {
+        AssetFileResolver resolver(*this);
+        JsonFieldReader reader(_types, resolver);
+        reader.ReadFields(type->fields, static_cast<Object*>(asset.get()), *fields, JsonPointer() / "fields", name);
+    }
+    return asset;
+}
+
+void ContentLibrary::Remember(const NodeTreeBuilder& builder) {
+    for (const auto& [id, object] : builder.GetIds()) _ids[object] = {object->LifeToken(), id};
+    for (const auto& instance : builder.Instances())
+        _instances[instance.root] = {instance.root->LifeToken(), instance};
+}
+
+void ContentLibrary::ForgetGone() {
+    std::erase_if(_ids, [](const auto& entry) { return entry.second.life.expired(); });
+    std::erase_if(_instances, [](const auto& entry) { return entry.second.life.expired(); });
+}
+
+const std::string* ContentLibrary::IdOf(const Object& object) const {
+    auto found = _ids.find(&object);
+    if (found == _ids.end() || found->second.life.expired()) return nullptr;
+    return &found->second.id;
+}
+
+const NodeTreeBuilder::Instance* ContentLibrary::InstanceAt(const SceneNode& root) const {
+    auto found = _instances.find(&root);
+    if (found == _instances.end() || found->second.life.expired()) return nullptr;
+    return &found->second.instance;
+}
+
+Json ContentLibrary::WriteScene(const Scene& scene) const { return SceneWriter(*this).Write(scene); }
+
+}  // namespace Kestrel::Engine

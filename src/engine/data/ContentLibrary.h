@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/data/DataError.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonPointer.h"
+#include "engine/data/NodeTreeBuilder.h"
+
+namespace Kestrel::Engine {
+
+class ComponentTypeRegistry;
+class DataAsset;
+class FrameLoop;
+class Object;
+class Scene;
+class SceneNode;
+class Template;
+
+// The game's content files: scenes, templates and data assets under the
+// content folder, named by paths relative to it. Loads them (one fault
+// refuses the whole file with one log message naming the file, the place
+// and the fault), shares templates and assets through the frame loop's
+// asset registry, and builds and wires scenes for the frame loop's scene
+// list. Must outlive the scenes it builds.
+class ContentLibrary {
+public:
+    // The text of a content file, or nothing when there is none.
+    using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
+
+    // Reads files from the folder contentRoot.
+    ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, std::string contentRoot);
+    ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, FileReader reader);
+    ~ContentLibrary();
+    ContentLibrary(const ContentLibrary&) = delete;
+    ContentLibrary& operator=(const ContentLibrary&) = delete;
+
+    // The library serving a frame loop, if any (for copies made at run time).
+    static ContentLibrary* Of(const FrameLoop& loop);
+
+    FrameLoop& Loop() const { return _loop; }
+    ComponentTypeRegistry& Types() const { return _types; }
+
+    // Adds the scene file to the frame loop's scenes; answers the build index.
+    int AddScene(std::string name, std::string path);
+    // Builds the scene file into scene, which holds its hooks: nodes,
+    // installers, injection, eager registrations. Answers false after
+    // logging the fault; the caller then drops the scene.
+    bool BuildScene(Scene& scene, std::string_view path);
+
+    // A data asset or template file, loaded once; nullptr after logging.
+    DataAsset* LoadAsset(std::string_view path);
+    template <class T>
+    T* LoadAsset(std::string_view path) {
+        return dynamic_cast<T*>(LoadAsset(path));
+    }
+    Template* LoadTemplate(std::string_view path);
+
+    // The scene as a scene document: what BuildScene reads back to the same
+    // nodes, components and values.
+    Json WriteScene(const Scene& scene) const;
+
+    // --- for the loader ---
+    // The asset or template a document names at where; throws DataError.
+    DataAsset& RequireAsset(const Json& path, const JsonPointer& where);
+    const Template& RequireTemplate(const Json& path, const JsonPointer& where);
+
+    // What the loader remembers of a built scene, for writing it back.
+    const std::string* IdOf(const Object& object) const;
+    const NodeTreeBuilder::Instance* InstanceAt(const SceneNode& root) const;
+
+private:
+    struct IdTag {
+        std::weak_ptr<const void> life;
+        std::string id;
+    };
+    struct InstanceTag {
+        std::weak_ptr<const void> life;
+        NodeTreeBuilder::Instance instance;
+    };
+
+    bool WireScene(Scene& scene);
+    static Json ParseDocument(const std::string& path, const std::string& text);
+    std::unique_ptr<DataAsset> BuildAssetFile(const std::string& path, const std::string& text);
+    std::unique_ptr<DataAsset> BuildAssetDocument(const Json& document);
+    std::unique_ptr<DataAsset> BuildTemplateDocument(const Json& document);
+    void Remember(const NodeTreeBuilder& builder);
+    void ForgetGone();
+    static void Report(const std::string& file, const DataError& error);
+
+    FrameLoop& _loop;
+    ComponentTypeRegistry& _types;
+    FileReader _read;
+    std::vector<std::string> _loading;  // files being read, innermost last
+    std::unordered_map<const Object*, IdTag> _ids;
+    std::unordered_map<const SceneNode*, InstanceTag> _instances;
+};
+
+}  // namespace Kestrel::Engine

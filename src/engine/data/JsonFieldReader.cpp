@@ -1,0 +1,234 @@
+#include "engine/data/JsonFieldReader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/data/ComponentTypeRegistry.h"
+#include "engine/data/DataError.h"
+#include "engine/math/FloatCurve.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Rgba.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec2i.h"
+#include "engine/math/Vec3.h"
+#include "engine/math/Vec3i.h"
+#include "engine/scene/BoundEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/OperationRegistry.h"
+#include "engine/scene/SceneNode.h"
+
+namespace Kestrel::Engine {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+void JsonFieldReader::ReadFields(const FieldList& fields, void* object, const Json& json, const JsonPointer& where,
+                                 std::string_view typeName) {
+    if (!json.is_object()) throw DataError(where.Text(), "expected an object of fields");
+    for (const auto& [name, value] : json.items()) {
+        const FieldList::Field* field = fields.Find(name);
+        if (!field) {
+            std::string what = "no field " + Quoted(name);
+            if (!typeName.empty()) what += " in " + std::string(typeName);
+            throw DataError((where / name).Text(), what);
+        }
+        At(value, where / name, [&] { field->accept(object, *this); });
+    }
+}
+
+template <class F>
+void JsonFieldReader::At(const Json& json, const JsonPointer& where, F&& visit) {
+    const Json* outerJson = _json;
+    JsonPointer outerWhere = _where;
+    _json = &json;
+    _where = where;
+    visit();
+    _json = outerJson;
+    _where = std::move(outerWhere);
+}
+
+void JsonFieldReader::Fail(const std::string& what) const { throw DataError(_where.Text(), what); }
+
+float JsonFieldReader::Number(const Json& json, const JsonPointer& where) const {
+    if (!json.is_number()) throw DataError(where.Text(), "expected a number");
+    double value = json.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        throw DataError(where.Text(), "number out of range");
+    return static_cast<float>(value);
+}
+
+int JsonFieldReader::Integer(const Json& json, const JsonPointer& where) const {
+    if (json.is_number_unsigned()) {
+        if (json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            throw DataError(where.Text(), "integer out of range");
+        return static_cast<int>(json.get<std::uint64_t>());
+    }
+    if (!json.is_number_integer()) throw DataError(where.Text(), "expected an integer");
+    std::int64_t value = json.get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw DataError(where.Text(), "integer out of range");
+    return static_cast<int>(value);
+}
+
+template <std::size_t N>
+std::array<float, N> JsonFieldReader::Floats() const {
+    if (!_json->is_array() || _json->size() != N) Fail("expected an array of " + std::to_string(N) + " numbers");
+    std::array<float, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = Number((*_json)[i], _where / i);
+    return out;
+}
+
+template <std::size_t N>
+std::array<int, N> JsonFieldReader::Integers() const {
+    if (!_json->is_array() || _json->size() != N) Fail("expected an array of " + std::to_string(N) + " integers");
+    std::array<int, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = Integer((*_json)[i], _where / i);
+    return out;
+}
+
+void JsonFieldReader::Value(bool& value) {
+    if (!_json->is_boolean()) Fail("expected true or false");
+    value = _json->get<bool>();
+}
+
+void JsonFieldReader::Value(int& value) { value = Integer(*_json, _where); }
+
+void JsonFieldReader::Value(float& value) { value = Number(*_json, _where); }
+
+void JsonFieldReader::Value(std::string& value) {
+    if (!_json->is_string()) Fail("expected a string");
+    value = _json->get<std::string>();
+}
+
+void JsonFieldReader::Value(Vec2& value) {
+    auto n = Floats<2>();
+    value = {n[0], n[1]};
+}
+
+void JsonFieldReader::Value(Vec2i& value) {
+    auto n = Integers<2>();
+    value = {n[0], n[1]};
+}
+
+void JsonFieldReader::Value(Vec3& value) {
+    auto n = Floats<3>();
+    value = {n[0], n[1], n[2]};
+}
+
+void JsonFieldReader::Value(Vec3i& value) {
+    auto n = Integers<3>();
+    value = {n[0], n[1], n[2]};
+}
+
+void JsonFieldReader::Value(Quat& value) {
+    auto n = Floats<3>();
+    value = Quat::Euler(n[0], n[1], n[2]);
+}
+
+void JsonFieldReader::Value(Rgba& value) {
+    auto n = Floats<4>();
+    value = {n[0], n[1], n[2], n[3]};
+}
+
+void JsonFieldReader::Value(FloatCurve& value) {
+    if (!_json->is_array()) Fail("expected an array of keys");
+    std::vector<FloatCurve::Key> keys;
+    for (std::size_t i = 0; i < _json->size(); ++i) {
+        const Json& key = (*_json)[i];
+        JsonPointer where = _where / i;
+        if (!key.is_object()) throw DataError(where.Text(), "expected a key object");
+        FloatCurve::Key parsed;
+        bool hasTime = false;
+        bool hasValue = false;
+        for (const auto& [name, number] : key.items()) {
+            if (name == "time") {
+                parsed.time = Number(number, where / name);
+                hasTime = true;
+            } else if (name == "value") {
+                parsed.value = Number(number, where / name);
+                hasValue = true;
+            } else if (name == "inTangent") {
+                parsed.inTangent = Number(number, where / name);
+            } else if (name == "outTangent") {
+                parsed.outTangent = Number(number, where / name);
+            } else {
+                throw DataError((where / name).Text(), "unknown key " + Quoted(name));
+            }
+        }
+        if (!hasTime || !hasValue) throw DataError(where.Text(), "a key needs a time and a value");
+        keys.push_back(parsed);
+    }
+    value.SetKeys(std::move(keys));
+}
+
+void JsonFieldReader::Value(BoundEvent& value) {
+    if (!_json->is_array()) Fail("expected an array of bindings");
+    std::vector<BoundEvent::Binding> bindings;
+    for (std::size_t i = 0; i < _json->size(); ++i) {
+        const Json& binding = (*_json)[i];
+        JsonPointer where = _where / i;
+        if (!binding.is_object()) throw DataError(where.Text(), "expected a binding object");
+        for (const auto& [name, unused] : binding.items())
+            if (name != "target" && name != "operation")
+                throw DataError((where / name).Text(), "unknown key " + Quoted(name));
+        if (!binding.contains("target") || binding["target"].is_null())
+            throw DataError(where.Text(), "a binding needs a target");
+        if (!binding.contains("operation") || !binding["operation"].is_string())
+            throw DataError(where.Text(), "a binding needs an operation name");
+        Object* object = _resolver.Resolve(binding["target"], ReferenceAccess::Kind::Component, where / "target");
+        auto* target = dynamic_cast<Component*>(object);
+        if (!target) throw DataError((where / "target").Text(), "a binding target must be a component");
+        std::string operation = binding["operation"].get<std::string>();
+        if (!OperationRegistry::Global().Find(*target, operation))
+            throw DataError((where / "operation").Text(),
+                            NameOf(*target) + " has no bindable operation " + Quoted(operation));
+        bindings.push_back({Handle<Component>(target), std::move(operation)});
+    }
+    value.Bindings() = std::move(bindings);
+}
+
+void JsonFieldReader::Enum(EnumAccess& value) {
+    if (!_json->is_string()) Fail("expected a name");
+    const std::string& name = _json->get_ref<const std::string&>();
+    std::string names;
+    for (std::size_t i = 0; i < value.Count(); ++i) {
+        if (value.NameAt(i) == name) {
+            value.SetIndex(i);
+            return;
+        }
+        names += (i ? ", " : "") + std::string(value.NameAt(i));
+    }
+    Fail("unknown name " + Quoted(name) + " (expected one of " + names + ")");
+}
+
+void JsonFieldReader::List(ListAccess& value) {
+    if (!_json->is_array()) Fail("expected an array");
+    const Json& array = *_json;
+    JsonPointer where = _where;
+    value.Resize(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) At(array[i], where / i, [&] { value.VisitElement(i, *this); });
+}
+
+void JsonFieldReader::Struct(const FieldList& fields, void* object) { ReadFields(fields, object, *_json, _where, {}); }
+
+void JsonFieldReader::Reference(ReferenceAccess& value) {
+    if (_json->is_null()) {
+        value.Set(nullptr);
+        return;
+    }
+    Object* target = _resolver.Resolve(*_json, value.GetKind(), _where);
+    if (!value.Set(target))
+        Fail(Quoted(_json->is_string() ? _json->get<std::string>() : _json->dump()) + " is a " + NameOf(*target) +
+             ", not a " + _types.NameOf(value.TargetType()));
+}
+
+std::string JsonFieldReader::NameOf(const Object& object) const {
+    if (dynamic_cast<const SceneNode*>(&object)) return "node";
+    return _types.NameOf(typeid(object));
+}
+
+}  // namespace Kestrel::Engine

@@ -1,0 +1,184 @@
+#include "engine/data/NodeTreeBuilder.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/data/ComponentTypeRegistry.h"
+#include "engine/data/ContentLibrary.h"
+#include "engine/data/DataError.h"
+#include "engine/data/JsonFieldReader.h"
+#include "engine/data/NodeCopier.h"
+#include "engine/data/Template.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneNode.h"
+
+namespace Kestrel::Engine {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+void CheckKeys(const Json& json, const JsonPointer& where, std::initializer_list<std::string_view> allowed) {
+    for (const auto& [key, unused] : json.items())
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            throw DataError((where / key).Text(), "unknown key " + Quoted(key));
+}
+
+const Json* Member(const Json& json, std::string_view key) {
+    auto found = json.find(key);
+    return found == json.end() ? nullptr : &*found;
+}
+
+std::string String(const Json& json, const JsonPointer& where) {
+    if (!json.is_string()) throw DataError(where.Text(), "expected a string");
+    return json.get<std::string>();
+}
+
+bool Bool(const Json& json, const JsonPointer& where) {
+    if (!json.is_boolean()) throw DataError(where.Text(), "expected true or false");
+    return json.get<bool>();
+}
+
+// Checks the placement keys through the same reader as fields.
+struct Placement {
+    Vec3 position{};
+    Quat rotation{};
+    Vec3 scale{1, 1, 1};
+
+    static void Describe(StructDescription<Placement>& type) {
+        type.Field("position", &Placement::position);
+        type.Field("rotation", &Placement::rotation);
+        type.Field("scale", &Placement::scale);
+    }
+};
+
+}  // namespace
+
+void NodeTreeBuilder::AddNodes(const Json& nodes, const JsonPointer& where, Scene& scene, SceneNode* parent) {
+    if (!nodes.is_array()) throw DataError(where.Text(), "expected an array of nodes");
+    for (std::size_t i = 0; i < nodes.size(); ++i) AddNode(nodes[i], where / i, scene, parent);
+}
+
+SceneNode* NodeTreeBuilder::AddNode(const Json& node, const JsonPointer& where, Scene& scene, SceneNode* parent) {
+    if (!node.is_object()) throw DataError(where.Text(), "expected a node object");
+    return node.contains("template") ? AddInstance(node, where, scene, parent)
+                                     : AddPlainNode(node, where, scene, parent);
+}
+
+SceneNode* NodeTreeBuilder::AddPlainNode(const Json& node, const JsonPointer& where, Scene& scene,
+                                         SceneNode* parent) {
+    CheckKeys(node, where, {"name", "id", "active", "position", "rotation", "scale", "components", "children"});
+    const Json* name = Member(node, "name");
+    if (!name) throw DataError(where.Text(), "a node needs a name");
+    std::string nodeName = String(*name, where / "name");
+    SceneNode* made = parent ? parent->CreateChild(std::move(nodeName)) : scene.CreateNode(std::move(nodeName));
+    AddId(node, where, *made);
+    ReadPlacement(*made, node, where);
+    if (const Json* components = Member(node, "components")) {
+        if (!components->is_array()) throw DataError((where / "components").Text(), "expected an array of components");
+        for (std::size_t i = 0; i < components->size(); ++i)
+            AddComponent(*made, (*components)[i], where / "components" / i);
+    }
+    if (const Json* children = Member(node, "children")) AddNodes(*children, where / "children", scene, made);
+    return made;
+}
+
+SceneNode* NodeTreeBuilder::AddInstance(const Json& node, const JsonPointer& where, Scene& scene, SceneNode* parent) {
+    CheckKeys(node, where, {"template", "id", "name", "active", "position", "rotation", "scale", "overrides"});
+    const Template& source = _library.RequireTemplate(node["template"], where / "template");
+
+    NodeCopier copier(_library.Types());
+    // The copy sleeps with the rest of the document, under its hold.
+    SceneNode* root = copier.Copy(source.Root(), scene, parent, /*holdHooks=*/false);
+    if (const Json* name = Member(node, "name")) root->SetName(String(*name, where / "name"));
+    std::string id;
+    AddId(node, where, *root, &id);
+    ReadPlacement(*root, node, where);
+
+    Instance instance{root, &source, {}};
+    for (const auto& [localId, original] : source.Ids()) {
+        Object* copy = copier.CopyOf(*original);
+        if (!copy) continue;
+        instance.localIds.emplace(localId, copy);
+        if (!id.empty()) _ids.emplace(id + "/" + localId, copy);
+    }
+    _instances.push_back(std::move(instance));
+    if (const Json* overrides = Member(node, "overrides"))
+        _overrides.push_back({_instances.size() - 1, overrides, where / "overrides"});
+    return root;
+}
+
+void NodeTreeBuilder::AddComponent(SceneNode& node, const Json& component, const JsonPointer& where) {
+    if (!component.is_object()) throw DataError(where.Text(), "expected a component object");
+    CheckKeys(component, where, {"type", "id", "enabled", "fields"});
+    const Json* typeName = Member(component, "type");
+    if (!typeName) throw DataError(where.Text(), "a component needs a type");
+    std::string name = String(*typeName, where / "type");
+    const DescribedType* type = _library.Types().Find(name);
+    if (!type) throw DataError((where / "type").Text(), "unknown component type " + Quoted(name));
+    if (!type->createComponent) throw DataError((where / "type").Text(), name + " is not a component type");
+    Component* made = node.AddComponent(type->createComponent());
+    AddId(component, where, *made);
+    if (const Json* enabled = Member(component, "enabled")) made->SetEnabled(Bool(*enabled, where / "enabled"));
+    if (const Json* fields = Member(component, "fields")) _fields.push_back({made, type, fields, where / "fields"});
+}
+
+void NodeTreeBuilder::ReadPlacement(SceneNode& node, const Json& json, const JsonPointer& where) {
+    Placement placement{node.GetLocalPosition(), node.GetLocalRotation(), node.GetLocalScale()};
+    Json given = Json::object();
+    for (const char* key : {"position", "rotation", "scale"})
+        if (const Json* value = Member(json, key)) given[key] = *value;
+    JsonFieldReader reader(_library.Types(), *this);
+    reader.ReadFields(StructFields<Placement>(), &placement, given, where, {});
+    node.SetLocalPosition(placement.position);
+    node.SetLocalRotation(placement.rotation);
+    node.SetLocalScale(placement.scale);
+    if (const Json* active = Member(json, "active")) node.SetActive(Bool(*active, where / "active"));
+}
+
+void NodeTreeBuilder::AddId(const Json& json, const JsonPointer& where, Object& object, std::string* idOut) {
+    const Json* id = Member(json, "id");
+    if (!id) return;
+    std::string text = String(*id, where / "id");
+    if (text.empty() || text.find('/') != std::string::npos)
+        throw DataError((where / "id").Text(), "an id must be a non-empty name without '/'");
+    if (!_ids.emplace(text, &object).second)
+        throw DataError((where / "id").Text(), "id " + Quoted(text) + " is used twice");
+    if (idOut) *idOut = text;
+}
+
+void NodeTreeBuilder::Finish() {
+    JsonFieldReader reader(_library.Types(), *this);
+    for (const auto& pending : _fields)
+        reader.ReadFields(pending.type->fields, static_cast<Object*>(pending.component), *pending.fields,
+                          pending.where, pending.type->name);
+    for (const auto& pending : _overrides) ApplyOverrides(pending);
+}
+
+void NodeTreeBuilder::ApplyOverrides(const PendingOverrides& pending) {
+    const Json& overrides = *pending.overrides;
+    if (!overrides.is_object()) throw DataError(pending.where.Text(), "expected an object of component ids");
+    const Instance& instance = _instances[pending.instance];
+    JsonFieldReader reader(_library.Types(), *this);
+    for (const auto& [localId, fields] : overrides.items()) {
+        JsonPointer where = pending.where / localId;
+        auto found = instance.localIds.find(localId);
+        auto* component = found == instance.localIds.end() ? nullptr : dynamic_cast<Component*>(found->second);
+        if (!component)
+            throw DataError(where.Text(), "the template has no component with id " + Quoted(localId));
+        const DescribedType* type = _library.Types().TypeOf(*component);
+        reader.ReadFields(type->fields, static_cast<Object*>(component), fields, where, type->name);
+    }
+}
+
+Object* NodeTreeBuilder::Resolve(const Json& value, ReferenceAccess::Kind kind, const JsonPointer& where) {
+    if (kind == ReferenceAccess::Kind::Asset) return &_library.RequireAsset(value, where);
+    if (!value.is_string()) throw DataError(where.Text(), "expected a local id");
+    auto found = _ids.find(value.get_ref<const std::string&>());
+    if (found == _ids.end())
+        throw DataError(where.Text(), "no node or component with id " + Quoted(value.get<std::string>()));
+    return found->second;
+}
+
+}  // namespace Kestrel::Engine

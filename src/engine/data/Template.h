@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/DataAsset.h"
+
+namespace Kestrel::Engine {
+
+class ComponentTypeRegistry;
+class FrameLoop;
+class Object;
+class Scene;
+class SceneNode;
+
+// A template file, loaded once: a node tree with components that is never
+// woken (its hooks never run) and from which copies are made. Shared by path
+// like any data asset.
+class Template : public DataAsset {
+public:
+    Template(FrameLoop& loop, const ComponentTypeRegistry& types);
+    ~Template() override;
+
+    // The tree copies are made from; never changed after loading.
+    const SceneNode& Root() const { return *_root; }
+    // The template's own local ids ("wheel", or "car/wheel" inside an
+    // included template).
+    const std::map<std::string, Object*, std::less<>>& Ids() const { return _ids; }
+
+    // A plain copy (no injection): its hooks run at once when the new
+    // parent is awake. Keeps the template's local placement.
+    SceneNode* Instantiate(SceneNode& parent) const;
+    // As a new root node of the scene.
+    SceneNode* Instantiate(Scene& scene) const;
+
+private:
+    friend class ContentLibrary;
+
+    // The loader builds the root here.
+    Scene& Prototypes() { return *_prototypes; }
+    void SetRoot(SceneNode* root, std::map<std::string, Object*, std::less<>> ids);
+
+    const ComponentTypeRegistry& _types;
+    std::unique_ptr<Scene> _prototypes;
+    SceneNode* _root = nullptr;
+    std::map<std::string, Object*, std::less<>> _ids;
+};
+
+}  // namespace Kestrel::Engine
