@@ -37,6 +37,8 @@ public:
         Add(path, std::move(asset));
         return raw;
     }
+    // Takes an asset made elsewhere. A path that has an asset keeps it (the
+    // new one is dropped with an error): assets are never replaced.
     DataAsset* Add(std::string_view path, std::unique_ptr<DataAsset> asset);
     std::size_t Count() const { return _assets.size(); }
 

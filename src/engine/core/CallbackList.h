@@ -80,7 +80,9 @@ public:
     }
 
     // Removes every subscriber registered with this owner (by either form).
+    // A null owner removes nothing: it is not the owner of the anonymous ones.
     void UnsubscribeAll(const void* owner) {
+        if (!owner || !_block) return;
         Block& block = Writable();
         std::erase_if(block, [&](const std::shared_ptr<Entry>& e) {
             if (e->key.object != owner) return false;

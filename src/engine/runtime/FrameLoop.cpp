@@ -34,6 +34,7 @@ FrameLoop::~FrameLoop() {
 
 // The order of one frame. Change it here and only here.
 void FrameLoop::Step(float realDelta) {
+    _stepping = true;
     _time.Advance(realDelta);
     _input->BeginFrame();
     ApplyPendingLoad();
@@ -46,6 +47,7 @@ void FrameLoop::Step(float realDelta) {
     }
     RunDelayedCalls();
     RunDeferredDestruction();
+    _stepping = false;
 }
 
 // --- scenes ---
@@ -71,6 +73,12 @@ bool FrameLoop::LoadSceneNow(std::string_view name) {
     int index = _scenes.IndexOf(name);
     if (index < 0) {
         Log::Error("Scene {0} is not in the list of scenes", std::string(name));
+        return false;
+    }
+    if (_stepping) {
+        Log::Warning("Scene {0} is loaded at the next frame: a scene cannot be replaced while a frame runs",
+                     std::string(name));
+        _pendingLoad = PendingLoad{index};
         return false;
     }
     _pendingLoad.reset();

@@ -61,7 +61,10 @@ public:
     // name or index that is not registered is logged and ignored.
     void LoadScene(std::string_view name);
     void LoadScene(int buildIndex);
-    // Replaces the scene at once (start-up and tools; never from a hook).
+    // Replaces the scene at once (start-up and tools). Asked for while a frame
+    // runs (from a hook), it is a request for the next frame instead: tearing
+    // the scene down under the running hook would pull it from under its feet.
+    // Answers whether the scene was replaced now.
     bool LoadSceneNow(std::string_view name);
     bool HasPendingLoad() const { return _pendingLoad.has_value(); }
     Scene& ActiveScene() { return *_activeScene; }
@@ -132,6 +135,7 @@ private:
     std::vector<std::pair<int, FrameSystem>> _frameSystems;
     int _nextFrameSystemId = 1;
     int _frameHookDepth = 0;
+    bool _stepping = false;
 
     std::unique_ptr<TouchInput> _input;
     std::unique_ptr<ScreenInfo> _screen;

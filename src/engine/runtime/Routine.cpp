@@ -1,5 +1,7 @@
 #include "engine/runtime/Routine.h"
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/runtime/GameTime.h"
 #include "engine/runtime/RoutineScheduler.h"
@@ -17,7 +19,13 @@ WaitCondition& WaitOf(Routine::Coroutine coroutine) { return coroutine.promise()
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
-    Log::Error("A routine stopped with an exception");
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("A routine stopped with an exception: {0}", e.what());
+    } catch (...) {
+        Log::Error("A routine stopped with an exception");
+    }
 }
 
 bool Routine::await_suspend(Coroutine parent) {

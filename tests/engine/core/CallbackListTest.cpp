@@ -91,6 +91,14 @@ TEST_F(CallbackListTest, UnsubscribeAllRemovesEveryRegistrationOfAnOwner) {
     EXPECT_EQ(calls, Calls{"other 4"});
 }
 
+TEST_F(CallbackListTest, UnsubscribeAllOfANullOwnerKeepsTheAnonymousSubscribers) {
+    // A component whose source reference was never set unsubscribes "nothing".
+    list.Subscribe(Record("anonymous"));
+    list.UnsubscribeAll(nullptr);
+    list.Raise(5);
+    EXPECT_EQ(calls, Calls{"anonymous 5"});
+}
+
 TEST_F(CallbackListTest, SubscribersAddedDuringARaiseAreCalledFromTheNextRaiseOn) {
     list.Subscribe([&](int value) {
         calls.push_back("adder " + std::to_string(value));

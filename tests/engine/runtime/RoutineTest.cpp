@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
         Note("inner start");
         co_await WaitSeconds(0.1f);
         Note("inner end");
+    }
+    Routine Failing() {
+        Note("before");
+        co_await NextFrame();
+        throw std::runtime_error("tile 3 has no mover");
     }
     Routine Forever() {
         for (;;) {
@@ -195,6 +201,15 @@ TEST_F(RoutineTest, StopAllRoutinesStopsOnlyThisComponentsRoutines) {
     waiter->StopAllRoutines();
     EXPECT_FALSE(mine.IsRunning());
     EXPECT_TRUE(theirs.IsRunning());
+}
+
+TEST_F(RoutineTest, ARoutineThatThrowsEndsAndTheLogSaysWhy) {
+    LogCapture log;
+    auto handle = waiter->StartRoutine(waiter->Failing());
+    test.Frames(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              Steps{"A routine stopped with an exception: tile 3 has no mover"});
 }
 
 }  // namespace

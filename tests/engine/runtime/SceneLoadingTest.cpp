@@ -157,5 +157,38 @@ TEST_F(SceneLoadingTest, ALoadAskedForFromAHookHappensAtTheStartOfTheNextFrame) 
     EXPECT_EQ(loop().ActiveSceneName(), "Level 1");
 }
 
+// Asks for an immediate load from inside a frame, which must not tear the
+// scene down under the running hook.
+class ImpatientLoader : public Component {
+protected:
+    void OnFrame() override {
+        replaced = Loop().LoadSceneNow("Level 2");
+        stillHere = GetNode().GetName();
+    }
+
+public:
+    bool replaced = true;
+    std::string stillHere;
+};
+
+TEST_F(SceneLoadingTest, AnImmediateLoadAskedForDuringAFrameWaitsForTheNextFrame) {
+    loop().Scenes().Add("Start", [](Scene& scene) {
+        scene.CreateNode("Impatient")->AddComponent<ImpatientLoader>();
+        return true;
+    });
+    ASSERT_TRUE(loop().LoadSceneNow("Start"));
+    auto* loader = test.Scene().FindComponent<ImpatientLoader>();
+    LogCapture log;
+    test.Frames(1);
+    EXPECT_FALSE(loader->replaced);
+    EXPECT_EQ(loader->stillHere, "Impatient");
+    EXPECT_EQ(loop().ActiveSceneName(), "Start");
+    EXPECT_EQ(log.Messages(LogLevel::Warning),
+              std::vector<std::string>{
+                  "Scene Level 2 is loaded at the next frame: a scene cannot be replaced while a frame runs"});
+    test.Frames(1);
+    EXPECT_EQ(loop().ActiveSceneName(), "Level 2");
+}
+
 }  // namespace
 }  // namespace Kestrel::Engine
