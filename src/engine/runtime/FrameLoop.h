@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/runtime/GameTime.h"
@@ -89,6 +91,19 @@ public:
     void RemoveFrameSystem(int id);
 
     // --- services ---
+    // One T per loop for layers above the engine (the tween library): made
+    // on first use as T(*this), destroyed with the loop after the last hooks
+    // have run.
+    template <class T>
+    T& Service() {
+        const std::type_index key(typeid(T));
+        if (auto found = _services.find(key); found != _services.end())
+            return *static_cast<T*>(found->second.get());
+        auto made = std::make_shared<T>(*this);  // may itself ask for services
+        T& service = *made;
+        _services[key] = std::move(made);
+        return service;
+    }
     TouchInput& Input() { return *_input; }
     ScreenInfo& Screen() { return *_screen; }
     RandomGenerator& Random() { return *_random; }
@@ -143,6 +158,8 @@ private:
     std::unique_ptr<BuildFlags> _flags;
     std::unique_ptr<Preferences> _prefs;
     std::unique_ptr<AssetRegistry> _assets;
+    // Last, so services go first and can still remove their frame systems.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
 };
 
 }  // namespace Kestrel::Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "tween/TweenCore.h"
+#include "tween/ValueTraits.h"
+
+namespace Kestrel::Tween {
+
+// A tween of one value reached through a getter and a setter. The start
+// value is read when the tween begins (after its delay), so tweens queued in
+// a sequence start where the previous ones left the value.
+template <class T>
+class ValueTween final : public TweenCore {
+public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
+
+    ValueTween(Getter getter, Setter setter, const T& end, float duration)
+        : _getter(std::move(getter)), _setter(std::move(setter)), _endSetting(end),
+          _duration(duration > 0 ? duration : 0) {}
+
+    float Duration() const override { return _duration; }
+    void SetRelative(bool relative) override { _relative = relative; }
+    void SetSnapping(bool snapping) override { _snapping = snapping; }
+
+    void Release() override {
+        _getter = nullptr;
+        _setter = nullptr;
+        TweenCore::Release();
+    }
+
+protected:
+    void Startup() override {
+        if (_getter) _start = _getter();
+        _end = _relative ? Traits::Apply(_start, _endSetting) : _endSetting;
+    }
+
+    void Render(int loopIndex, float progress) override {
+        if (!_setter) return;
+        T from = _start;
+        T to = _end;
+        if (GetLoopMode() == LoopMode::Incremental && loopIndex > 0) {
+            const T advance = Traits::Repeat(Traits::Step(_start, _end), loopIndex);
+            from = Traits::Apply(_start, advance);
+            to = Traits::Apply(_end, advance);
+        }
+        const float eased = EasedProgress(progress);
+        // The ends are set exactly, not as the result of rounding arithmetic.
+        T value = eased == 0 ? from : (eased == 1 ? to : Traits::Interpolate(from, to, eased));
+        if (_snapping) value = Rounded(value);
+        _setter(value);
+    }
+
+private:
+    using Traits = ValueTraits<T>;
+
+    Getter _getter;
+    Setter _setter;
+    T _endSetting;
+    T _start{};
+    T _end{};
+    float _duration;
+    bool _relative = false;
+    bool _snapping = false;
+};
+
+}  // namespace Kestrel::Tween
