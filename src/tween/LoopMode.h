@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/data/EnumNames.h"
+
 namespace Kestrel::Tween {
 
 // How a looping tween begins its next cycle.
@@ -10,3 +16,12 @@ enum class LoopMode {
 };
 
 }  // namespace Kestrel::Tween
+
+template <>
+struct Kestrel::Engine::EnumNames<Kestrel::Tween::LoopMode> {
+    static constexpr std::array<std::pair<Kestrel::Tween::LoopMode, std::string_view>, 3> values{{
+        {Kestrel::Tween::LoopMode::Restart, "Restart"},
+        {Kestrel::Tween::LoopMode::Yoyo, "Yoyo"},
+        {Kestrel::Tween::LoopMode::Incremental, "Incremental"},
+    }};
+};

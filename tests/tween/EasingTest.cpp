@@ -1,5 +1,7 @@
 #include "tween/Easing.h"
 
+#include "tween/LoopMode.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,6 +99,18 @@ TEST(EasingTest, BackAndElasticOvershoot) {
     float highest = 0;
     for (float t = 0; t < 1; t += 0.01f) highest = std::fmax(highest, Ease(Easing::OutElastic, t));
     EXPECT_GT(highest, 1.2f);
+}
+
+TEST(EasingTest, SceneDataNamesEveryEasingAndLoopModeOnce) {
+    for (Easing easing : AllEasings) {
+        const std::string_view name = Engine::EnumName(easing);
+        ASSERT_FALSE(name.empty()) << static_cast<int>(easing);
+        EXPECT_EQ(Engine::EnumFromName<Easing>(name), easing) << name;
+    }
+    EXPECT_EQ(Engine::EnumNames<Easing>::values.size(), std::size(AllEasings));
+    EXPECT_EQ(Engine::EnumFromName<Easing>("OutBounce"), Easing::OutBounce);
+    EXPECT_EQ(Engine::EnumFromName<LoopMode>("Yoyo"), LoopMode::Yoyo);
+    EXPECT_EQ(Engine::EnumName(LoopMode::Incremental), "Incremental");
 }
 
 }  // namespace
