@@ -78,9 +78,10 @@ void GameSaverBase::ReportRefusedKey(const GameSaverSettings& settings) {
         key, Hex(static_cast<unsigned>(key) & 0xFFFFu), GameSaverSettings::DefaultEncryptionKey);
 }
 
-void GameSaverBase::DeleteAllSaves() {
-    DeleteSaves();
+std::size_t GameSaverBase::DeleteAllSaves() {
+    std::size_t deleted = DeleteSaves();
     OnSavesDeleted().Raise();
+    return deleted;
 }
 
 std::size_t GameSaverBase::DeleteSaves() {

@@ -28,8 +28,8 @@ public:
     static GameSaverSettings& Settings();
 
     // Deletes every file directly inside the saves directory (subdirectories
-    // stay), then raises OnSavesDeleted.
-    static void DeleteAllSaves();
+    // stay), then raises OnSavesDeleted. Answers how many files were deleted.
+    static std::size_t DeleteAllSaves();
     // The same without the event; answers how many files were deleted.
     static std::size_t DeleteSaves();
 

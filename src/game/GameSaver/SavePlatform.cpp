@@ -8,36 +8,36 @@ namespace Kestrel::GameSaver {
 
 namespace {
 
-struct Environment {
-    std::optional<std::filesystem::path> dataDirectory;
+struct Chosen {
+    std::filesystem::path dataDirectory;
     Engine::BuildFlags flags;
     Engine::AssetRegistry* assets = nullptr;
 };
 
-Environment& Current() {
-    static Environment environment;
-    return environment;
+std::optional<Chosen>& Current() {
+    static std::optional<Chosen> chosen;
+    return chosen;
 }
 
 }  // namespace
 
 void SavePlatform::Use(std::filesystem::path persistentDataDirectory, Engine::BuildFlags flags,
                        Engine::AssetRegistry* assets) {
-    Current() = Environment{std::move(persistentDataDirectory), flags, assets};
+    Current() = Chosen{std::move(persistentDataDirectory), flags, assets};
 }
 
-const std::filesystem::path& SavePlatform::PersistentDataDirectory() {
-    auto& directory = Current().dataDirectory;
-    if (!directory) directory = Engine::DataDirectory::Resolve();
-    return *directory;
+void SavePlatform::UseProgramDefaults() { Current().reset(); }
+
+std::filesystem::path SavePlatform::PersistentDataDirectory() {
+    return Current() ? Current()->dataDirectory : Engine::DataDirectory::Resolve();
 }
 
-const Engine::BuildFlags& SavePlatform::Flags() { return Current().flags; }
+Engine::BuildFlags SavePlatform::Flags() { return Current() ? Current()->flags : Engine::BuildFlags::ForProgram(); }
 
 bool SavePlatform::IsDevelopmentBuild() { return Flags().developmentBuild || Flags().isEditor; }
 
 bool SavePlatform::IsEditor() { return Flags().isEditor; }
 
-Engine::AssetRegistry* SavePlatform::Assets() { return Current().assets; }
+Engine::AssetRegistry* SavePlatform::Assets() { return Current() ? Current()->assets : nullptr; }
 
 }  // namespace Kestrel::GameSaver

@@ -5,6 +5,7 @@
 
 #include "SaveDirectoryFixture.h"
 #include "ScrambledText.h"
+#include "engine/platform/DataDirectory.h"
 #include "game/GameSaver/JsonSaver.h"
 
 namespace Kestrel::GameSaver {
@@ -295,6 +296,16 @@ TEST_F(GameSaverTest, WithoutASettingsAssetTheCodeDefaultsHold) {
     EXPECT_EQ(settings.SavePath(), SaveFile());
     EXPECT_EQ(settings.ProfilePrefix(), "Profile_");
     EXPECT_EQ(settings.DefaultProfileName(), "Default");
+}
+
+TEST_F(GameSaverTest, WithoutAPlatformHandedOverTheProgramsChoicesHold) {
+    SavePlatform::UseProgramDefaults();
+    Engine::DataDirectory::SetProgramChoice(DataDirectory());
+    Engine::BuildFlags::ForProgram().developmentBuild = true;
+    GameSaver::Save();
+    Engine::DataDirectory::SetProgramChoice(std::nullopt);
+    Engine::BuildFlags::ForProgram() = Engine::BuildFlags{};
+    EXPECT_EQ(ReadBytes(SaveFile()), NewPlayerJson);
 }
 
 TEST_F(GameSaverTest, SettingsAssetChoosesTheFile) {

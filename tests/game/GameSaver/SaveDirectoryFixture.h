@@ -34,7 +34,7 @@ protected:
 
     void TearDown() override {
         GameSaverBase::ForgetEverything();
-        SavePlatform::Use({}, Engine::BuildFlags{}, nullptr);
+        SavePlatform::UseProgramDefaults();
         std::filesystem::remove_all(_dataDirectory);
     }
 

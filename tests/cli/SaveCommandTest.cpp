@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+constexpr const char* NewPlayerJson =
+    R"({"DisplayLevel":1,"Attempts":1,"Tutorial":false,"Index":0,"LevelIndex":0,"CycleIndex":0,"Seed":123})";
+
+constexpr const char* NewPlayerShown = R"({
+  "DisplayLevel": 1,
+  "Attempts": 1,
+  "Tutorial": false,
+  "Index": 0,
+  "LevelIndex": 0,
+  "CycleIndex": 0,
+  "Seed": 123
+}
+)";
+
+class SaveCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        _dataDirectory = fs::temp_directory_path() /
+                         ("kestrel-cli-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(_dataDirectory);
+    }
+    void TearDown() override { fs::remove_all(_dataDirectory); }
+
+    // `kestrel save ARGS --data-dir <this test's directory>`
+    Result Save(const std::string& arguments) {
+        return Run("save " + arguments + " --data-dir '" + _dataDirectory.string() + "'");
+    }
+
+    Result Run(const std::string& arguments) {
+        const std::string base = _dataDirectory.string();
+        const std::string out = base + ".out", err = base + ".err";
+        const std::string command =
+            std::string("'") + KESTREL_BINARY + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+        fs::remove(out);
+        fs::remove(err);
+        return result;
+    }
+
+    fs::path SaveFile() const { return _dataDirectory / "Prog" / "SData.json"; }
+    void WriteSaveFile(const std::string& bytes) {
+        fs::create_directories(SaveFile().parent_path());
+        std::ofstream(SaveFile(), std::ios::binary) << bytes;
+    }
+
+    fs::path _dataDirectory;
+};
+
+TEST_F(SaveCommandTest, ShowOnANewDataDirectoryWritesTheNewPlayersRecordAndSaysSo) {
+    Result result = Save("show --dev");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, NewPlayerShown);
+    EXPECT_EQ(result.err, "kestrel save: there was no record in " + SaveFile().string() +
+                              "; wrote the new player's record\n");
+    EXPECT_EQ(ReadAll(SaveFile()), NewPlayerJson);
+}
+
+TEST_F(SaveCommandTest, ShowPrintsAScrambledRecordAsPlainJson) {
+    Save("show");
+    std::string scrambled = ReadAll(SaveFile());
+    EXPECT_EQ(scrambled.size(), 3 * std::string(NewPlayerJson).size());  // release builds scramble
+
+    Result again = Save("show");
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, NewPlayerShown);
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(ReadAll(SaveFile()), scrambled);
+}
+
+TEST_F(SaveCommandTest, ShowReadsTheProgressAsTheGameDoes) {
+    WriteSaveFile(R"({"DisplayLevel":4,"Attempts":7,"Tutorial":true,"Index":3,"LevelIndex":3,"CycleIndex":1,"Seed":123})");
+    Result result = Save("--dev show");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, R"({
+  "DisplayLevel": 4,
+  "Attempts": 7,
+  "Tutorial": true,
+  "Index": 3,
+  "LevelIndex": 3,
+  "CycleIndex": 1,
+  "Seed": 123
+}
+)");
+}
+
+TEST_F(SaveCommandTest, ShowOfAFileWithTheWrongScramblingReportsItThenStartsOver) {
+    WriteSaveFile(R"({"DisplayLevel":4,"Attempts":7,"Tutorial":true,"Index":3,"LevelIndex":3,"CycleIndex":1,"Seed":123})");
+    Result result = Save("show");  // a release build expects a scrambled file
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, NewPlayerShown);
+    EXPECT_NE(result.err.find("kestrel save: error: Decryption of json save failed\n"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("kestrel save: " + SaveFile().string() +
+                              " held no readable record; wrote the new player's record over it\n"),
+              std::string::npos)
+        << result.err;
+}
+
+TEST_F(SaveCommandTest, PathNamesTheSaveFileAndTouchesNothing) {
+    Result result = Save("path");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, SaveFile().string() + "\n");
+    EXPECT_FALSE(fs::exists(_dataDirectory));
+}
+
+TEST_F(SaveCommandTest, ResetDeletesEverySaveFile) {
+    Save("show");
+    std::ofstream(SaveFile().parent_path() / "Profile_Anna.json") << "x";
+    Result result = Save("reset");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "deleted 2 files in " + SaveFile().parent_path().string() + "\n");
+    EXPECT_TRUE(fs::is_empty(SaveFile().parent_path()));
+    EXPECT_EQ(Save("show --dev").out, NewPlayerShown);
+}
+
+TEST_F(SaveCommandTest, WrongUsageIsRefusedWithTheReason) {
+    struct Case {
+        const char* arguments;
+        const char* reason;
+    };
+    for (Case c : {Case{"", "a subcommand is required"}, Case{"load", "unknown subcommand 'load'"},
+                   Case{"show extra", "unexpected argument 'extra'"}}) {
+        Result result = Save(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_EQ(result.err, std::string("kestrel save: ") + c.reason +
+                                  "\nUsage: kestrel save show|path|reset\n")
+            << c.arguments;
+    }
+}
+
+}  // namespace
