@@ -79,7 +79,7 @@ inline Engine::Vec3 OffsetPathTween<Engine::Vec3>::Offset(const Engine::Vec3& of
 template <>
 inline Engine::Quat OffsetPathTween<Engine::Quat>::Offset(const Engine::Vec3& offset) const {
     if (offset == Engine::Vec3{}) return _start;
-    return (_start * Engine::Quat::FromEuler(offset)).Normalized();
+    return _start * Engine::Quat::FromEuler(offset);
 }
 
 }  // namespace Kestrel::Tween

@@ -156,23 +156,24 @@ bool TweenCore::BeginRun() {
 }
 
 void TweenCore::MoveTo(double position) {
-    const double total = TotalDuration();
+    const float duration = Duration();
+    const double total = _loops < 0 ? std::numeric_limits<double>::infinity()
+                                     : static_cast<double>(duration) * _loops;
     const bool reachedEnd = position >= total;
     _position = reachedEnd ? total : position;
     const auto stamp = _stamp;
-    RenderPosition();
+    RenderPosition(duration, reachedEnd);
     if (_stamp != stamp) return;
     Raise(_onUpdate);
     if (_stamp != stamp) return;
     if (reachedEnd) Finish();
 }
 
-void TweenCore::RenderPosition() {
-    const float duration = Duration();
+void TweenCore::RenderPosition(float duration, bool atEnd) {
     int loop = 0;
     float progress = 1;
-    if (duration > 0 && _position < TotalDuration()) {
-        const double loops = std::floor(_position / duration);
+    if (duration > 0 && !atEnd) {
+        const double loops = _loops == 1 ? 0.0 : std::floor(_position / duration);
         loop = static_cast<int>(loops);
         progress = static_cast<float>((_position - loops * duration) / duration);
     } else if (_loops > 0) {

@@ -119,7 +119,7 @@ private:
     bool TargetGone() const { return _target.Raw() != nullptr && !_target.IsAlive(); }
     bool BeginRun();
     void MoveTo(double position);
-    void RenderPosition();
+    void RenderPosition(float duration, bool atEnd);
     void Finish();
 
     // settings

@@ -35,20 +35,16 @@ protected:
     void Startup() override {
         if (_getter) _start = _getter();
         _end = _relative ? Traits::Apply(_start, _endSetting) : _endSetting;
+        Prepare(0);
     }
 
     void Render(int loopIndex, float progress) override {
         if (!_setter) return;
-        T from = _start;
-        T to = _end;
-        if (GetLoopMode() == LoopMode::Incremental && loopIndex > 0) {
-            const T advance = Traits::Repeat(Traits::Step(_start, _end), loopIndex);
-            from = Traits::Apply(_start, advance);
-            to = Traits::Apply(_end, advance);
-        }
+        const int cycle = GetLoopMode() == LoopMode::Incremental ? loopIndex : 0;
+        if (cycle != _preparedCycle) Prepare(cycle);
         const float eased = EasedProgress(progress);
         // The ends are set exactly, not as the result of rounding arithmetic.
-        T value = eased == 0 ? from : (eased == 1 ? to : Traits::Interpolate(from, to, eased));
+        T value = eased == 0 ? _from : (eased == 1 ? _to : _path.At(eased));
         if (_snapping) value = Rounded(value);
         _setter(value);
     }
@@ -56,11 +52,28 @@ protected:
 private:
     using Traits = ValueTraits<T>;
 
+    // Incremental loops move both ends on by one step per cycle.
+    void Prepare(int cycle) {
+        _from = _start;
+        _to = _end;
+        if (cycle > 0) {
+            const T advance = Traits::Repeat(Traits::Step(_start, _end), cycle);
+            _from = Traits::Apply(_start, advance);
+            _to = Traits::Apply(_end, advance);
+        }
+        _path.Prepare(_from, _to);
+        _preparedCycle = cycle;
+    }
+
     Getter _getter;
     Setter _setter;
     T _endSetting;
     T _start{};
     T _end{};
+    T _from{};
+    T _to{};
+    typename Traits::Path _path;
+    int _preparedCycle = -1;
     float _duration;
     bool _relative = false;
     bool _snapping = false;
