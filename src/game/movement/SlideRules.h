@@ -78,11 +78,13 @@ public:
         for (;;) {
             Walked walked = Walk(current);
             if (!walked.ahead) {
-                Store(current, std::move(walked.result));
+                const Result& stored = Store(current, std::move(walked.result));
+                if (waiting.empty()) return stored;
                 break;
             }
             if (auto found = _table.find(walked.ahead); found != _table.end()) {
-                Store(current, Behind(current, walked.ahead, found->second));
+                const Result& stored = Store(current, Behind(current, walked.ahead, found->second));
+                if (waiting.empty()) return stored;
                 break;
             }
             waiting.emplace_back(current, walked.ahead);
@@ -137,7 +139,9 @@ private:
 
     static Walked Stop(Engine::Vec2i at, Hit hit = Hit{}) { return {Result{at, false, std::move(hit)}, Vehicle{}}; }
 
-    void Store(Vehicle vehicle, Result result) { _table.emplace(vehicle, std::move(result)); }
+    const Result& Store(Vehicle vehicle, Result result) {
+        return _table.emplace(vehicle, std::move(result)).first->second;
+    }
 
     Board& _board;
     Table& _table;
