@@ -16,7 +16,15 @@ void TweenCore::SetEase(Easing easing) {
     _easingCurve.reset();
 }
 
-void TweenCore::SetEase(const Engine::FloatCurve& curve) { _easingCurve = curve; }
+void TweenCore::SetEase(const Engine::FloatCurve& curve) {
+    // A curve without keys (an unset field) would hold the value at its start
+    // for ever; it eases linearly instead.
+    if (curve.Empty()) {
+        SetEase(Easing::Linear);
+        return;
+    }
+    _easingCurve = curve;
+}
 
 double TweenCore::TotalDuration() const {
     if (_loops < 0) return std::numeric_limits<double>::infinity();

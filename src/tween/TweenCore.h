@@ -36,6 +36,7 @@ public:
     // count -1 loops forever; 0 counts as 1.
     void SetLoops(int count, LoopMode mode);
     void SetEase(Easing easing);
+    // Progress 0..1 mapped by the curve; a curve without keys eases linearly.
     void SetEase(const Engine::FloatCurve& curve);
     void SetAutoKill(bool autoKill) { _autoKill = autoKill; }
     void SetRealTime(bool realTime) { _realTime = realTime; }

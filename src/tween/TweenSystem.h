@@ -37,7 +37,8 @@ public:
     static TweenSystem& Of(Engine::FrameLoop& loop);
 
     // A tween of a value from what the getter reads when the tween begins to
-    // `end` (float, Vec2, Vec3, Quat, Rgba).
+    // `end` (float, Vec2, Vec3, Quat, Rgba). When the getter and setter reach
+    // into a node or component, SetTarget it so that the tween dies with it.
     template <class T>
     TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, const T& end,
                    float duration) {

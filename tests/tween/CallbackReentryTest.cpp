@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneNode.h"
+#include "tween/NodeTweens.h"
 #include "tween/TweenFixture.h"
 
 namespace Kestrel::Tween {
@@ -154,6 +158,30 @@ TEST_F(CallbackReentryTest, HandlesOutliveTheLibrary) {
     EXPECT_FALSE(survivor.IsAlive());
     survivor.Complete().Rewind().Play();
     EXPECT_LT(a, 1);
+}
+
+// Rewinds its node's tween when destroyed, as tween components do on teardown.
+class RewindsWhenDestroyed : public Engine::Component {
+public:
+    TweenHandle tween;
+
+protected:
+    void OnDestroyed() override {
+        tween.Rewind();
+        LocalScale(GetNode(), {3, 3, 3}, 1);  // a new tween while the loop tears down
+    }
+};
+
+TEST_F(CallbackReentryTest, ComponentsUseTheLibraryWhileTheLoopTearsDown) {
+    Engine::Vec3 seen;
+    {
+        Engine::FrameLoop loop;
+        Engine::SceneNode& node = *loop.ActiveScene().CreateNode("Node");
+        auto* component = node.AddComponent<RewindsWhenDestroyed>();
+        component->tween = LocalMove(node, {5, 0, 0}, 1).OnUpdate([&] { seen = node.GetLocalPosition(); });
+        loop.StepFixed(10);
+    }
+    EXPECT_GT(seen.x, 0);  // ran, and the teardown above left no report under ASan
 }
 
 TEST_F(CallbackReentryTest, ADefaultHandleAnswersAndDoesNothing) {

@@ -178,6 +178,22 @@ TEST_F(SequenceTest, ADriftLikeTurnJoinsRotationAndTwoAxes) {
     EXPECT_EQ(node.GetLocalRotation(), Engine::Quat::Euler(0, 90, 0));
 }
 
+TEST_F(SequenceTest, ASequenceInsideASequenceRunsAsOneEntry) {
+    TweenSequence inner = Tweens().Sequence();
+    inner.Append(Linear(a, 1, 0.25f)).Append(Linear(a, 2, 0.25f));
+    TweenSequence outer = Tweens().Sequence();
+    outer.Append(Linear(b, 1, 0.25f)).Append(inner).Join(Linear(b, 0, 0.5f));
+    EXPECT_FLOAT_EQ(outer.Duration(), 0.75f);
+    Frames(30);  // 0.5 s: inner half way, b on its way back
+    EXPECT_EQ(a, 1);
+    EXPECT_NEAR(b, 0.5f, 1e-3f);
+    Frames(15);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+    EXPECT_TRUE(inner.IsComplete());
+    EXPECT_FALSE(outer.IsAlive());
+}
+
 TEST_F(SequenceTest, AnEndlessEntryPlaysOnceInsideASequence) {
     TweenSequence sequence = Tweens().Sequence();
     sequence.Append(Linear(a, 1, 0.5f).SetLoops(-1));

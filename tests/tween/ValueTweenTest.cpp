@@ -66,6 +66,15 @@ TEST_F(ValueTweenTest, EasesAlongAnEasingOrACurve) {
     EXPECT_EQ(curved, 0);  // a curve that returns to 0 ends at the start
 }
 
+TEST_F(ValueTweenTest, ACurveWithoutKeysEasesLinearly) {
+    value = 0;
+    FloatTo(2, 1).SetEase(Engine::FloatCurve());
+    Frames(30);
+    EXPECT_NEAR(value, 1, 1e-3f);
+    Frames(30);
+    EXPECT_EQ(value, 2);
+}
+
 TEST_F(ValueTweenTest, TweensEveryValueType) {
     Engine::Vec2 anchored{1, 1};
     Engine::Rgba colour{1, 1, 1, 1};
