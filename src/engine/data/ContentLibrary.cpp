@@ -180,6 +180,11 @@ Json ContentLibrary::ParseDocument(const std::string& path, const std::string& t
         DataError fault(LineAndColumn(text, error.byte), "not valid JSON");
         fault.file = path;
         throw fault;
+    } catch (const Json::exception&) {
+        // The parser's only other complaint: a number too large for a double.
+        DataError fault("#", "a number is too large");
+        fault.file = path;
+        throw fault;
     }
 }
 

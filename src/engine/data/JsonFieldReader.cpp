@@ -56,8 +56,13 @@ void JsonFieldReader::Fail(const std::string& what) const { throw DataError(_whe
 float JsonFieldReader::Number(const Json& json, const JsonPointer& where) const {
     if (!json.is_number()) throw DataError(where.Text(), "expected a number");
     double value = json.get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+    // The largest float is written as 3.4028235e38, a little above it; what
+    // rounds to it is still in range.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    constexpr double kRoundsToLargest = kLargest + 1.0141204801825835e31;  // half a step above
+    if (!std::isfinite(value) || std::fabs(value) >= kRoundsToLargest)
         throw DataError(where.Text(), "number out of range");
+    if (std::fabs(value) > kLargest) value = std::copysign(kLargest, value);
     return static_cast<float>(value);
 }
 

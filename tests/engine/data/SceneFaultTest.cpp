@@ -28,6 +28,10 @@ const std::vector<FaultCase>& Cases() {
     static const std::vector<FaultCase> cases{
         {"not JSON", {{"scenes/s.json", "{\"format\": 1,\n  \"nodes\": [tru]}"}},
          "Cannot load scenes/s.json at line 2, column 16: not valid JSON"},
+        {"number too large for any field", {{"scenes/s.json", R"({"format": 1, "nodes": [1e999]})"}},
+         "Cannot load scenes/s.json at #: a number is too large"},
+        {"number too large for a float", {{"scenes/s.json", Scene(R"({"type": "Everything", "fields": {"ratio": 3.5e38}})")}},
+         "Cannot load scenes/s.json at #/nodes/0/components/0/fields/ratio: number out of range"},
         {"no format", {{"scenes/s.json", R"({"nodes": []})"}}, "Cannot load scenes/s.json at #: missing \"format\""},
         {"future format", {{"scenes/s.json", R"({"format": 2, "nodes": []})"}},
          "Cannot load scenes/s.json at #/format: unsupported format (expected 1)"},

@@ -38,7 +38,9 @@ const char* const kRoundTrips[] = {
                 "onPoke": [{"target": "count", "operation": "Bump"}], "_secret": "found"}},
             {"type": "Counter", "id": "count", "enabled": false, "fields": {"count": 10}}],
          "children": [{"name": "Target", "id": "target", "components": [{"type": "Counter", "id": "second"}]},
-                      {"name": "Empty"}]}]})",
+                      {"name": "Empty"}]},
+        {"name": "Extremes", "components": [{"type": "Everything", "fields": {
+            "ratio": 3.4028235e38, "v2": [-3.4028235e38, 1e-45], "number": -2147483648}}]}]})",
     R"({"format": 1, "nodes": [
         {"template": "templates/car.json", "id": "first", "name": "First",
          "overrides": {"counter": {"count": 5}, "self": {"label": "mine", "counter": "second/counter"}}},
