@@ -7,6 +7,7 @@
 #include "engine/platform/BuildFlags.h"
 #include "engine/runtime/FrameLoop.h"
 #include "game/board/EnvironmentTile.h"
+#include "game/exits/ExitTile.h"
 #include "game/movement/MovableTile.h"
 
 namespace Kestrel {
@@ -39,6 +40,7 @@ void MapBuilder::MakeArray() {
     PositionConverter().UpdateMap(_cells);
     PositionConverter().SetBorders(BorderValues(), _cellSize);
     CollectMovable();
+    CollectTargets();
 }
 
 void MapBuilder::BuildCells() {
@@ -148,6 +150,17 @@ void MapBuilder::CollectMovable() {
         pair.SetPosition(position);
         _cells[position].Movable = vehicle;
         if (IsEditor()) _listCells[position.x].List[position.y].Movable = vehicle;
+    }
+}
+
+void MapBuilder::CollectTargets() {
+    _exits.clear();
+    Engine::TileGrid* grid = _tilemap.Get();
+    if (!grid) return;
+    for (ExitTile* exit : grid->GetNode().GetComponentsInChildren<ExitTile>()) {
+        Engine::Vec2i position;
+        if (!FindOnBoard(exit->GetNode(), position)) continue;
+        _exits.push_back({exit->TargetColor, exit, position, exit->ExitDirection});
     }
 }
 

@@ -44,6 +44,7 @@ public:
     void MakeArray();
     void Init() { MakeArray(); }
     void CollectMovable();
+    void CollectTargets();
 
     int RowCount();
     int ColumnCount();

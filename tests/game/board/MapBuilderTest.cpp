@@ -126,6 +126,35 @@ TEST_F(MapBuilderTest, VehicleOutsideTheBoardIsLoggedAndLeftOut) {
               (std::vector<std::string>{"Wrong position of lost! 5.5", "lost is out of the map: (5.5, 0, 0.5)"}));
 }
 
+TEST_F(MapBuilderTest, ExitsAreListedWithColourDirectionAndCell) {
+    board.Ground(3, 4);
+    ExitTile& blue = board.Exit({2, 3}, ColorType::Blue, MoveDirection::Right);
+    ExitTile& red = board.Exit({0, 1}, ColorType::Red, MoveDirection::Down);
+    MapBuilder& map = board.Build();
+
+    ASSERT_EQ(map.Exits().size(), 2u);
+    // Hierarchy order: the ground tiles are sorted by the build, the exits found after.
+    const ExitData& first = map.Exits()[0];
+    EXPECT_EQ(first.Tile.Get(), &red);
+    EXPECT_EQ(first.ColorType, ColorType::Red);
+    EXPECT_EQ(first.TargetMoveDirection, MoveDirection::Down);
+    EXPECT_EQ(first.Position, Vec2i(0, 1));
+    EXPECT_EQ(map.Exits()[1].Tile.Get(), &blue);
+    EXPECT_EQ(map.Exits()[1].Position, Vec2i(2, 3));
+}
+
+TEST_F(MapBuilderTest, ExitOutsideTheBoardIsLoggedAndLeftOut) {
+    board.Ground(2, 2);
+    Engine::SceneNode* far = board.gridNode->CreateChild("Far exit");
+    far->SetPosition({0.5f, 0, 9.5f});
+    far->AddComponent<ExitTile>();
+    board.Exit({1, 1}, ColorType::Red, MoveDirection::Up);
+    MapBuilder& map = board.Build();
+    ASSERT_EQ(map.Exits().size(), 1u);
+    EXPECT_EQ(map.Exits()[0].Position, Vec2i(1, 1));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Far exit is out of the map: (0.5, 0, 9.5)"));
+}
+
 TEST_F(MapBuilderTest, DisplayCopyShowsVehiclesOnlyInTheEditor) {
     board.Ground(2, 2);
     MovableTile& vehicle = board.Vehicle("car", {0, 1});

@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "game/board/ITargetInteractable.h"
 #include "game/board/support/TestBoard.h"
+#include "game/exits/ExitHandler.h"
+#include "game/exits/ExitTile.h"
 #include "game/movement/SlideRules.h"
 #include "game/movement/support/CompactBoard.h"
 
@@ -321,6 +323,32 @@ TEST(AcrossLineCheckerTest, DebuggingLogsTheWallChecks) {
                                                 "Ground 0,1 on Right ", "Ground 0,1 on Right ",
                                                 "Ground 0,1 on Right there is no wall", "Ground 0,1 on Right ",
                                                 "Ground 0,1 on Right ", "Ground 0,1 on Right there is no wall"}));
+}
+
+// The game's exit arranges the removal when it accepts; planning alone
+// takes nobody off the board.
+TEST(AcrossLineCheckerTest, AcceptingExitRemovesTheVehicleWhenItStops) {
+    Testing::TestBoard board;
+    board.Ground(2, 5);
+    ExitTile& exit = board.Exit({0, 4}, Red, Right);
+    MovableTile& red = board.Vehicle("red", {0, 1});
+    MovableTile& blue = board.Vehicle("blue", {0, 0}, Blue);
+    MapBuilder& map = board.Build();
+    auto* handler = board.loop.Scene().CreateNode("Exits")->AddComponent<ExitHandler>();
+    handler->Initialize(&map);
+    exit.Init(handler);
+
+    AcrossLineChecker checker(&map, false);
+    checker.SetDirection({1, 0}, Right);
+    TileTargetDictionary table;
+    EXPECT_EQ(checker.GetTargetPositionAndOtherInLine(&blue, table).Target, Vec2i(0, 3));
+    EXPECT_TRUE(table.at(&red).IsExited);
+    ASSERT_EQ(map.MovableObjects().size(), 2u);
+
+    blue.StopMoving();
+    red.StopMoving();
+    ASSERT_EQ(map.MovableObjects().size(), 1u);
+    EXPECT_EQ(map.MovableObjects()[0].Tile.Get(), &blue);
 }
 
 TEST(AcrossLineCheckerTest, SwipeVectorIsSwappedIntoABoardStep) {

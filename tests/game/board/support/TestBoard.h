@@ -13,6 +13,7 @@
 #include "game/board/GridMaker.h"
 #include "game/board/MapBuilder.h"
 #include "game/board/Wall.h"
+#include "game/exits/ExitTile.h"
 #include "game/movement/MovableTile.h"
 #include "support/TestLoop.h"
 
@@ -63,6 +64,14 @@ public:
         auto* vehicle = node->AddComponent<MovableTile>();
         vehicle->SetColorType(color);
         return *vehicle;
+    }
+
+    // An exit on the cell's ground tile (the same node, as in a level scene).
+    ExitTile& Exit(Engine::Vec2i cell, ColorType color, MoveDirection direction) {
+        auto* exit = TileAt(cell).GetNode().AddComponent<ExitTile>();
+        exit->TargetColor = color;
+        exit->ExitDirection = direction;
+        return *exit;
     }
 
     // Adds the map builder (which builds the board at once) and runs one
