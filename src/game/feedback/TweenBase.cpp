@@ -44,10 +44,7 @@ void TweenBase::OnCompleted() {
 
 void TweenBase::Track(Tween::TweenHandle tween) {
     if (_curTween.IsValid() && !(_curTween == tween)) _curTween.Kill();
-    // The component may be destroyed before the tween completes.
-    tween.OnComplete([self = Engine::Handle<TweenBase>(this)] {
-        if (TweenBase* component = self.Get()) component->OnCompleted();
-    });
+    tween.OnComplete(CallbackTo(&TweenBase::OnCompleted));
     _curTween = std::move(tween);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <type_traits>
+
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
@@ -69,6 +72,16 @@ protected:
     // unset or destroyed (which then becomes _target).
     Engine::SceneNode& Target();
     void SetIsCompleted(bool completed) { _isCompleted = completed; }
+
+    // A tween callback that calls `method` on this component, and does
+    // nothing once the component has been destroyed (tweens may outlive it).
+    template <class Self>
+        requires std::is_base_of_v<TweenBase, Self>
+    std::function<void()> CallbackTo(void (Self::*method)()) {
+        return [self = Engine::Handle<TweenBase>(this), method] {
+            if (TweenBase* component = self.Get()) (static_cast<Self*>(component)->*method)();
+        };
+    }
 
     bool _canBeInterrupted = true;
     bool _executeOnEnable = false;

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneNode.h"
 #include "support/TestLoop.h"
 #include "tween/NodeTweens.h"
+#include "tween/TweenSystem.h"
 
 namespace Kestrel {
 namespace {
@@ -36,6 +37,17 @@ public:
     Engine::SceneNode& CurrentTarget() { return Target(); }
 
     int completedOverrides = 0;
+};
+
+// Manages a sequence of its own, as turn and looping-effect components do.
+class OwnSequenceTween : public TweenBase {
+public:
+    void Start() {
+        Tween::TweenSequence sequence = Tween::TweenSystem::Of(Loop()).Sequence();
+        sequence.AppendInterval(0.5f).OnComplete(CallbackTo(&OwnSequenceTween::Done));
+    }
+    void Done() { ++done; }
+    int done = 0;
 };
 
 class TweenBaseTest : public ::testing::Test {
@@ -196,6 +208,16 @@ TEST_F(TweenBaseTest, AComponentDestroyedMidTweenIsNotCalledAtCompletion) {
     _loop.Loop().Destroy(tween);
     Frames(60);  // the tween completes on the model; ASan would catch a call
     EXPECT_EQ(model->GetLocalScale().x, 2);
+}
+
+TEST_F(TweenBaseTest, CallbacksToTheComponentStopWhenItIsDestroyed) {
+    auto* kept = node->AddComponent<OwnSequenceTween>();
+    auto* destroyed = node->AddComponent<OwnSequenceTween>();
+    kept->Start();
+    destroyed->Start();
+    _loop.Loop().Destroy(destroyed);
+    Frames(60);  // the second sequence completes after its component is gone
+    EXPECT_EQ(kept->done, 1);
 }
 
 TEST_F(TweenBaseTest, SceneDataSeesTheBaseFieldsInOrder) {
