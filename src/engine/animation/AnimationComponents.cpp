@@ -1,0 +1,14 @@
+#include "engine/animation/AnimationComponents.h"
+
+#include "engine/animation/AnimationStateController.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/data/ComponentTypeRegistry.h"
+
+namespace Kestrel::Engine {
+
+void RegisterAnimationComponents(ComponentTypeRegistry& registry) {
+    registry.Register<ClipPlayer>("ClipPlayer");
+    registry.Register<AnimationStateController>("AnimationStateController");
+}
+
+}  // namespace Kestrel::Engine
