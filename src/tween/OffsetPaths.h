@@ -6,21 +6,10 @@
 #include <vector>
 
 #include "engine/math/Vec3.h"
+#include "tween/PunchSettings.h"
+#include "tween/ShakeSettings.h"
 
 namespace Kestrel::Tween {
-
-struct PunchSettings {
-    int vibrato = 10;         // oscillations after the first swing
-    float elasticity = 1;     // 0..1: how far back beyond the start it swings
-    bool snapping = false;
-};
-
-struct ShakeSettings {
-    int vibrato = 10;         // direction changes
-    float randomness = 90;    // 0..90 degrees of deviation per change
-    bool snapping = false;
-    bool fadeOut = true;
-};
 
 namespace OffsetPaths {
 
