@@ -8,10 +8,12 @@
 #include "game/exits/ExitTile.h"
 #include "game/exits/ITruckPlaceManager.h"
 #include "game/movement/MovableTile.h"
+#include "game/movement/MoveHandler.h"
 
 namespace Kestrel {
 
 void ExitHandler::Describe(Engine::TypeDescription<ExitHandler>& type) {
+    type.Field("_moveHandler", &ExitHandler::_moveHandler);
     type.Field("_isExitRamp", &ExitHandler::_isExitRamp);
     type.Field("_colorCount", &ExitHandler::_colorCount);
     type.Operation("InitExits", &ExitHandler::InitExits);
@@ -19,6 +21,8 @@ void ExitHandler::Describe(Engine::TypeDescription<ExitHandler>& type) {
 }
 
 void ExitHandler::Initialize(MapBuilder* map) { _map = map; }
+
+void ExitHandler::SetMoveHandler(MoveHandler* handler) { _moveHandler = handler; }
 
 void ExitHandler::OnFirstFrame() { InitExits(); }
 

@@ -49,6 +49,7 @@ public:
 
     void SetExitRamp(bool isExitRamp) { _isExitRamp = isExitRamp; }
     bool IsExitRamp() const { return _isExitRamp; }
+    void SetMoveHandler(MoveHandler* handler);
     const ColorCounts& Counts() const { return _colorCountDict; }
     // The board's exits (the map builder's own list).
     const std::vector<ExitData>& Exits() const;

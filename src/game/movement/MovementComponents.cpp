@@ -2,12 +2,14 @@
 
 #include "engine/data/ComponentTypeRegistry.h"
 #include "game/movement/MovableTile.h"
+#include "game/movement/MoveHandler.h"
 #include "game/movement/SwipeDetector.h"
 
 namespace Kestrel {
 
 void RegisterMovementComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<MovableTile>("MovableTile");
+    registry.Register<MoveHandler>("MoveHandler");
     registry.Register<SwipeDetector>("SwipeDetector");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/TouchInput.h"
 #include "engine/runtime/FrameLoop.h"
 #include "game/app/BoolEvent.h"
+#include "game/levels/LevelManager.h"
 
 namespace Kestrel {
 
@@ -16,6 +17,7 @@ using Engine::Vec3;
 
 
 void SwipeDetector::Describe(Engine::TypeDescription<SwipeDetector>& type) {
+    type.Field("_manager", &SwipeDetector::_manager);
     type.Field("InputIsActive", &SwipeDetector::InputIsActive);
     type.Field("_swipeDetectDistance", &SwipeDetector::_swipeDetectDistance);
     type.Field("_swipeDetectDistancePixels", &SwipeDetector::_swipeDetectDistancePixels);
@@ -50,8 +52,15 @@ float SwipeDetector::SwipeAngle(Vec2 travel) {
     return travel.x < 0 ? -angle : angle;
 }
 
+void SwipeDetector::SetLevelManager(LevelManager* manager) { _manager = manager; }
+
 void SwipeDetector::OnFirstFrame() {
+    if (_manager.IsAlive()) _manager->onLevelChanged.Subscribe(this, &SwipeDetector::HandleChangedLevel);
     if (!Loop().Flags().isEditor) _swipeDetectDistance = _swipeDetectDistancePixels;
+}
+
+void SwipeDetector::OnDestroyed() {
+    if (_manager.IsAlive()) _manager->onLevelChanged.Unsubscribe(this, &SwipeDetector::HandleChangedLevel);
 }
 
 void SwipeDetector::OnFrame() {

@@ -13,6 +13,8 @@
 
 namespace Kestrel {
 
+class LevelManager;
+
 
 // Turns a finger's movement on the touch screen into one of the four move
 // directions and reports it through onSwipe. InputIsActive stops it from
@@ -31,6 +33,7 @@ public:
     void HandleChangedLevel() { _cachedMoveDirection = MoveDirection::None; }
 
     // Setup from scene data or code.
+    void SetLevelManager(LevelManager* manager);
     void SetInput(BoolEvent* input) { _input = input; }
     void SetSwipeDetectDistance(float pixels) { _swipeDetectDistance = pixels; }
     void SetSwipeDetectDistancePixels(float pixels) { _swipeDetectDistancePixels = pixels; }
@@ -53,6 +56,7 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
     void CheckTouchPhase();
@@ -62,6 +66,7 @@ private:
     void EndSwipe();
     bool IsInputOpen() const;
 
+    Engine::Handle<LevelManager> _manager;
     float _swipeDetectDistance = 500;
     float _swipeDetectDistancePixels = 500;
     bool _detectSwipeOnlyAfterRelease = false;

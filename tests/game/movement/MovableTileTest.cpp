@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/movement/IMovableTweenController.h"
 #include "game/movement/IRandomModelSelector.h"
+#include "game/movement/support/RecordingTweens.h"
 #include "support/TestLoop.h"
 
 namespace Kestrel {
@@ -16,32 +17,7 @@ namespace {
 
 using Engine::Vec3;
 
-// Records what the vehicle asks of its feedback animations.
-class RecordingTweens : public Engine::Component, public IMovableTweenController {
-public:
-    void SetupTargets(Engine::SceneNode& target) override { calls.push_back("SetupTargets " + target.GetName()); }
-    bool RotateTowards(Vec3) override {
-        calls.push_back("RotateTowards");
-        return turns;
-    }
-    void SetRotateDuration(float duration) override { calls.push_back("Duration " + std::to_string(duration)); }
-    void RotateClockwise() override { calls.push_back("RotateClockwise"); }
-    void Shake(MoveDirection side) override { calls.push_back("Shake " + Side(side)); }
-    void Push(MoveDirection side) override { calls.push_back("Push " + Side(side)); }
-
-    static std::string Side(MoveDirection side) {
-        switch (side) {
-            case MoveDirection::Left: return "Left";
-            case MoveDirection::Up: return "Up";
-            case MoveDirection::Right: return "Right";
-            case MoveDirection::Down: return "Down";
-            default: return "None";
-        }
-    }
-
-    bool turns = true;
-    std::vector<std::string> calls;
-};
+using Testing::RecordingTweens;
 
 class FixedModelSelector : public Engine::Component, public IRandomModelSelector {
 public:

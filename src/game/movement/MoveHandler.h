@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/CallbackList.h"
+#include "engine/data/TypeDescription.h"
+#include "engine/math/FloatCurve.h"
+#include "engine/math/Vec2i.h"
+#include "engine/math/Vec3.h"
+#include "engine/runtime/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "game/app/BoolEvent.h"
+#include "game/board/MoveDirection.h"
+#include "game/board/TargetInteractPair.h"
+#include "game/board/TilePositionPair.h"
+#include "game/movement/AcrossLineChecker.h"
+#include "game/movement/InteractionHandler.h"
+#include "game/movement/MoveableObjectData.h"
+
+namespace Kestrel {
+
+class Cell;
+class MapBuilder;
+class MovableTile;
+class SwipeDetector;
+
+// Runs a turn: on an accepted swipe it closes input, plans every vehicle's
+// target, starts the vehicles' turns, waits for them, writes the board, then
+// steps every vehicle each frame until the last has arrived and opens input
+// again. Turns never overlap: the input flag stays closed meanwhile.
+//
+//   idle       input open, IsMoving false   until a swipe is accepted
+//   turning    input closed, IsMoving false until the turning wait ends
+//   travelling input closed, IsMoving true  until the last record finishes
+class MoveHandler : public Engine::Component {
+public:
+    using DirectionListeners = Engine::CallbackList<MoveDirection>;
+
+    static void Describe(Engine::TypeDescription<MoveHandler>& type);
+
+    MoveHandler();
+    ~MoveHandler() override;
+
+    DirectionListeners onStartMoving = DirectionListeners::WithEmptySubscriber();
+    DirectionListeners onEndMoving = DirectionListeners::WithEmptySubscriber();
+    bool IsMoving = false;
+    // The last world position written to a vehicle.
+    Engine::Vec3 position{};
+
+    void Initialize(SwipeDetector* detector, MapBuilder* map);
+    void HandleSwipe(Engine::Vec2i moveDirection, MoveDirection direction);
+    // Creates and registers a vehicle's motion record; nullptr for a missing
+    // or destroyed vehicle and for one that already has a record.
+    MoveableObjectData* MoveObject(MovableTile* movable, Engine::Vec2i start, Engine::Vec2i end, bool isExiting);
+
+    std::vector<TilePositionPair>& Movables();
+    AcrossLineChecker& MoveController();
+    InteractionHandler& InteractionController();
+
+    // Tuning and scene references.
+    void SetTravelTime(float secondsPerUnit) { _travelTime = secondsPerUnit; }
+    void SetAwaitTime(float seconds) { _awaitTime = seconds; }
+    void SetInput(BoolEvent* input) { _input = input; }
+    void SetSpeedCurve(Engine::FloatCurve curve) { _speedCurve = std::move(curve); }
+    void SetExitOnRamp(bool isExitOnRamp) { _isExitOnRamp = isExitOnRamp; }
+    void SetDebugging(bool isDebugging) { _isDebugging = isDebugging; }
+    float TravelTime() const { return _travelTime; }
+    float AwaitTime() const { return _awaitTime; }
+    bool IsExitOnRamp() const { return _isExitOnRamp; }
+
+    MoveDirection Direction() const { return _direction; }
+    Engine::Vec2i SwipeVector() const { return _moveDirection; }
+    const std::vector<std::unique_ptr<MoveableObjectData>>& ObjectsToMove() const { return _objectsToMove; }
+    const TileTargetDictionary& TileTargets() const { return _tileTargetDictionary; }
+    float CountObjectsToRotate() const { return _countObjectsToRotate; }
+
+protected:
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    Engine::Routine MoveInDirection(Engine::Vec2i moveDirection, MoveDirection direction);
+    void PlanVehicle(TilePositionPair& pair, MoveDirection direction, Engine::Vec3 swipeDirection);
+    void WriteBoard();
+    void StepRecords(float tick);
+    void FinishArrivedRecords();
+    void EndTurn();
+
+    BoolEvent& Input();
+    void OpenInput();
+    Cell* CellAt(Engine::Vec2i position);
+
+    float _travelTime = 1;
+    float _awaitTime = 0.3f;
+    Engine::Handle<BoolEvent> _input;
+    Engine::FloatCurve _speedCurve = Engine::FloatCurve::LinearZeroToOne();
+    bool _isExitOnRamp = false;
+    Engine::Handle<MapBuilder> _map;
+    Engine::Handle<SwipeDetector> _swipe;
+    bool _isDebugging = false;
+    MoveDirection _direction = MoveDirection::None;
+    Engine::Vec2i _moveDirection{};
+    // Records still travelling, in the order they were added.
+    std::vector<std::unique_ptr<MoveableObjectData>> _objectsToMove;
+    // Records that arrived in the current frame, in arrival order.
+    std::vector<std::unique_ptr<MoveableObjectData>> _finishedMove;
+    std::vector<Engine::Vec2i> _tilesToRestore;
+    TileTargetDictionary _tileTargetDictionary;
+    std::unique_ptr<AcrossLineChecker> _moveController;
+    std::unique_ptr<InteractionHandler> _interactionController;
+    float _countObjectsToRotate = 0;
+    // Used when the scene sets no shared flag, so turns still never overlap.
+    std::unique_ptr<BoolEvent> _ownInput;
+};
+
+}  // namespace Kestrel
