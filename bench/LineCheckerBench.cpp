@@ -2,6 +2,7 @@
 // built the way a level scene is (ground tiles with fences and holes,
 // vehicles, map builder). Counters: vehicles, cells walked, and the time per
 // (vehicle + cell walked), which stays flat when planning is linear in them.
+// Also the board's rebuild, which must stay linear in the tiles.
 
 #include <benchmark/benchmark.h>
 
@@ -115,5 +116,15 @@ BENCHMARK(BM_PlanTurn)
     ->Args({200, 200, 12000})
     ->Args({400, 400, 3000})
     ->Unit(benchmark::kMicrosecond);
+
+// Rebuilding the board of a level scene (align, classify fences, cells,
+// vehicles, exits); rows, columns, vehicles.
+void BM_MakeArray(benchmark::State& state) {
+    BenchBoard board(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    for (auto _ : state) board.map->MakeArray();
+    state.counters["cells"] = static_cast<double>(state.range(0) * state.range(1));
+}
+
+BENCHMARK(BM_MakeArray)->Args({100, 100, 3000})->Args({200, 200, 12000})->Unit(benchmark::kMillisecond);
 
 }  // namespace

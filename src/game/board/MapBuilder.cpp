@@ -65,7 +65,18 @@ void MapBuilder::BuildCells() {
     _cells = CellArray(rows, columns);
     const std::vector<EnvironmentTile*> ground = OnGroundParent(tiles);
     FillCells(ground);
-    for (std::size_t n = 0; n < ground.size(); ++n) ground[n]->GetNode().SetSiblingIndex(static_cast<int>(n));
+    SortAmongSiblings(ground);
+}
+
+// The ground parent's children in board order. Moving a node costs a search
+// among its siblings, so nodes already in place are left alone: a sorted
+// hierarchy (every rebuild) costs one pass.
+void MapBuilder::SortAmongSiblings(const std::vector<EnvironmentTile*>& ground) {
+    Engine::SceneNode* parent = _groundParent.Get();
+    for (std::size_t n = 0; n < ground.size(); ++n) {
+        Engine::SceneNode& node = ground[n]->GetNode();
+        if (parent->GetChild(n) != &node) node.SetSiblingIndex(static_cast<int>(n));
+    }
 }
 
 // By world z, then world x; ties keep hierarchy order.

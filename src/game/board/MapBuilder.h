@@ -69,6 +69,7 @@ private:
     void MeasureBorders(const std::vector<EnvironmentTile*>& tiles);
     std::vector<EnvironmentTile*> OnGroundParent(const std::vector<EnvironmentTile*>& tiles) const;
     void FillCells(const std::vector<EnvironmentTile*>& ground);
+    void SortAmongSiblings(const std::vector<EnvironmentTile*>& ground);
     bool IsAtCell(const EnvironmentTile& tile, int row, int column) const;
     // The board position of a vehicle or exit node, or false after logging
     // that it lies outside the board.
