@@ -275,8 +275,11 @@ TEST(AcrossLineCheckerTest, VehicleOutsideTheBoardStaysAndIsReported) {
     SceneCase scene(OneCar);
     scene.vehicles[0]->SetPosition(Vec2i{7, 1});
     Engine::LogCapture log;
-    EXPECT_EQ(scene.checker->GetTargetPositionAndOtherInLine(scene.vehicles[0], scene.table).Target, Vec2i(7, 1));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    const TargetInteractPair result = scene.checker->GetTargetPositionAndOtherInLine(scene.vehicles[0], scene.table);
+    EXPECT_EQ(result.Target, Vec2i(7, 1));
+    EXPECT_FALSE(result.IsExited);
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              std::vector<std::string>{"car stands on no ground tile at (7, 1) and cannot move"});
 }
 
 TEST(AcrossLineCheckerTest, DestroyedVehicleAheadNoLongerBlocks) {
