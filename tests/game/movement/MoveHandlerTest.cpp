@@ -346,5 +346,19 @@ TEST_F(MoveHandlerTest, MoveObjectRefusesASecondRecordAndADestroyedVehicle) {
     EXPECT_EQ(handler->MoveObject(&gone, {1, 1}, {1, 3}, false), nullptr);
 }
 
+TEST_F(MoveHandlerTest, WithoutASharedInputFlagTurnsStillNeverOverlap) {
+    Vehicle("car", {0, 1});
+    Start();
+    handler->SetInput(nullptr);
+    Swipe(MoveDirection::Right);
+    board.loop.Seconds(1);
+    Swipe(MoveDirection::Up);
+    EXPECT_EQ(handler->Direction(), MoveDirection::Right);
+    board.loop.Seconds(3);
+    EXPECT_FALSE(handler->IsMoving);
+    Swipe(MoveDirection::Up);
+    EXPECT_EQ(handler->Direction(), MoveDirection::Up);
+}
+
 }  // namespace
 }  // namespace Kestrel
