@@ -4,6 +4,10 @@
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
 #include "game/exits/ExitTile.h"
+#include "game/exits/MoveOnTrackTween.h"
+#include "game/exits/MovePositionTween.h"
+#include "game/exits/MovingOnRampTween.h"
+#include "game/exits/MovingOnTrackAnimationController.h"
 
 namespace Kestrel {
 
@@ -11,6 +15,10 @@ void RegisterExitsComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<EndGameHandler>("EndGameHandler");
     registry.Register<ExitTile>("ExitTile");
     registry.Register<ExitHandler>("ExitHandler");
+    registry.Register<MovePositionTween>("MovePositionTween");
+    registry.Register<MoveOnTrackTween>("MoveOnTrackTween");
+    registry.Register<MovingOnRampTween>("MovingOnRampTween");
+    registry.Register<MovingOnTrackAnimationController>("MovingOnTrackAnimationController");
 }
 
 }  // namespace Kestrel

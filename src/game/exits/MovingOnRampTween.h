@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/data/TypeDescription.h"
+#include "engine/scene/SceneNode.h"  // TweenBase::SetTarget needs the complete node
+#include "game/feedback/TweenBase.h"
+
+namespace Kestrel {
+
+// Kept for scene data that still names it: executing it only runs the
+// prologue, so it stays not completed and builds no tween.
+class MovingOnRampTween : public TweenBase {
+public:
+    static void Describe(Engine::TypeDescription<MovingOnRampTween>& type) { type.Inherits<TweenBase>(); }
+
+    void Execute(bool) override { TweenBase::Execute(false); }
+};
+
+}  // namespace Kestrel

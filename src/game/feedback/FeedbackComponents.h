@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Kestrel::Engine {
+class ComponentTypeRegistry;
+}
+
+namespace Kestrel {
+
+// The vehicle feedback types that scene data may name.
+void RegisterFeedbackComponents(Engine::ComponentTypeRegistry& registry);
+
+}  // namespace Kestrel
