@@ -160,7 +160,7 @@ void MapBuilder::CollectMovable() {
         TilePositionPair& pair = _movableObjects.emplace_back(vehicle);
         pair.SetPosition(position);
         _cells[position].Movable = vehicle;
-        if (IsEditor()) _listCells[position.x].List[position.y].Movable = vehicle;
+        if (IsEditor()) ListCell(position)->Movable = vehicle;
     }
 }
 
@@ -173,6 +173,13 @@ void MapBuilder::CollectTargets() {
         if (!FindOnBoard(exit->GetNode(), position)) continue;
         _exits.push_back({exit->TargetColor, exit, position, exit->ExitDirection});
     }
+}
+
+Cell* MapBuilder::ListCell(Engine::Vec2i position) {
+    if (position.x < 0 || position.x >= static_cast<int>(_listCells.size())) return nullptr;
+    std::vector<Cell>& row = _listCells[static_cast<std::size_t>(position.x)].List;
+    if (position.y < 0 || position.y >= static_cast<int>(row.size())) return nullptr;
+    return &row[static_cast<std::size_t>(position.y)];
 }
 
 bool MapBuilder::IsEditor() const { return Loop().Flags().isEditor; }

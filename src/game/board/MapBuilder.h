@@ -58,6 +58,9 @@ public:
     std::vector<ExitData>& Exits() { return _exits; }
     // A copy of the board for the editor, one wrapper per row.
     const std::vector<ListWrapper<Cell>>& ListCells() const { return _listCells; }
+    // One cell of the display copy (the move handler keeps it up to date in
+    // the editor); null outside the board.
+    Cell* ListCell(Engine::Vec2i position);
     Kestrel::PositionConverter& PositionConverter();
 
 protected:

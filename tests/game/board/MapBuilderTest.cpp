@@ -169,6 +169,9 @@ TEST_F(MapBuilderTest, DisplayCopyShowsVehiclesOnlyInTheEditor) {
     EXPECT_EQ(map.ListCells()[0].List[1].Movable.Get(), &vehicle);
     // The display copy holds cells of its own.
     EXPECT_NE(&map.ListCells()[0].List[1], &map.Cells().At(0, 1));
+    EXPECT_EQ(map.ListCell({0, 1}), &map.ListCells()[0].List[1]);
+    EXPECT_EQ(map.ListCell({2, 0}), nullptr);
+    EXPECT_EQ(map.ListCell({0, -1}), nullptr);
 }
 
 TEST_F(MapBuilderTest, RebuildGivesTheConverterTheNewBoard) {
