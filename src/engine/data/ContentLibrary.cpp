@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kFormat = 1;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 std::map<const FrameLoop*, ContentLibrary*>& Libraries() {
     static std::map<const FrameLoop*, ContentLibrary*> libraries;
@@ -112,8 +112,10 @@ ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, Fi
 }
 
 ContentLibrary::~ContentLibrary() {
+    auto mine = Libraries().find(&_loop);
+    if (mine == Libraries().end() || mine->second != this) return;  // a later library took the loop over
     _loop.Assets().SetLoader(nullptr);
-    Libraries().erase(&_loop);
+    Libraries().erase(mine);
 }
 
 ContentLibrary* ContentLibrary::Of(const FrameLoop& loop) {

@@ -22,7 +22,7 @@ namespace Kestrel::Engine {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 }  // namespace
 
@@ -40,18 +40,7 @@ void JsonFieldReader::ReadFields(const FieldList& fields, void* object, const Js
     }
 }
 
-template <class F>
-void JsonFieldReader::At(const Json& json, const JsonPointer& where, F&& visit) {
-    const Json* outerJson = _json;
-    JsonPointer outerWhere = _where;
-    _json = &json;
-    _where = where;
-    visit();
-    _json = outerJson;
-    _where = std::move(outerWhere);
-}
-
-void JsonFieldReader::Fail(const std::string& what) const { throw DataError(_where.Text(), what); }
+void JsonFieldReader::Fail(const std::string& what) const { throw DataError(_where->Text(), what); }
 
 float JsonFieldReader::Number(const Json& json, const JsonPointer& where) const {
     if (!json.is_number()) throw DataError(where.Text(), "expected a number");
@@ -83,7 +72,7 @@ template <std::size_t N>
 std::array<float, N> JsonFieldReader::Floats() const {
     if (!_json->is_array() || _json->size() != N) Fail("expected an array of " + std::to_string(N) + " numbers");
     std::array<float, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = Number((*_json)[i], _where / i);
+    for (std::size_t i = 0; i < N; ++i) out[i] = Number((*_json)[i], *_where / i);
     return out;
 }
 
@@ -91,7 +80,7 @@ template <std::size_t N>
 std::array<int, N> JsonFieldReader::Integers() const {
     if (!_json->is_array() || _json->size() != N) Fail("expected an array of " + std::to_string(N) + " integers");
     std::array<int, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = Integer((*_json)[i], _where / i);
+    for (std::size_t i = 0; i < N; ++i) out[i] = Integer((*_json)[i], *_where / i);
     return out;
 }
 
@@ -100,9 +89,9 @@ void JsonFieldReader::Value(bool& value) {
     value = _json->get<bool>();
 }
 
-void JsonFieldReader::Value(int& value) { value = Integer(*_json, _where); }
+void JsonFieldReader::Value(int& value) { value = Integer(*_json, *_where); }
 
-void JsonFieldReader::Value(float& value) { value = Number(*_json, _where); }
+void JsonFieldReader::Value(float& value) { value = Number(*_json, *_where); }
 
 void JsonFieldReader::Value(std::string& value) {
     if (!_json->is_string()) Fail("expected a string");
@@ -144,7 +133,7 @@ void JsonFieldReader::Value(FloatCurve& value) {
     std::vector<FloatCurve::Key> keys;
     for (std::size_t i = 0; i < _json->size(); ++i) {
         const Json& key = (*_json)[i];
-        JsonPointer where = _where / i;
+        JsonPointer where = *_where / i;
         if (!key.is_object()) throw DataError(where.Text(), "expected a key object");
         FloatCurve::Key parsed;
         bool hasTime = false;
@@ -175,7 +164,7 @@ void JsonFieldReader::Value(BoundEvent& value) {
     std::vector<BoundEvent::Binding> bindings;
     for (std::size_t i = 0; i < _json->size(); ++i) {
         const Json& binding = (*_json)[i];
-        JsonPointer where = _where / i;
+        JsonPointer where = *_where / i;
         if (!binding.is_object()) throw DataError(where.Text(), "expected a binding object");
         for (const auto& [name, unused] : binding.items())
             if (name != "target" && name != "operation")
@@ -213,19 +202,19 @@ void JsonFieldReader::Enum(EnumAccess& value) {
 void JsonFieldReader::List(ListAccess& value) {
     if (!_json->is_array()) Fail("expected an array");
     const Json& array = *_json;
-    JsonPointer where = _where;
+    const JsonPointer& where = *_where;
     value.Resize(array.size());
     for (std::size_t i = 0; i < array.size(); ++i) At(array[i], where / i, [&] { value.VisitElement(i, *this); });
 }
 
-void JsonFieldReader::Struct(const FieldList& fields, void* object) { ReadFields(fields, object, *_json, _where, {}); }
+void JsonFieldReader::Struct(const FieldList& fields, void* object) { ReadFields(fields, object, *_json, *_where, {}); }
 
 void JsonFieldReader::Reference(ReferenceAccess& value) {
     if (_json->is_null()) {
         value.Set(nullptr);
         return;
     }
-    Object* target = _resolver.Resolve(*_json, value.GetKind(), _where);
+    Object* target = _resolver.Resolve(*_json, value.GetKind(), *_where);
     if (!value.Set(target))
         Fail(Quoted(_json->is_string() ? _json->get<std::string>() : _json->dump()) + " is a " + NameOf(*target) +
              ", not a " + _types.NameOf(value.TargetType()));

@@ -8,6 +8,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/JsonPointer.h"
 #include "engine/data/ReferenceResolver.h"
+#include "engine/data/ValueAccess.h"
 
 namespace Kestrel::Engine {
 
@@ -24,6 +25,11 @@ public:
     // value. typeName names the type in messages.
     void ReadFields(const FieldList& fields, void* object, const Json& json, const JsonPointer& where,
                     std::string_view typeName);
+    // One value of any field type.
+    template <class V>
+    void Read(V& value, const Json& json, const JsonPointer& where) {
+        At(json, where, [&] { AcceptValue(value, *this); });
+    }
 
 private:
     void Value(bool& value) override;
@@ -45,7 +51,15 @@ private:
 
     // Visits a value with the reader looking at json (at where).
     template <class F>
-    void At(const Json& json, const JsonPointer& where, F&& visit);
+    void At(const Json& json, const JsonPointer& where, F&& visit) {
+        const Json* outerJson = _json;
+        const JsonPointer* outerWhere = _where;
+        _json = &json;
+        _where = &where;
+        visit();
+        _json = outerJson;
+        _where = outerWhere;
+    }
     [[noreturn]] void Fail(const std::string& what) const;
     float Number(const Json& json, const JsonPointer& where) const;
     int Integer(const Json& json, const JsonPointer& where) const;
@@ -59,7 +73,7 @@ private:
     const ComponentTypeRegistry& _types;
     ReferenceResolver& _resolver;
     const Json* _json = nullptr;
-    JsonPointer _where;
+    const JsonPointer* _where = nullptr;
 };
 
 }  // namespace Kestrel::Engine

@@ -17,7 +17,7 @@ namespace Kestrel::Engine {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 void CheckKeys(const Json& json, const JsonPointer& where, std::initializer_list<std::string_view> allowed) {
     for (const auto& [key, unused] : json.items())
@@ -39,19 +39,6 @@ bool Bool(const Json& json, const JsonPointer& where) {
     if (!json.is_boolean()) throw DataError(where.Text(), "expected true or false");
     return json.get<bool>();
 }
-
-// Checks the placement keys through the same reader as fields.
-struct Placement {
-    Vec3 position{};
-    Quat rotation{};
-    Vec3 scale{1, 1, 1};
-
-    static void Describe(StructDescription<Placement>& type) {
-        type.Field("position", &Placement::position);
-        type.Field("rotation", &Placement::rotation);
-        type.Field("scale", &Placement::scale);
-    }
-};
 
 }  // namespace
 
@@ -105,7 +92,7 @@ SceneNode* NodeTreeBuilder::AddInstance(const Json& node, const JsonPointer& whe
     }
     _instances.push_back(std::move(instance));
     if (const Json* overrides = Member(node, "overrides"))
-        _overrides.push_back({_instances.size() - 1, overrides, where / "overrides"});
+        _overrides.push_back({_instances.size() - 1, overrides, (where / "overrides").Keep()});
     return root;
 }
 
@@ -121,19 +108,27 @@ void NodeTreeBuilder::AddComponent(SceneNode& node, const Json& component, const
     Component* made = node.AddComponent(type->createComponent());
     AddId(component, where, *made);
     if (const Json* enabled = Member(component, "enabled")) made->SetEnabled(Bool(*enabled, where / "enabled"));
-    if (const Json* fields = Member(component, "fields")) _fields.push_back({made, type, fields, where / "fields"});
+    if (const Json* fields = Member(component, "fields"))
+        _fields.push_back({made, type, fields, (where / "fields").Keep()});
 }
 
 void NodeTreeBuilder::ReadPlacement(SceneNode& node, const Json& json, const JsonPointer& where) {
-    Placement placement{node.GetLocalPosition(), node.GetLocalRotation(), node.GetLocalScale()};
-    Json given = Json::object();
-    for (const char* key : {"position", "rotation", "scale"})
-        if (const Json* value = Member(json, key)) given[key] = *value;
     JsonFieldReader reader(_library.Types(), *this);
-    reader.ReadFields(StructFields<Placement>(), &placement, given, where, {});
-    node.SetLocalPosition(placement.position);
-    node.SetLocalRotation(placement.rotation);
-    node.SetLocalScale(placement.scale);
+    if (const Json* position = Member(json, "position")) {
+        Vec3 value;
+        reader.Read(value, *position, where / "position");
+        node.SetLocalPosition(value);
+    }
+    if (const Json* rotation = Member(json, "rotation")) {
+        Quat value;
+        reader.Read(value, *rotation, where / "rotation");
+        node.SetLocalRotation(value);
+    }
+    if (const Json* scale = Member(json, "scale")) {
+        Vec3 value;
+        reader.Read(value, *scale, where / "scale");
+        node.SetLocalScale(value);
+    }
     if (const Json* active = Member(json, "active")) node.SetActive(Bool(*active, where / "active"));
 }
 
