@@ -11,7 +11,7 @@ namespace Kestrel {
 
 // Reads a level file (content/levels/*.json) and checks it. A file with a
 // fault is refused as a whole with one LevelFileError naming the file, the
-// place and the reason; the first fault in file order wins.
+// place and the reason; only the first fault found is told.
 //
 //   {"format": 1, "name": "Two lanes", "rows": 4, "columns": 5,
 //    "rampExits": false, "holes": [[0, 4]],

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/data/TypeDescription.h"
+#include "game/exits/EndGameHandler.h"
+#include "game/app/SingleInstanceInstaller.h"
+
+namespace Kestrel {
+
+class EndGameInstaller : public SingleInstanceInstaller<EndGameHandler> {
+public:
+    static void Describe(Engine::TypeDescription<EndGameInstaller>& type) { type.Field("_exit", &EndGameInstaller::_instance); }
+};
+
+}  // namespace Kestrel

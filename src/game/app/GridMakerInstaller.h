@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/data/TypeDescription.h"
+#include "game/board/GridMaker.h"
+#include "game/app/SingleInstanceInstaller.h"
+
+namespace Kestrel {
+
+class GridMakerInstaller : public SingleInstanceInstaller<GridMaker> {
+public:
+    static void Describe(Engine::TypeDescription<GridMakerInstaller>& type) { type.Field("_grid", &GridMakerInstaller::_instance); }
+};
+
+}  // namespace Kestrel

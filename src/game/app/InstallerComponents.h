@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Kestrel::Engine {
+class ComponentTypeRegistry;
+}
+
+namespace Kestrel {
+
+// The installers a level scene lists in its context, one per single instance.
+void RegisterInstallerComponents(Engine::ComponentTypeRegistry& registry);
+
+}  // namespace Kestrel

@@ -1,0 +1,248 @@
+#include "game/app/LevelSceneBuilder.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/data/DependencyContainer.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/SceneContext.h"
+#include "engine/data/Template.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneNode.h"
+#include "game/app/AppComponents.h"
+#include "game/app/BoolEvent.h"
+#include "game/app/InstallerComponents.h"
+#include "game/board/BoardComponents.h"
+#include "game/board/MapBuilder.h"
+#include "game/exits/EndGameHandler.h"
+#include "game/exits/ExitHandler.h"
+#include "game/exits/ExitsComponents.h"
+#include "game/levels/LevelsComponents.h"
+#include "game/movement/MovableTile.h"
+#include "game/movement/MoveHandler.h"
+#include "game/movement/MovementComponents.h"
+#include "game/movement/SwipeDetector.h"
+
+namespace Kestrel {
+
+namespace {
+
+using Engine::Json;
+using Engine::Vec2i;
+using Engine::Vec3;
+
+// Where the expanded document is served from; never a file on disk.
+constexpr const char* ExpandedPath = "generated/level-scene.json";
+constexpr const char* SceneName = "Level";
+constexpr const char* UnloadedSceneName = "No level";
+constexpr const char* LevelManagerNode = "Level manager";
+
+Json WorldPosition(const Vec2i& cell) { return Json::array({cell.y + 0.5, 0, cell.x + 0.5}); }
+
+template <class E>
+Json Name(E value) {
+    return std::string(Engine::EnumName(value));
+}
+
+// The first node (depth first) or component of the document with this id.
+Json* FindById(Json& nodes, std::string_view id, std::string_view list) {
+    for (auto& node : nodes) {
+        if (list == "nodes" && node.value("id", "") == id) return &node;
+        if (list == "components" && node.contains("components"))
+            for (auto& component : node["components"])
+                if (component.value("id", "") == id) return &component;
+        if (node.contains("children"))
+            if (Json* found = FindById(node["children"], id, list)) return found;
+    }
+    return nullptr;
+}
+
+Json& Require(Json* found, std::string_view id) {
+    if (!found) throw std::runtime_error(std::string(LevelSceneBuilder::BaseScene) + " has no id \"" + std::string(id) + "\"");
+    return *found;
+}
+
+Json& Fields(Json& nodes, std::string_view componentId) {
+    Json& component = Require(FindById(nodes, componentId, "components"), componentId);
+    return component["fields"];
+}
+
+Json& Children(Json& nodes, std::string_view nodeId) {
+    Json& node = Require(FindById(nodes, nodeId, "nodes"), nodeId);
+    if (!node.contains("children")) node["children"] = Json::array();
+    return node["children"];
+}
+
+const LevelFile::Exit* ExitAt(const LevelFile& level, const Vec2i& cell) {
+    for (const auto& exit : level.exits)
+        if (exit.cell == cell) return &exit;
+    return nullptr;
+}
+
+Json GroundNode(const LevelFile& level, const Vec2i& cell) {
+    Json node = {{"name", LevelSceneBuilder::CellName(level, cell)}, {"position", WorldPosition(cell)}};
+    if (const auto* exit = ExitAt(level, cell)) {
+        node["template"] = LevelSceneBuilder::ExitTemplate;
+        node["overrides"] = {{"exit", {{"TargetColor", Name(exit->color)}, {"ExitDirection", Name(exit->direction)}}}};
+    } else {
+        node["template"] = LevelSceneBuilder::GroundTileTemplate;
+    }
+    return node;
+}
+
+Json VehicleNode(const LevelFile::Vehicle& vehicle) {
+    return {{"template", LevelSceneBuilder::VehicleTemplate},
+            {"name", vehicle.id},
+            {"position", WorldPosition(vehicle.cell)},
+            {"overrides", {{"vehicle", {{"_colorType", Name(vehicle.color)}}}}}};
+}
+
+void WriteTuning(const LevelFile& level, Json& nodes) {
+    Json& move = Fields(nodes, "moveHandler");
+    move["_isExitOnRamp"] = level.rampExits;
+    if (level.tuning.travelTime) move["_travelTime"] = *level.tuning.travelTime;
+    if (level.tuning.awaitTime) move["_awaitTime"] = *level.tuning.awaitTime;
+    Fields(nodes, "exitHandler")["_isExitRamp"] = level.rampExits;
+    if (level.tuning.waitSeconds) Fields(nodes, "endGame")["waitSeconds"] = *level.tuning.waitSeconds;
+}
+
+// Half a cell from the tile's centre towards the side; the tile reads the
+// side back from there when the board is built.
+Vec3 FenceOffset(Wall side) {
+    switch (side) {
+        case Wall::Up: return {0, 0, 0.5f};
+        case Wall::Down: return {0, 0, -0.5f};
+        case Wall::Right: return {0.5f, 0, 0};
+        case Wall::Left: return {-0.5f, 0, 0};
+        default: return {};
+    }
+}
+
+// Degrees about the up axis that turn the pivot's forward (+z) to face.
+float Yaw(MoveDirection facing) {
+    switch (facing) {
+        case MoveDirection::Right: return 90;
+        case MoveDirection::Down: return 180;
+        case MoveDirection::Left: return -90;
+        default: return 0;
+    }
+}
+
+std::string GroundPath(const LevelFile& level, const Vec2i& cell) {
+    return "Board/Ground/" + LevelSceneBuilder::CellName(level, cell);
+}
+
+}  // namespace
+
+LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string contentRoot, AfterTheLevel after)
+    : _loop(loop), _contentRoot(std::move(contentRoot)), _after(after) {
+    RegisterBoardComponents(_types);
+    RegisterMovementComponents(_types);
+    RegisterExitsComponents(_types);
+    RegisterAppComponents(_types);
+    RegisterLevelsComponents(_types);
+    RegisterInstallerComponents(_types);
+    _library = std::make_unique<Engine::ContentLibrary>(
+        _loop, _types, [this](const std::string& path) { return ReadContent(path); });
+}
+
+LevelSceneBuilder::~LevelSceneBuilder() {
+    if (_loop.ActiveSceneName() != SceneName) return;
+    _loop.Scenes().Add(UnloadedSceneName, [](Engine::Scene&) { return true; });
+    _loop.LoadSceneNow(UnloadedSceneName);
+}
+
+std::string LevelSceneBuilder::CellName(const LevelFile& level, const Vec2i& cell) {
+    return std::string(ExitAt(level, cell) ? "Exit " : "Tile ") + std::to_string(cell.x) + " " +
+           std::to_string(cell.y);
+}
+
+std::optional<std::string> LevelSceneBuilder::ReadContent(const std::string& path) const {
+    if (path == ExpandedPath) return _expanded;
+    std::ifstream file(_contentRoot + "/" + path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Json LevelSceneBuilder::Expand(const LevelFile& level, Json base) {
+    Json& nodes = base["nodes"];
+    Json& ground = Children(nodes, "ground");
+    for (int row = 0; row < level.rows; ++row)
+        for (int column = 0; column < level.columns; ++column)
+            if (!level.IsHole({row, column})) ground.push_back(GroundNode(level, {row, column}));
+    Json& vehicles = Children(nodes, "vehicles");
+    for (const auto& vehicle : level.vehicles) vehicles.push_back(VehicleNode(vehicle));
+    WriteTuning(level, nodes);
+    return base;
+}
+
+std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
+    std::optional<std::string> baseText = ReadContent(BaseScene);
+    if (!baseText) return "no base scene " + _contentRoot + "/" + BaseScene;
+    try {
+        _expanded = Expand(level, Json::parse(*baseText)).dump();
+    } catch (const std::exception& error) {
+        return std::string("the base scene cannot take the level: ") + error.what();
+    }
+    _level = level;
+    _loop.Scenes().Add(SceneName, [this](Engine::Scene& target) { return Build(target); });
+    if (!_loop.LoadSceneNow(SceneName)) return "the level scene could not be built";
+    scene = Collect(level, _loop.ActiveScene());
+    return {};
+}
+
+bool LevelSceneBuilder::Build(Engine::Scene& scene) {
+    if (!_library->BuildScene(scene, ExpandedPath) || !AddFences(_level, scene)) return false;
+    TurnVehicles(_level, scene);
+    // Every component has its collaborators now; without the manager the
+    // end-of-level handler ends the level and requests nothing.
+    if (_after == AfterTheLevel::Nothing)
+        if (Engine::SceneNode* manager = scene.Find(LevelManagerNode)) _loop.Destroy(manager);
+    return true;
+}
+
+// Scene documents cannot add children to a template copy, so the fences are
+// copied here, while the scene still holds its hooks: they are in place
+// before the board is built and injected like everything else.
+bool LevelSceneBuilder::AddFences(const LevelFile& level, Engine::Scene& scene) {
+    if (level.fences.empty()) return true;
+    const Engine::Template* fence = _library->LoadTemplate(FenceTemplate);
+    auto* context = scene.FindComponent<Engine::SceneContext>(true);
+    if (!fence || !context || !context->Container()) return false;
+    for (const auto& wall : level.fences) {
+        Engine::SceneNode* tile = scene.Find(GroundPath(level, wall.cell));
+        if (!tile) return false;
+        Engine::SceneNode* copy = fence->Instantiate(*tile);
+        copy->SetLocalPosition(FenceOffset(wall.side));
+        context->Container()->InjectTree(*copy);
+    }
+    return true;
+}
+
+void LevelSceneBuilder::TurnVehicles(const LevelFile& level, Engine::Scene& scene) {
+    for (const auto& vehicle : level.vehicles) {
+        Engine::SceneNode* node = scene.Find("Board/Vehicles/" + vehicle.id);
+        auto* tile = node ? node->GetComponent<MovableTile>() : nullptr;
+        if (tile && tile->PivotRotation()) tile->PivotRotation()->SetLocalEulerAngles({0, Yaw(vehicle.facing), 0});
+    }
+}
+
+LevelScene LevelSceneBuilder::Collect(const LevelFile& level, Engine::Scene& scene) {
+    LevelScene found;
+    found.mapBuilder = scene.FindComponent<MapBuilder>();
+    found.moveHandler = scene.FindComponent<MoveHandler>();
+    found.swipe = scene.FindComponent<SwipeDetector>();
+    found.exitHandler = scene.FindComponent<ExitHandler>();
+    found.endGame = scene.FindComponent<EndGameHandler>();
+    found.input = _library->LoadAsset<BoolEvent>(InputFlag);
+    for (const auto& vehicle : level.vehicles) {
+        Engine::SceneNode* node = scene.Find("Board/Vehicles/" + vehicle.id);
+        found.vehicles.push_back(node ? node->GetComponent<MovableTile>() : nullptr);
+    }
+    return found;
+}
+
+}  // namespace Kestrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/data/TypeDescription.h"
+#include "game/board/MapBuilder.h"
+#include "game/app/SingleInstanceInstaller.h"
+
+namespace Kestrel {
+
+class MapBuilderInstaller : public SingleInstanceInstaller<MapBuilder> {
+public:
+    static void Describe(Engine::TypeDescription<MapBuilderInstaller>& type) { type.Field("_map", &MapBuilderInstaller::_instance); }
+};
+
+}  // namespace Kestrel

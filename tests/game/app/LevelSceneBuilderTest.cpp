@@ -1,0 +1,116 @@
+#include "game/app/LevelSceneBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/app/BoolEvent.h"
+#include "game/board/EnvironmentTile.h"
+#include "game/board/LevelFileReader.h"
+#include "game/board/MapBuilder.h"
+#include "game/exits/EndGameHandler.h"
+#include "game/exits/ExitHandler.h"
+#include "game/exits/ExitTile.h"
+#include "game/movement/MovableTile.h"
+#include "support/TestLoop.h"
+
+namespace Kestrel {
+namespace {
+
+using Engine::Vec2i;
+using Engine::Vec3;
+
+// Row 0 at the bottom: the hole is the bottom-right cell, the exit the
+// top-right one.
+const char* const kLevel = R"({"format": 1, "name": "Expansion", "rows": 3, "columns": 4, "rampExits": true,
+  "holes": [[0, 3]],
+  "fences": [{"cell": [1, 1], "side": "Up"}, {"cell": [0, 0], "side": "Right"}, {"cell": [2, 3], "side": "Left"}],
+  "exits": [{"cell": [2, 3], "color": "Blue", "direction": "Up"}],
+  "vehicles": [{"id": "a", "cell": [0, 0], "color": "Red", "facing": "Right"},
+               {"cell": [1, 2], "color": "Blue", "facing": "Down"}],
+  "tuning": {"waitSeconds": 0.25}})";
+
+bool Near(const Vec3& a, const Vec3& b) { return (a - b).Length() < 1e-4f; }
+
+class LevelSceneBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        level = LevelFileReader::Parse(kLevel, "expansion.json");
+        ASSERT_EQ(builder.Load(level, scene), "");
+        for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.message;
+        ASSERT_TRUE(scene.mapBuilder);
+    }
+    EnvironmentTile* TileAt(Vec2i cell) { return scene.mapBuilder->Cells()[cell].Tile.Get(); }
+
+    Engine::LogCapture log;
+    Testing::TestLoop loop;
+    LevelSceneBuilder builder{loop.Loop(), std::string(KESTREL_SOURCE_DIR) + "/content"};
+    LevelFile level;
+    LevelScene scene;
+};
+
+TEST_F(LevelSceneBuilderTest, EveryCellButTheHolesGetsAGroundTileAtItsCentre) {
+    EXPECT_EQ(scene.mapBuilder->RowCount(), 3);
+    EXPECT_EQ(scene.mapBuilder->ColumnCount(), 4);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            EnvironmentTile* tile = TileAt({row, column});
+            if (row == 0 && column == 3) {
+                EXPECT_EQ(tile, nullptr) << "the hole";
+                continue;
+            }
+            ASSERT_NE(tile, nullptr) << row << ", " << column;
+            EXPECT_TRUE(Near(tile->GetNode().GetPosition(), {column + 0.5f, 0, row + 0.5f})) << row << ", " << column;
+            EXPECT_EQ(tile->GetNode().GetParent()->GetName(), "Ground");
+        }
+    }
+}
+
+TEST_F(LevelSceneBuilderTest, FencesStandOnTheSideTheFileNames) {
+    EXPECT_EQ(TileAt({1, 1})->Walls(), static_cast<int>(Wall::Up));
+    EXPECT_EQ(TileAt({0, 0})->Walls(), static_cast<int>(Wall::Right));
+    EXPECT_EQ(TileAt({2, 3})->Walls(), static_cast<int>(Wall::Left));
+    EXPECT_EQ(TileAt({1, 2})->Walls(), 0);
+}
+
+TEST_F(LevelSceneBuilderTest, TheExitCellCarriesTheExitWithItsColourAndDirection) {
+    auto& exits = scene.mapBuilder->Exits();
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits[0].Position, (Vec2i{2, 3}));
+    EXPECT_EQ(exits[0].ColorType, ColorType::Blue);
+    EXPECT_EQ(exits[0].TargetMoveDirection, MoveDirection::Up);
+    EXPECT_EQ(&exits[0].Tile->GetNode(), &TileAt({2, 3})->GetNode());
+}
+
+TEST_F(LevelSceneBuilderTest, VehiclesAreNamedPlacedColouredAndFacedInFileOrder) {
+    auto& vehicles = scene.mapBuilder->MovableObjects();
+    ASSERT_EQ(vehicles.size(), 2u);
+    ASSERT_EQ(scene.vehicles.size(), 2u);
+    EXPECT_EQ(vehicles[0].Tile, scene.vehicles[0]);
+    EXPECT_EQ(vehicles[1].Tile, scene.vehicles[1]);
+
+    MovableTile& a = *scene.vehicles[0];
+    EXPECT_EQ(a.GetNode().GetName(), "a");
+    EXPECT_EQ(a.Position(), (Vec2i{0, 0}));
+    EXPECT_EQ(a.ColorType(), ColorType::Red);
+    EXPECT_TRUE(Near(a.Forward(), {1, 0, 0}));
+
+    MovableTile& second = *scene.vehicles[1];
+    EXPECT_EQ(second.GetNode().GetName(), "vehicle1");
+    EXPECT_EQ(second.Position(), (Vec2i{1, 2}));
+    EXPECT_EQ(second.ColorType(), ColorType::Blue);
+    EXPECT_TRUE(Near(second.Forward(), {0, 0, -1}));
+    EXPECT_EQ(scene.mapBuilder->Cells()[(Vec2i{1, 2})].Movable, scene.vehicles[1]);
+}
+
+TEST_F(LevelSceneBuilderTest, TuningReachesTheHandlersAndTheInputFlagIsShared) {
+    EXPECT_EQ(scene.endGame->waitSeconds, 0.25f);
+    ASSERT_TRUE(scene.input);
+    EXPECT_TRUE(scene.input->IsActive());
+}
+
+}  // namespace
+}  // namespace Kestrel
