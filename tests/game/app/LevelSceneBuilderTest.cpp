@@ -112,5 +112,22 @@ TEST_F(LevelSceneBuilderTest, TuningReachesTheHandlersAndTheInputFlagIsShared) {
     EXPECT_TRUE(scene.input->IsActive());
 }
 
+TEST_F(LevelSceneBuilderTest, TheLevelManagerIsThereForInjectionAndNeverStartsUp) {
+    Engine::SceneNode* manager = loop.Scene().Find("Level manager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->IsActiveSelf());
+}
+
+TEST(LevelSceneBuilderWithoutNextLevel, DropsTheLevelManagerOnceTheSceneIsWired) {
+    Testing::TestLoop loop;
+    LevelSceneBuilder builder(loop.Loop(), std::string(KESTREL_SOURCE_DIR) + "/content",
+                              LevelSceneBuilder::AfterTheLevel::Nothing);
+    LevelScene scene;
+    ASSERT_EQ(builder.Load(LevelFileReader::Parse(kLevel, "expansion.json"), scene), "");
+    loop.Frames(1);
+    EXPECT_EQ(loop.Scene().Find("Level manager"), nullptr);
+    EXPECT_TRUE(scene.endGame);
+}
+
 }  // namespace
 }  // namespace Kestrel
