@@ -8,6 +8,9 @@
 #include "game/exits/MovePositionTween.h"
 #include "game/exits/MovingOnRampTween.h"
 #include "game/exits/MovingOnTrackAnimationController.h"
+#include "game/exits/TruckContainer.h"
+#include "game/exits/TruckPlace.h"
+#include "game/exits/TruckPlaceManager.h"
 
 namespace Kestrel {
 
@@ -19,6 +22,9 @@ void RegisterExitsComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<MoveOnTrackTween>("MoveOnTrackTween");
     registry.Register<MovingOnRampTween>("MovingOnRampTween");
     registry.Register<MovingOnTrackAnimationController>("MovingOnTrackAnimationController");
+    registry.Register<TruckPlace>("TruckPlace");
+    registry.Register<TruckContainer>("TruckContainer");
+    registry.Register<TruckPlaceManager>("TruckPlaceManager");
 }
 
 }  // namespace Kestrel
