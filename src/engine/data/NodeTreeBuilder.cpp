@@ -49,8 +49,15 @@ void NodeTreeBuilder::AddNodes(const Json& nodes, const JsonPointer& where, Scen
 
 SceneNode* NodeTreeBuilder::AddNode(const Json& node, const JsonPointer& where, Scene& scene, SceneNode* parent) {
     if (!node.is_object()) throw DataError(where.Text(), "expected a node object");
-    return node.contains("template") ? AddInstance(node, where, scene, parent)
-                                     : AddPlainNode(node, where, scene, parent);
+    // Deeper trees would only come from a broken or hostile file, and every
+    // walk over the tree recurses.
+    if (_depth >= kMaxDepth)
+        throw DataError(where.Text(), "nodes are nested more than " + std::to_string(kMaxDepth) + " deep");
+    ++_depth;
+    SceneNode* made = node.contains("template") ? AddInstance(node, where, scene, parent)
+                                                : AddPlainNode(node, where, scene, parent);
+    --_depth;
+    return made;
 }
 
 SceneNode* NodeTreeBuilder::AddPlainNode(const Json& node, const JsonPointer& where, Scene& scene,

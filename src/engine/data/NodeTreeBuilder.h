@@ -71,6 +71,8 @@ private:
     std::vector<Instance> _instances;
     std::vector<PendingFields> _fields;
     std::vector<PendingOverrides> _overrides;
+    static constexpr int kMaxDepth = 256;
+    int _depth = 0;
 };
 
 }  // namespace Kestrel::Engine

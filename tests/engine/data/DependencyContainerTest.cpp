@@ -122,6 +122,20 @@ public:
     }
 };
 
+// Registers the map that lives in the persistent scene (one that outlives scene loads).
+class KeeperInstaller : public Engine::Installer {
+public:
+    bool eager = true;
+    void Install(Engine::DependencyContainer& container) override {
+        auto* map = Loop().PersistentScene().FindComponent<Map>();
+        container.Bind<Map>(map, eager ? Engine::DependencyContainer::Resolution::Eager
+                                       : Engine::DependencyContainer::Resolution::OnRequest);
+    }
+    static void Describe(Engine::TypeDescription<KeeperInstaller>& type) {
+        type.Field("eager", &KeeperInstaller::eager);
+    }
+};
+
 // Scene text with the given installers in the context and the given extra nodes.
 std::string SceneWith(const std::string& installers, const std::string& nodes = "") {
     return R"({"format": 1, "nodes": [
@@ -151,6 +165,7 @@ protected:
         types.Register<GridInstaller>("GridInstaller");
         types.Register<MapInstaller>("MapInstaller");
         types.Register<InterfaceInstaller>("InterfaceInstaller");
+        types.Register<KeeperInstaller>("KeeperInstaller");
         files["templates/window.json"] = R"({"format": 1, "template": {"name": "Window",
             "components": [{"type": "Window"}]}})";
         files["templates/controller.json"] = R"({"format": 1, "template": {"name": "Controller",
@@ -204,6 +219,24 @@ TEST_F(DependencyContainerTest, CopiesInstantiatedLaterAreInjectedBeforeTheirHoo
     Window* second = controller->container->Instantiate(controller->windowPrefab, &controller->GetNode());
     EXPECT_EQ(second->grid, Find<Grid>("Grid"));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Window.Init", "Window.OnCreated"}));
+}
+
+TEST_F(DependencyContainerTest, AnEagerRegistrationOutsideTheSceneIsInjectedAndAnUnrequestedOneIsNot) {
+    for (bool eager : {true, false}) {
+        SCOPED_TRACE(eager ? "eager" : "on request");
+        Engine::SceneNode* keeperNode = loop.Loop().PersistentScene().CreateNode("Keeper");
+        auto* keeper = keeperNode->AddComponent<Map>();
+        files["scenes/keeper.json"] = std::string(R"({"format": 1, "nodes": [
+            {"name": "Context", "components": [{"type": "SceneContext", "fields": {"installers": ["grid", "keeper"]}}]},
+            {"name": "Grid", "components": [{"type": "Grid", "id": "theGrid"},
+                                            {"type": "GridInstaller", "id": "grid", "fields": {"_grid": "theGrid"}},
+                                            {"type": "KeeperInstaller", "id": "keeper", "fields": {"eager": )") +
+                                      (eager ? "true" : "false") + "}}]}]}";
+        ASSERT_TRUE(Load("scenes/keeper.json"));
+        EXPECT_EQ(keeper->grid, eager ? Find<Grid>("Grid") : nullptr);
+        loop.Loop().Destroy(keeperNode);
+        loop.Frames(1);
+    }
 }
 
 struct WiringCase {

@@ -139,6 +139,25 @@ INSTANTIATE_TEST_SUITE_P(Faults, SceneFaultTest, ::testing::ValuesIn(Cases()),
                              return name;
                          });
 
+TEST_F(ContentFixture, NodesNestedTooDeeplyAreRefused) {
+    std::string opening;
+    std::string closing;
+    for (int depth = 0; depth < 300; ++depth) {
+        opening += R"({"name": "N", "children": [)";
+        closing += "]}";
+    }
+    files["scenes/deep.json"] = R"({"format": 1, "nodes": [)" + opening + closing + "]}";
+    std::string pointer = "#/nodes/0";
+    for (int depth = 1; depth < 256; ++depth) pointer += "/children/0";
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(Load("scenes/deep.json", "Deep"));
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+              (std::vector<std::string>{"Cannot load scenes/deep.json at " + pointer +
+                                            "/children/0: nodes are nested more than 256 deep",
+                                        "Scene Deep could not be loaded"}));
+}
+
 TEST_F(ContentFixture, AMissingSceneFileIsReported) {
     Engine::LogCapture log;
     EXPECT_FALSE(Load("scenes/none.json", "None"));
