@@ -3,11 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/core/Log.h"
 #include "engine/data/DependencyContainer.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/SceneContext.h"
 #include "engine/data/Template.h"
+#include "engine/math/Quat.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "game/app/AppComponents.h"
@@ -18,6 +20,8 @@
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
 #include "game/exits/ExitsComponents.h"
+#include "game/exits/TruckPlace.h"
+#include "game/feedback/FeedbackComponents.h"
 #include "game/levels/LevelsComponents.h"
 #include "game/movement/MovableTile.h"
 #include "game/movement/MoveHandler.h"
@@ -143,6 +147,8 @@ LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string conten
     RegisterAppComponents(_types);
     RegisterLevelsComponents(_types);
     RegisterInstallerComponents(_types);
+    RegisterFeedbackComponents(_types);
+    Engine::RegisterAnimationComponents(_types);
     _library = std::make_unique<Engine::ContentLibrary>(
         _loop, _types, [this](const std::string& path) { return ReadContent(path); });
 }
@@ -197,6 +203,7 @@ std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
 bool LevelSceneBuilder::Build(Engine::Scene& scene) {
     if (!_library->BuildScene(scene, ExpandedPath) || !AddFences(_level, scene)) return false;
     TurnVehicles(_level, scene);
+    PlaceTrucks(_level, scene);
     // Every component has its collaborators now; without the manager the
     // end-of-level handler ends the level and requests nothing.
     if (_after == AfterTheLevel::Nothing)
@@ -227,6 +234,26 @@ void LevelSceneBuilder::TurnVehicles(const LevelFile& level, Engine::Scene& scen
         Engine::SceneNode* node = scene.Find("Board/Vehicles/" + vehicle.id);
         auto* tile = node ? node->GetComponent<MovableTile>() : nullptr;
         if (tile && tile->PivotRotation()) tile->PivotRotation()->SetLocalEulerAngles({0, Yaw(vehicle.facing), 0});
+    }
+}
+
+// The truck stands behind its exit, one cell further in the exit's
+// direction (outside the board) and turned away from the board; its
+// container gets the level's number of places, one cell apart.
+void LevelSceneBuilder::PlaceTrucks(const LevelFile& level, Engine::Scene& scene) {
+    for (const auto& exit : level.exits) {
+        Engine::SceneNode* tile = scene.Find(GroundPath(level, exit.cell));
+        Engine::SceneNode* truck = tile ? tile->Find("Truck") : nullptr;
+        Engine::SceneNode* container = truck ? truck->Find("Container") : nullptr;
+        if (!container) continue;
+        const Engine::Quat away = Engine::Quat::Euler(0, Yaw(exit.direction), 0);
+        truck->SetLocalRotation(away);
+        truck->SetLocalPosition(away * Vec3::Forward());
+        for (int index = 0; index < exit.places; ++index) {
+            Engine::SceneNode* place = container->CreateChild("Place " + std::to_string(index));
+            place->SetLocalPosition({0, 0, static_cast<float>(index)});
+            place->AddComponent<TruckPlace>()->Index = index;
+        }
     }
 }
 

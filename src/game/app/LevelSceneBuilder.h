@@ -22,6 +22,7 @@ namespace Kestrel {
 //     template instead, a ground tile that also carries the exit;
 //   - a fence as a child of its cell's tile, half a cell towards its side;
 //   - a vehicle named by its id under the board, its pivot turned to face;
+//   - behind each exit its truck, with the level's places per container;
 //   - rampExits, tuning written into the handlers' fields.
 // The base scene's level manager sits on an inactive node: a level scene's
 // manager is there for injection and never runs its own start-up.
@@ -58,6 +59,7 @@ private:
     std::optional<std::string> ReadContent(const std::string& path) const;
     bool AddFences(const LevelFile& level, Engine::Scene& scene);
     static void TurnVehicles(const LevelFile& level, Engine::Scene& scene);
+    static void PlaceTrucks(const LevelFile& level, Engine::Scene& scene);
     LevelScene Collect(const LevelFile& level, Engine::Scene& scene);
 
     Engine::FrameLoop& _loop;
