@@ -31,7 +31,8 @@ public:
 };
 
 struct TravellingBoard {
-    TravellingBoard(int rows, int columns, int vehiclesPerRow) {
+    // secondsPerCell 0: every move is over at its first step.
+    TravellingBoard(int rows, int columns, int vehiclesPerRow, float secondsPerCell) {
         Engine::SceneNode* gridNode = loop.ActiveScene().CreateNode("Grid");
         auto* grid = gridNode->AddComponent<Engine::TileGrid>();
         Engine::SceneNode* ground = gridNode->CreateChild("Ground");
@@ -58,7 +59,7 @@ struct TravellingBoard {
 
         handler = loop.ActiveScene().CreateNode("Moves")->AddComponent<SteppedMoveHandler>();
         handler->SetInput(&input);
-        handler->SetTravelTime(1000);  // seconds per cell: nobody arrives during the measurement
+        handler->SetTravelTime(secondsPerCell);
         handler->Initialize(nullptr, map);
         loop.StepFixed();
         handler->HandleSwipe({1, 0}, MoveDirection::Right);
@@ -72,7 +73,8 @@ struct TravellingBoard {
 };
 
 void BM_MoveHandlerFrame(benchmark::State& state) {
-    TravellingBoard board(100, 100, static_cast<int>(state.range(0)));
+    // 1,000 s per cell: nobody arrives during the measurement.
+    TravellingBoard board(100, 100, static_cast<int>(state.range(0)), 1000);
     if (!board.handler->IsMoving) state.SkipWithError("the vehicles are not travelling");
     for (auto _ : state) board.handler->Step();
     const auto travelling = static_cast<double>(board.handler->ObjectsToMove().size());
@@ -84,5 +86,28 @@ void BM_MoveHandlerFrame(benchmark::State& state) {
 
 // vehicles per row of a 100 x 100 board: 30 is the goal of 3,000 vehicles.
 BENCHMARK(BM_MoveHandlerFrame)->Arg(30)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// The start of a turn: plan every vehicle, make its record, start its move
+// and write its new position. The vehicles go right and left by turns; the
+// frames that finish each turn are not measured.
+void BM_MoveHandlerTurnStart(benchmark::State& state) {
+    TravellingBoard board(100, 100, static_cast<int>(state.range(0)), 0);
+    bool left = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int frame = 0; frame < 5 && !board.input.IsActive(); ++frame) board.loop.StepFixed();
+        if (!board.input.IsActive()) {
+            state.SkipWithError("the previous turn did not end");
+            break;
+        }
+        left = !left;
+        state.ResumeTiming();
+        board.handler->HandleSwipe(left ? Engine::Vec2i{-1, 0} : Engine::Vec2i{1, 0},
+                                   left ? MoveDirection::Left : MoveDirection::Right);
+    }
+    state.counters["vehicles"] = static_cast<double>(board.map->MovableObjects().size());
+}
+
+BENCHMARK(BM_MoveHandlerTurnStart)->Arg(30)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

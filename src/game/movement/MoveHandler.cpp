@@ -1,7 +1,5 @@
 #include "game/movement/MoveHandler.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneNode.h"
@@ -97,6 +95,7 @@ Engine::Routine MoveHandler::MoveInDirection(Vec2i moveDirection, MoveDirection 
     MoveController().SetDirection(moveDirection, direction);
     _tilesToRestore.clear();
     _objectsToMove.clear();
+    _vehiclesToMove.clear();
     _countObjectsToRotate = 0;
     _tileTargetDictionary.clear();
 
@@ -144,9 +143,7 @@ void MoveHandler::PlanVehicle(TilePositionPair& pair, MoveDirection direction, V
 MoveableObjectData* MoveHandler::MoveObject(MovableTile* movable, Vec2i start, Vec2i end, bool isExiting) {
     if (!movable || movable->IsRemoved() || movable->GetNode().IsBeingDestroyed()) return nullptr;
     if (!_map.IsAlive()) return nullptr;
-    const bool hasRecord = std::any_of(_objectsToMove.begin(), _objectsToMove.end(),
-                                       [movable](const auto& record) { return record->Movable.Raw() == movable; });
-    if (hasRecord) return nullptr;
+    if (!_vehiclesToMove.insert(movable).second) return nullptr;
 
     auto record = std::make_unique<MoveableObjectData>(start, end, movable);
     record->IsExiting = isExiting;
@@ -193,8 +190,10 @@ void MoveHandler::StepRecords(float tick) {
                 node.SetPosition(position);
             }
         }
-        if (record->IsOver())
+        if (record->IsOver()) {
+            _vehiclesToMove.erase(record->Movable.Raw());
             _finishedMove.push_back(std::move(record));
+        }
         else if (kept != i)
             _objectsToMove[kept++] = std::move(record);
         else

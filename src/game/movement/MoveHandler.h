@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/CallbackList.h"
@@ -105,6 +106,8 @@ private:
     Engine::Vec2i _moveDirection{};
     // Records still travelling, in the order they were added.
     std::vector<std::unique_ptr<MoveableObjectData>> _objectsToMove;
+    // The vehicles of _objectsToMove, so a second record is refused without a search.
+    std::unordered_set<const MovableTile*> _vehiclesToMove;
     // Records that arrived in the current frame, in arrival order.
     std::vector<std::unique_ptr<MoveableObjectData>> _finishedMove;
     std::vector<Engine::Vec2i> _tilesToRestore;
