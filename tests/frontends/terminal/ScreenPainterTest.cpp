@@ -28,7 +28,8 @@ TEST(ScreenPainterTest, ATenByTenBoardFitsAnEightyByTwentyFourTerminal) {
 }
 
 TEST(ScreenPainterTest, ATooSmallTerminalIsToldSoInsteadOfDrawingTheBoard) {
-    ScreenContent content{BoardOf(10, 10)};
+    ScreenContent content;
+    content.board = BoardOf(10, 10);
     CharGrid grid(60, 20);
     ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
     const std::string text = ScreenText(grid);
@@ -38,7 +39,8 @@ TEST(ScreenPainterTest, ATooSmallTerminalIsToldSoInsteadOfDrawingTheBoard) {
 }
 
 TEST(ScreenPainterTest, ThePanelShowsEachExitWithItsTruckAndTheKeysAreListed) {
-    ScreenContent content{BoardOf(4, 5)};
+    ScreenContent content;
+    content.board = BoardOf(4, 5);
     content.levelNumber = 2;
     content.levelCount = 3;
     content.turns = 4;
@@ -56,7 +58,8 @@ TEST(ScreenPainterTest, ThePanelShowsEachExitWithItsTruckAndTheKeysAreListed) {
 }
 
 TEST(ScreenPainterTest, TheBannerIsDrawnAcrossTheBoard) {
-    ScreenContent content{BoardOf(4, 5)};
+    ScreenContent content;
+    content.board = BoardOf(4, 5);
     content.banner = "Level complete";
     CharGrid grid(80, 24);
     ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);

@@ -1,0 +1,43 @@
+#pragma once
+
+// Reads a board picture off a running level scene: the board from its map
+// builder, fences from the ground tiles, exits, and every vehicle where its
+// node is right now. One reader per level: it remembers how many vehicles of
+// each colour the level started with, to tell how many have left.
+
+#include <map>
+#include <optional>
+
+#include "engine/math/Vec3.h"
+#include "frontends/common/BoardPicture.h"
+
+namespace Kestrel {
+class MapBuilder;
+class MovableTile;
+}  // namespace Kestrel
+
+namespace Kestrel::Engine {
+class Scene;
+}
+
+namespace Kestrel::Frontends {
+
+class BoardPictureReader {
+public:
+    // Nothing when the scene holds no board.
+    std::optional<BoardPicture> Read(const Engine::Scene& scene);
+
+private:
+    void ReadCells(MapBuilder& map, BoardPicture& picture);
+    void ReadExits(MapBuilder& map, BoardPicture& picture);
+    void ReadVehicles(const Engine::Scene& scene, MapBuilder& map, BoardPicture& picture);
+    // Board coordinates (row, column) of a world position, fractional between cells.
+    bool FindBoardOrigin(MapBuilder& map, const BoardPicture& picture);
+    static MoveDirection FacingOf(const MovableTile& vehicle);
+
+    std::optional<std::map<ColorType, int>> _startingColors;
+    Engine::Vec3 _origin;  // world position of cell (0, 0), hole or not
+    Engine::Vec3 _cellSize{1, 1, 1};
+};
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,72 @@
+// Plays the terminal front-end for real: the program runs in a tmux pane of
+// 80 x 24, keys are typed at it and the screen is read back.
+
+#include <gtest/gtest.h>
+
+#include "TmuxSession.h"
+
+namespace Kestrel::Frontends::Testing {
+namespace {
+
+const std::string kLevels = std::string(KESTREL_SOURCE_DIR) + "/content/levels/";
+
+std::vector<std::string> Play(std::vector<std::string> levels) {
+    std::vector<std::string> command{KESTREL_BINARY, "play", "--ui", "term"};
+    for (const std::string& level : levels) command.push_back(kLevels + level);
+    return command;
+}
+
+TEST(TerminalPlayTest, SwipingALevelEmptyShowsTheBannerAndLoadsTheNextLevel) {
+    TmuxSession session(80, 24, Play({"01-first-drive.json", "02-fences-and-a-train.json"}));
+    ASSERT_TRUE(session.Started());
+    ASSERT_TRUE(session.WaitForText("Level 1 of 2", 20)) << session.Screen();
+    EXPECT_NE(session.Screen().find("First drive"), std::string::npos);
+
+    session.SendKeys("Up");
+    ASSERT_TRUE(session.WaitForText("Turns: 1", 10)) << session.Screen();
+    ASSERT_TRUE(session.WaitForText("Your move", 10)) << session.Screen();
+    session.SendKeys("d");  // W A S D swipe as the arrows do
+
+    EXPECT_TRUE(session.WaitForText("Level complete", 20)) << session.Screen();
+    ASSERT_TRUE(session.WaitForText("Level 2 of 2", 20)) << session.Screen();
+    EXPECT_NE(session.Screen().find("Fences and a train"), std::string::npos);
+    EXPECT_NE(session.Screen().find("Turns: 0"), std::string::npos);
+
+    session.SendKeys("q");
+    EXPECT_TRUE(session.WaitForExit(10)) << session.Screen();
+}
+
+TEST(TerminalPlayTest, KeysSkipAndRestartLevels) {
+    TmuxSession session(80, 24, Play({"01-first-drive.json", "02-fences-and-a-train.json"}));
+    ASSERT_TRUE(session.WaitForText("Level 1 of 2", 20)) << session.Screen();
+    session.SendKeys("n");
+    ASSERT_TRUE(session.WaitForText("Level 2 of 2", 10)) << session.Screen();
+    session.SendKeys("w");
+    ASSERT_TRUE(session.WaitForText("Turns: 1", 10)) << session.Screen();
+    ASSERT_TRUE(session.WaitForText("Your move", 10)) << session.Screen();
+    session.SendKeys("r");
+    EXPECT_TRUE(session.WaitForText("Turns: 0", 10)) << session.Screen();
+    session.SendKeys("n");  // after the last level, the first again
+    EXPECT_TRUE(session.WaitForText("Level 1 of 2", 10)) << session.Screen();
+    session.SendKeys("q");
+    EXPECT_TRUE(session.WaitForExit(10));
+}
+
+TEST(TerminalPlayTest, ATerminalTooSmallForTheBoardIsToldSo) {
+    TmuxSession session(40, 12, Play({"01-first-drive.json"}));
+    EXPECT_TRUE(session.WaitForText("too small", 20)) << session.Screen();
+    session.SendKeys("q");
+    EXPECT_TRUE(session.WaitForExit(10));
+}
+
+TEST(TerminalPlayTest, CtrlCGivesTheTerminalBack) {
+    TmuxSession session(80, 24, Play({"01-first-drive.json"}));
+    ASSERT_TRUE(session.WaitForText("Level 1 of 1", 20)) << session.Screen();
+    session.SendKeys("C-c");
+    EXPECT_TRUE(session.WaitForExit(10));
+    // Curses leaves the alternate screen on the way out: the board is gone from the pane.
+    EXPECT_EQ(session.Screen().find("Level 1 of 1"), std::string::npos) << session.Screen();
+}
+
+}  // namespace
+}  // namespace Kestrel::Frontends::Testing
