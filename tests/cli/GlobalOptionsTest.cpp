@@ -68,12 +68,19 @@ TEST_F(GlobalOptionsTest, AMalformedDataDirIsRefusedWithTheReason) {
     EXPECT_EQ(empty.err, "kestrel: --data-dir needs a directory, not an empty name\n");
 }
 
-TEST_F(GlobalOptionsTest, PlaySaysPlainlyThereIsNothingToPlayYetAndFails) {
+TEST_F(GlobalOptionsTest, PlayTakesTheProgramOptionsAndSaysPlainlyWhenItHasNoTerminal) {
+    // The test's output is a pipe, not a terminal: the game refuses instead of drawing into it.
     for (const char* arguments : {"play", "--dev play --data-dir /tmp/kestrel-x"}) {
         KestrelProcess play = KestrelProcess::Run(arguments);
-        EXPECT_NE(play.exitCode, 0) << arguments;
-        EXPECT_NE(play.err.find("nothing to play yet"), std::string::npos) << play.err;
+        EXPECT_EQ(play.exitCode, 2) << arguments;
+        EXPECT_NE(play.err.find("needs a terminal"), std::string::npos) << play.err;
     }
+}
+
+TEST_F(GlobalOptionsTest, PlayRefusesAnUnknownUserInterface) {
+    KestrelProcess play = KestrelProcess::Run("play --ui holo");
+    EXPECT_EQ(play.exitCode, 2);
+    EXPECT_NE(play.err.find("unknown user interface 'holo'"), std::string::npos) << play.err;
 }
 
 TEST_F(GlobalOptionsTest, HelpListsTheGlobalOptions) {
