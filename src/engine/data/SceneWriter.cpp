@@ -61,6 +61,20 @@ private:
     const SceneNode& _root;
 };
 
+// Whether a copy still has its template's nodes and components (fields aside).
+bool SameShape(const SceneNode& copy, const SceneNode& original) {
+    auto liveComponents = [](const SceneNode& node) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < node.GetComponentCount(); ++i) count += node.GetComponentAt(i)->IsRemoved() ? 0 : 1;
+        return count;
+    };
+    if (copy.GetChildCount() != original.GetChildCount() || liveComponents(copy) != liveComponents(original))
+        return false;
+    for (std::size_t i = 0; i < copy.GetChildCount(); ++i)
+        if (!SameShape(*copy.GetChild(i), *original.GetChild(i))) return false;
+    return true;
+}
+
 }  // namespace
 
 Json SceneWriter::Write(const Scene& scene) {
@@ -138,6 +152,9 @@ Json SceneWriter::WriteComponent(const Component& component, const DescribedType
 Json SceneWriter::WriteInstance(const SceneNode& node) {
     const NodeTreeBuilder::Instance& instance = *_library.InstanceAt(node);
     const SceneNode& root = instance.source->Root();
+    if (!_collecting && !SameShape(node, root))
+        Log::Warning("{0} no longer has the nodes and components of {1}; only its field changes are written",
+                     node.GetPath(), instance.source->GetPath());
     Json out = Json::object();
     out["template"] = instance.source->GetPath();
     if (const std::string* id = IdFor(node)) out["id"] = *id;

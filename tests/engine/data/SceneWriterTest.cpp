@@ -70,6 +70,19 @@ TEST_F(SceneWriterTest, ALoadedSceneWrittenBackIsTheSameDocument) {
     }
 }
 
+TEST_F(SceneWriterTest, ACopyWhoseNodesChangedIsWrittenAsItsTemplateWithAWarning) {
+    files["scenes/s.json"] = R"({"format": 1, "nodes": [{"template": "templates/car.json", "name": "Car"}]})";
+    ASSERT_TRUE(Load("scenes/s.json"));
+    Active().Find("Car")->CreateChild("Trailer");
+
+    Engine::LogCapture log;
+    nlohmann::json written = nlohmann::json::parse(library.WriteScene(Active()).dump());
+    EXPECT_EQ(written, nlohmann::json::parse(R"({"format": 1, "nodes": [{"template": "templates/car.json"}]})"));
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
+              (std::vector<std::string>{"Car no longer has the nodes and components of templates/car.json; only its "
+                                        "field changes are written"}));
+}
+
 TEST_F(SceneWriterTest, ASceneBuiltInCodeIsWrittenWithNewIdsAndLoadsBackTheSame) {
     Engine::SceneNode* root = Active().CreateNode("Root");
     Engine::SceneNode* child = root->CreateChild("Child");
