@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "ContentFixture.h"
 #include "engine/scene/Scene.h"
 
@@ -52,6 +56,24 @@ TEST_F(InstantiateTest, ACopyPointsIntoItselfKeepsOutsideReferencesAndItsLocalPl
     EXPECT_EQ(innerCopy->count, 4);
     EXPECT_EQ(original->counter->count, 3);
     EXPECT_EQ(outside->count, 1);
+}
+
+TEST(InstantiateWithoutLibraryTest, ALaterLibraryForTheSameLoopOutlivesAnEarlierOne) {
+    Testing::TestLoop loop;
+    Engine::ComponentTypeRegistry types;
+    RegisterTestComponents(types);
+    auto noFiles = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    auto first = std::make_unique<Engine::ContentLibrary>(loop.Loop(), types, noFiles);
+    Engine::ContentLibrary second(loop.Loop(), types, noFiles);
+    first.reset();
+
+    EXPECT_EQ(Engine::ContentLibrary::Of(loop.Loop()), &second);
+    Engine::SceneNode* node = loop.Scene().CreateNode("Original");
+    node->AddComponent<Counter>()->count = 2;
+    Engine::SceneNode* parent = loop.Scene().CreateNode("Parent");
+    Engine::SceneNode* copy = Engine::Instantiate(*node, *parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Counter>()->count, 2);
 }
 
 TEST(InstantiateWithoutLibraryTest, IsRefusedWithAMessage) {
