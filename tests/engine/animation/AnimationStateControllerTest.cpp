@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/data/ComponentTypeRegistry.h"
+#include "engine/data/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
@@ -121,6 +125,37 @@ TEST_F(AnimationStateControllerTest, UnknownParametersAndStatesAreLogged) {
               (std::vector<std::string>{"Window has no animation parameter named IsShut",
                                         "Window: a transition leads to Gone, which is not one of its states"}));
     EXPECT_EQ(controller->CurrentState(), "Opened");
+}
+
+TEST(AnimationStateControllerSceneDataTest, StatesParametersAndTransitionsAreAuthoredInSceneFiles) {
+    Testing::TestLoop test;
+    ComponentTypeRegistry types;
+    RegisterAnimationComponents(types);
+    ContentLibrary library(test.Loop(), types, [](const std::string& path) -> std::optional<std::string> {
+        if (path != "scenes/window.json") return std::nullopt;
+        return R"({"format": 1, "nodes": [{"name": "Window", "components": [
+            {"type": "ClipPlayer", "fields": {"_clips": [
+                {"name": "Open", "tracks": [{"property": "LocalScale",
+                    "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.2, "value": [1, 1, 1]}]}]},
+                {"name": "Close", "tracks": [{"property": "LocalScale",
+                    "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.2, "value": [0, 0, 0]}]}]}]}},
+            {"type": "AnimationStateController", "fields": {
+                "_parameters": [{"name": "IsOpen", "value": false}],
+                "_states": [{"name": "Closed", "clip": "Close"}, {"name": "Open", "clip": "Open"}],
+                "_transitions": [
+                    {"from": "Closed", "to": "Open", "conditions": [{"parameter": "IsOpen", "value": true}]},
+                    {"from": "Open", "to": "Closed", "conditions": [{"parameter": "IsOpen", "value": false}]}]}}]}]})";
+    });
+    library.AddScene("Window", "scenes/window.json");
+    ASSERT_TRUE(test.Loop().LoadSceneNow("Window"));
+    SceneNode* window = test.Scene().Find("Window");
+    auto* controller = window->GetComponent<AnimationStateController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->CurrentState(), "Closed");
+    controller->SetBool("IsOpen", true);
+    test.Seconds(0.3f);
+    EXPECT_EQ(controller->CurrentState(), "Open");
+    EXPECT_EQ(window->GetLocalScale(), (Vec3{1, 1, 1}));
 }
 
 }  // namespace
