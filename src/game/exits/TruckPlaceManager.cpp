@@ -72,11 +72,15 @@ void TruckPlaceManager::SetColorCount(int count) {
     const int needed = std::max(0, static_cast<int>(std::ceil(static_cast<double>(count) / places)));
     if (static_cast<int>(_containers.size()) < needed)
         PrepareContainers(needed - static_cast<int>(_containers.size()));
+    RecordPlacePositions();
+    _placesArr.clear();
+    for (int c = 0; c < needed && c < static_cast<int>(_containers.size()); ++c) AppendSlotsOf(_containers[c].Get());
+}
+
+void TruckPlaceManager::RecordPlacePositions() {
     _placesLocalPositions.clear();
     for (const Engine::Handle<TruckPlace>& place : _places)
         _placesLocalPositions.push_back(place.IsAlive() ? place->GetNode().GetPosition() : Vec3::Zero());
-    _placesArr.clear();
-    for (int c = 0; c < needed && c < static_cast<int>(_containers.size()); ++c) AppendSlotsOf(_containers[c].Get());
 }
 
 void TruckPlaceManager::AppendSlotsOf(TruckContainer* container) {
@@ -124,11 +128,7 @@ void TruckPlaceManager::EnsureSlot(int index) {
                                  GetNode().GetPath(), container + 1);
             _containers.emplace_back(AddContainer());
         }
-        if (_placesLocalPositions.size() != _places.size()) {
-            _placesLocalPositions.clear();
-            for (const Engine::Handle<TruckPlace>& place : _places)
-                _placesLocalPositions.push_back(place.IsAlive() ? place->GetNode().GetPosition() : Vec3::Zero());
-        }
+        if (_placesLocalPositions.size() != _places.size()) RecordPlacePositions();
         AppendSlotsOf(_containers[container].Get());
     }
 }

@@ -64,6 +64,8 @@ private:
     bool HasPlaces();
     // Grows the slot table (and the containers) until it holds slot index.
     void EnsureSlot(int index);
+    // The places' world positions now, in Index order.
+    void RecordPlacePositions();
     void AppendSlotsOf(TruckContainer* container);
     void RemoveParkedVehicles(TruckContainer& copy);
     TruckContainer* ContainerOfSlot(int index) const;
