@@ -175,7 +175,9 @@ int ReadInt(const Json& value, const std::string& place) {
 float ReadNumber(const Json& value, const std::string& place) {
     if (!value.is_number()) Fail(place, "expected a number, found " + Shown(value));
     auto number = value.get<double>();
-    if (!std::isfinite(static_cast<float>(number))) Fail(place, "the number " + Shown(value) + " is too large");
+    // Checked as a double: a value beyond the float range has no float.
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max())
+        Fail(place, "the number " + Shown(value) + " is too large");
     return static_cast<float>(number);
 }
 

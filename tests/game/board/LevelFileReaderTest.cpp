@@ -142,6 +142,7 @@ const FaultCase kFaults[] = {
      "/exits/0/places: must be at least 1, found 0"},
     {"ZeroTravelTime", R"({"tuning": {"travelTime": 0}})", "/tuning/travelTime: must be greater than 0, found 0"},
     {"NegativeAwaitTime", R"({"tuning": {"awaitTime": -1}})", "/tuning/awaitTime: must not be negative, found -1"},
+    {"HugeTravelTime", R"({"tuning": {"travelTime": 1e300}})", "/tuning/travelTime: the number 1e+300 is too large"},
     {"NegativeWait", R"({"tuning": {"waitSeconds": -0.5}})",
      "/tuning/waitSeconds: must not be negative, found -0.5"},
     // the board
