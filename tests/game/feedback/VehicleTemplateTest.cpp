@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,36 @@ TEST(ExitTemplateTest, EachTruckStandsBehindItsExitOutsideTheBoardWithTheLevelsP
             EXPECT_TRUE(Testing::Near(container.TransformPoint(trucks->Slots()[place].Position),
                                       exitAt + c.away * static_cast<float>(place + 1), 1e-4f));
     }
+}
+
+}  // namespace
+}  // namespace Kestrel
+
+namespace Kestrel {
+namespace {
+
+TEST(FenceTemplateTest, AFenceShakesAwayFromTheVehicleThatRunsIntoIt) {
+    const char* const level = R"({"format": 1, "name": "Fence", "rows": 2, "columns": 3,
+      "fences": [{"cell": [0, 2], "side": "Right"}],
+      "vehicles": [{"id": "a", "cell": [0, 0], "color": "Red", "facing": "Right"}]})";
+    Testing::TestLoop loop;
+    LevelSceneBuilder builder{loop.Loop(), std::string(KESTREL_SOURCE_DIR) + "/content",
+                              LevelSceneBuilder::AfterTheLevel::Nothing};
+    LevelScene scene;
+    ASSERT_EQ(builder.Load(LevelFileReader::Parse(level, "fence.json"), scene), "");
+    loop.Frames(1);
+    Engine::SceneNode* fence = scene.mapBuilder->Cells()[Vec2i{0, 2}].Tile->GetNode().Find("Fence/Model");
+    ASSERT_NE(fence, nullptr);
+
+    scene.moveHandler->HandleSwipe({1, 0}, MoveDirection::Right);
+    float largestLean = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        loop.Frames(1);
+        const float lean = fence->GetLocalEulerAngles().z;
+        largestLean = std::fmin(largestLean, lean > 180 ? lean - 360 : lean);
+    }
+    EXPECT_LT(largestLean, -4);  // towards +x, the way the vehicle went
+    EXPECT_EQ(fence->GetLocalRotation(), Engine::Quat::Identity());
 }
 
 }  // namespace
