@@ -1,6 +1,7 @@
 #include "game/movement/MoveHandler.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/BuildFlags.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneNode.h"
 #include "game/app/BoolEvent.h"
@@ -77,6 +78,8 @@ void MoveHandler::OpenInput() {
     if (!Input().IsActive()) Input().IsActive(true);
 }
 
+bool MoveHandler::IsInEditor() const { return Loop().Flags().isEditor; }
+
 void MoveHandler::HandleSwipe(Vec2i moveDirection, MoveDirection direction) {
     if (!Input().IsActive()) return;
     if (!_map.IsAlive()) {
@@ -132,6 +135,9 @@ void MoveHandler::PlanVehicle(TilePositionPair& pair, MoveDirection direction, V
 
     InteractionController().InteractWith(record, result.Interactable.Get(), direction, swipeDirection);
 
+    if (IsInEditor())
+        if (Cell* shown = _map->ListCell(start)) shown->Movable.Reset();
+
     if (_isDebugging)
         Engine::Log::Info("{0} on {1} : {2} => {3}", vehicle->GetNode().GetName(), Engine::EnumName(direction), start,
                           result.Target);
@@ -158,9 +164,12 @@ void MoveHandler::WriteBoard() {
     // left keeps it.
     for (const Vec2i& left : _tilesToRestore)
         if (Cell* cell = CellAt(left)) cell->Movable.Reset();
+    const bool inEditor = IsInEditor();
     for (const auto& record : _objectsToMove) {
         if (_isExitOnRamp && record->IsExiting) continue;
         if (Cell* cell = CellAt(record->End)) cell->Movable = record->Movable;
+        if (inEditor)
+            if (Cell* shown = _map->ListCell(record->End)) shown->Movable = record->Movable;
     }
 }
 

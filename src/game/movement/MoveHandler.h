@@ -93,6 +93,7 @@ private:
     BoolEvent& Input();
     void OpenInput();
     Cell* CellAt(Engine::Vec2i position);
+    bool IsInEditor() const;
 
     float _travelTime = 1;
     float _awaitTime = 0.3f;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/TouchInput.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TileGrid.h"
 #include "game/board/MapBuilder.h"
@@ -150,6 +151,29 @@ TEST_F(EndGameHandOverTest, ASceneDestroyedDuringTheWaitAsksForNothing) {
     loop.Loop().Destroy(&level->end->GetNode());
     loop.Seconds(1);
     EXPECT_EQ(levelChanges, changesBefore);
+}
+
+TEST_F(EndGameHandOverTest, TheSwipeDetectorForgetsItsLastDirectionWhenTheLevelChanges) {
+    // Continuous swipes never repeat a direction within one touch, unless the
+    // level changed meanwhile. This detector lives beside the manager, so the
+    // scene load does not take it away.
+    auto* swipe = loop.Loop().PersistentScene().CreateNode("Swipe")->AddComponent<SwipeDetector>();
+    swipe->SetLevelManager(manager);
+    swipe->SetDetectSwipeContinuously(true);
+    std::vector<MoveDirection> swipes;
+    swipe->onSwipe.Subscribe([&](Engine::Vec2i, MoveDirection direction) { swipes.push_back(direction); });
+    Engine::TouchInput& touch = loop.Loop().Input();
+    touch.Press({540, 960});
+    touch.MoveTo({1140, 960});
+    loop.Frames(2);
+    touch.MoveTo({1740, 960});
+    loop.Frames(1);
+    ASSERT_EQ(swipes, std::vector<MoveDirection>{MoveDirection::Right});
+
+    manager->LoadLevel(1);
+    touch.MoveTo({2340, 960});
+    loop.Frames(1);
+    EXPECT_EQ(swipes, (std::vector<MoveDirection>{MoveDirection::Right, MoveDirection::Right}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BuildFlags.h"
 #include "game/app/BoolEvent.h"
 #include "game/board/support/TestBoard.h"
 #include "game/exits/ExitHandler.h"
@@ -344,6 +345,20 @@ TEST_F(MoveHandlerTest, MoveObjectRefusesASecondRecordAndADestroyedVehicle) {
     EXPECT_EQ(handler->MoveObject(nullptr, {0, 1}, {0, 3}, false), nullptr);
     board.Loop().Destroy(&gone.GetNode());
     EXPECT_EQ(handler->MoveObject(&gone, {1, 1}, {1, 3}, false), nullptr);
+}
+
+TEST_F(MoveHandlerTest, InTheEditorTheDisplayCopyFollowsTheBoard) {
+    board.Loop().Flags().isEditor = true;
+    MovableTile& rear = Vehicle("rear", {0, 0});
+    MovableTile& front = Vehicle("front", {0, 2});
+    Start();
+    ASSERT_EQ(board.map->ListCell({0, 0})->Movable.Get(), &rear);
+    Swipe(MoveDirection::Right);
+    FinishTurn();
+    EXPECT_EQ(board.map->ListCell({0, 0})->Movable.Get(), nullptr);
+    EXPECT_EQ(board.map->ListCell({0, 2})->Movable.Get(), nullptr);
+    EXPECT_EQ(board.map->ListCell({0, 3})->Movable.Get(), &rear);
+    EXPECT_EQ(board.map->ListCell({0, 4})->Movable.Get(), &front);
 }
 
 TEST_F(MoveHandlerTest, WithoutASharedInputFlagTurnsStillNeverOverlap) {
