@@ -10,7 +10,8 @@
 namespace Kestrel::Testing {
 namespace {
 
-const char* const kExamples[] = {"01-first-drive.json", "02-fences-and-a-train.json", "03-three-colours.json"};
+const char* const kExamples[] = {"01-first-drive.json", "02-fences-and-a-train.json", "03-three-colours.json",
+                                 "04-rush-hour.json"};
 
 class LevelCommandTest : public ::testing::Test {
 protected:

@@ -49,7 +49,8 @@ TEST_P(SimSolvesTheExamples, PlaysTheIntendedSolutionToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Examples, SimSolvesTheExamples,
                          ::testing::Values(Solution{"01-first-drive.json", "UR"},
                                            Solution{"02-fences-and-a-train.json", "URDLURU"},
-                                           Solution{"03-three-colours.json", "RLDRULUR"}));
+                                           Solution{"03-three-colours.json", "RLDRULUR"},
+                                           Solution{"04-rush-hour.json", "ULDRULDRU"}));
 
 TEST_F(SimCommandTest, PrintsTheReportInTheDocumentedForm) {
     auto result = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes UR");
