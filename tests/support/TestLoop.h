@@ -13,7 +13,8 @@ public:
     Engine::FrameLoop& Loop() { return _loop; }
     Engine::Scene& Scene() { return _loop.ActiveScene(); }
     void Frames(int count) { _loop.StepFixed(count); }
-    // Steps until this much game time has passed (whole frames).
+    // Steps until this much game time has passed (whole frames); with the
+    // time scale at 0, this much real time.
     void Seconds(float seconds);
 
 private:

@@ -50,8 +50,10 @@ inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::fmax(1e-6f * largest, Epsilon * 8.0f);
 }
 
-// t wrapped into [0, length).
+// t wrapped into [0, length); 0 for a length of 0 or less (a loop of no
+// length must not turn a tween's value into NaN).
 inline float Repeat(float t, float length) {
+    if (!(length > 0.0f)) return 0.0f;
     const float r = t - std::floor(t / length) * length;
     return Clamp(r, 0.0f, length);
 }
