@@ -17,6 +17,13 @@ int ScreenRowOfCell(const BoardPicture& picture, float row) {
     return static_cast<int>(std::lround(2.0f * (picture.rows - row) - 1.0f));
 }
 
+// Vehicles that have driven off towards their trucks are shown in the side
+// panel's gauges, not drawn over whatever lies beside the board.
+bool IsOverTheBoard(const BoardPicture& picture, const BoardPicture::Vehicle& vehicle) {
+    return vehicle.row >= -0.5f && vehicle.row <= picture.rows - 0.5f && vehicle.column >= -0.5f &&
+           vehicle.column <= picture.columns - 0.5f;
+}
+
 int ScreenColumnOfCell(float column) { return static_cast<int>(std::lround(4.0f * column + 2.0f)); }
 
 }  // namespace
@@ -139,6 +146,7 @@ void BoardPainter::PaintExits(const BoardPicture& picture, CharGrid& grid, int l
 
 void BoardPainter::PaintVehicles(const BoardPicture& picture, CharGrid& grid, int left, int top) const {
     for (const BoardPicture::Vehicle& vehicle : picture.vehicles) {
+        if (!IsOverTheBoard(picture, vehicle)) continue;
         CharCell cell;
         cell.background = TerminalColorOf(vehicle.color);
         cell.foreground = vehicle.color == ColorType::White || vehicle.color == ColorType::Yellow ? TerminalColor::Black

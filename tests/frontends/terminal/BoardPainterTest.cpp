@@ -66,11 +66,20 @@ TEST(BoardPainterTest, FencesAndVehiclesCarryTheirColours) {
     EXPECT_EQ(exitLetter.foreground, TerminalColor::Red);
 }
 
-TEST(BoardPainterTest, DrawingOffTheGridIsDropped) {
+TEST(BoardPainterTest, AVehicleThatHasDrivenOffTheBoardIsNotDrawnBesideIt) {
     BoardPicture picture = SmallBoard();
-    picture.vehicles[0].column = 7;  // driven far off the board
-    picture.vehicles[0].row = -3;
-    EXPECT_EQ(Paint(picture)[3], "| .   . |    ");
+    picture.vehicles[0].row = 1;
+    CharGrid grid(40, BoardPainter::HeightFor(2));
+    const BoardPainter painter(GlyphSet::Ascii());
+
+    picture.vehicles[0].column = 2.4f;  // still over the exit cell
+    painter.Paint(picture, grid, 0, 0);
+    EXPECT_EQ(grid.RowText(1).substr(11, 3), "R> ");
+
+    grid = CharGrid(40, BoardPainter::HeightFor(2));
+    picture.vehicles[0].column = 3.5f;  // past the edge, on its way to the truck
+    painter.Paint(picture, grid, 0, 0);
+    EXPECT_EQ(grid.RowText(1), "| .   .  >R>|" + std::string(27, ' '));
 }
 
 }  // namespace
