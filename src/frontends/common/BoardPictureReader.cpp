@@ -8,6 +8,8 @@
 #include "engine/scene/TileGrid.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/MapBuilder.h"
+#include "game/exits/ExitTile.h"
+#include "game/exits/TruckPlaceManager.h"
 #include "game/movement/MovableTile.h"
 
 namespace Kestrel::Frontends {
@@ -97,6 +99,9 @@ void BoardPictureReader::ReadExits(MapBuilder& map, BoardPicture& picture) {
         const auto started = _startingColors->find(exit.ColorType);
         drawn.vehiclesExpected = started == _startingColors->end() ? 0 : started->second;
         drawn.vehiclesTaken = drawn.vehiclesExpected - stillOnBoard[exit.ColorType];
+        if (const ExitTile* tile = exit.Tile.Get())
+            if (const auto* truck = tile->GetNode().GetComponent<TruckPlaceManager>())
+                drawn.truckPlaces = truck->PlacesPerContainer();
         picture.exits.push_back(drawn);
     }
 }

@@ -25,7 +25,9 @@ Engine::Vec2 DragVector(MoveDirection direction) {
 }  // namespace
 
 LevelSession::LevelSession(const std::string& contentRoot, LevelFile level)
-    : _level(std::move(level)), _builder(_loop, contentRoot) {
+    // The front-end goes on to the next level itself; the level's own manager
+    // would write the player's progress for a level file it does not know.
+    : _level(std::move(level)), _builder(_loop, contentRoot, LevelSceneBuilder::AfterTheLevel::Nothing) {
     // A phone's screen in portrait: a drag from its centre stays on it either way.
     _loop.Screen().SetSize(1440, 2560);
 }

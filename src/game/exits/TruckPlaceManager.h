@@ -48,6 +48,7 @@ public:
     const std::vector<Engine::Handle<TruckContainer>>& Containers() const { return _containers; }
     int CurrentSlot() const { return _count; }
     float TimePerBlock() const { return timePerBlock; }
+    int PlacesPerContainer() const { return static_cast<int>(_places.size()); }
 
     // Setup from code.
     void SetContainersParent(Engine::SceneNode* parent);
@@ -59,7 +60,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    int PlacesPerContainer() const { return static_cast<int>(_places.size()); }
     // False, reported once, when the containers have no place to give.
     bool HasPlaces();
     // Grows the slot table (and the containers) until it holds slot index.

@@ -49,6 +49,7 @@ TEST_F(LevelSessionTest, ThePictureShowsTheBoardAsTheLevelFileDescribesIt) {
     EXPECT_EQ(picture->exits[0].direction, MoveDirection::Right);
     EXPECT_EQ(picture->exits[0].vehiclesExpected, 2);
     EXPECT_EQ(picture->exits[0].vehiclesTaken, 0);
+    EXPECT_EQ(picture->exits[0].truckPlaces, 3);
     ASSERT_EQ(picture->vehicles.size(), 2u);
     const auto& red2 = Vehicle(*picture, "red2");
     EXPECT_FLOAT_EQ(red2.row, 1);
