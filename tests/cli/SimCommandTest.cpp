@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, SimSolvesTheExamples,
                          ::testing::Values(Solution{"01-first-drive.json", "UR"},
                                            Solution{"02-fences-and-a-train.json", "URDLURU"},
                                            Solution{"03-three-colours.json", "RLDRULUR"},
-                                           Solution{"04-rush-hour.json", "ULDRULDRU"}));
+                                           Solution{"04-rush-hour.json", "ULDRULDRU"},
+                                           Solution{"05-parking-bay.json", "DRLUR"},
+                                           Solution{"06-mind-the-gap.json", "RULDRU"},
+                                           Solution{"07-crossing-traffic.json", "LUDRLUR"},
+                                           Solution{"08-one-way-ramp.json", "UDRULRUL"},
+                                           Solution{"09-make-way.json", "LURURDRLU"}));
 
 TEST_F(SimCommandTest, PrintsTheReportInTheDocumentedForm) {
     auto result = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes UR");
