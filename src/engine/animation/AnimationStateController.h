@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationParameter.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/AnimationTransition.h"
 #include "engine/data/TypeDescription.h"

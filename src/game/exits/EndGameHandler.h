@@ -5,6 +5,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/exits/ExitHandler.h"
 
 namespace Kestrel {
 

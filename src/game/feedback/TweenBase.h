@@ -7,6 +7,7 @@
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/SceneNode.h"
 #include "tween/TweenHandle.h"
 
 namespace Kestrel {
