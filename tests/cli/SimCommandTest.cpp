@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SimSolvesTheExamples,
                                            Solution{"07-crossing-traffic.json", "LUDRLUR"},
                                            Solution{"08-one-way-ramp.json", "UDRULRUL"},
                                            Solution{"09-make-way.json", "LURURDRLU"},
-                                           Solution{"10-crossroads.json", "DLRULDLDRU"}));
+                                           Solution{"10-crossroads.json", "DLRULDLDRU"},
+                                           Solution{"11-gridlock.json", "ULDRULRDLULDR"}));
 
 TEST_F(SimCommandTest, PrintsTheReportInTheDocumentedForm) {
     auto result = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes UR");
