@@ -17,7 +17,7 @@
 namespace Kestrel::Engine {
 
 class AssetRegistry;
-class BuildFlags;
+struct BuildFlags;
 class Component;
 class Preferences;
 class RandomGenerator;
