@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/FieldVisitor.h"
+#include "support/IgnoringFieldVisitor.h"
 #include "engine/scene/OperationRegistry.h"
 #include "support/TestLoop.h"
 
@@ -21,20 +22,12 @@ namespace {
 using Engine::FieldVisitor;
 
 // Writes a recognisable value into every plain field it meets.
-class StampVisitor : public FieldVisitor {
+class StampVisitor : public Testing::IgnoringFieldVisitor {
 public:
     void Value(bool& v) override { v = true; }
     void Value(int& v) override { v = 7; }
     void Value(float& v) override { v = 2.5f; }
     void Value(std::string& v) override { v = "stamped"; }
-    void Value(Engine::Vec2&) override {}
-    void Value(Engine::Vec2i&) override {}
-    void Value(Engine::Vec3&) override {}
-    void Value(Engine::Vec3i&) override {}
-    void Value(Engine::Quat&) override {}
-    void Value(Engine::Rgba&) override {}
-    void Value(Engine::FloatCurve&) override {}
-    void Value(Engine::BoundEvent&) override {}
     void Enum(Engine::EnumAccess& e) override { e.SetIndex(e.Count() - 1); }
     void List(Engine::ListAccess& list) override {
         list.Resize(2);
@@ -43,7 +36,6 @@ public:
     void Struct(const Engine::FieldList& fields, void* object) override {
         for (auto& field : fields.Fields()) field.accept(object, *this);
     }
-    void Reference(Engine::ReferenceAccess&) override {}
 };
 
 class MapSource : public Engine::InjectionSource {

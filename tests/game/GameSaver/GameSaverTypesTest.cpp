@@ -4,6 +4,7 @@
 
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/FieldVisitor.h"
+#include "support/IgnoringFieldVisitor.h"
 #include "engine/math/FloatCurve.h"
 #include "engine/scene/BoundEvent.h"
 #include "game/GameSaver/GameSaverSettings.h"
@@ -12,23 +13,12 @@ namespace Kestrel::GameSaver {
 namespace {
 
 // Sets every plain value scene data could give the settings.
-class AuthoredValues : public Engine::FieldVisitor {
+class AuthoredValues : public Testing::IgnoringFieldVisitor {
 public:
     void Value(bool& v) override { v = !v; }
     void Value(int& v) override { v = 4242; }
-    void Value(float&) override {}
     void Value(std::string& v) override { v = "authored" + v; }
-    void Value(Engine::Vec2&) override {}
-    void Value(Engine::Vec2i&) override {}
-    void Value(Engine::Vec3&) override {}
-    void Value(Engine::Vec3i&) override {}
-    void Value(Engine::Quat&) override {}
-    void Value(Engine::Rgba&) override {}
-    void Value(Engine::FloatCurve&) override {}
-    void Value(Engine::BoundEvent&) override {}
-    void Enum(Engine::EnumAccess&) override {}
     void List(Engine::ListAccess& list) override { lists.push_back(list.Size()); }
-    void Struct(const Engine::FieldList&, void*) override {}
     void Reference(Engine::ReferenceAccess& reference) override { references += reference.Get() == nullptr; }
     std::vector<std::size_t> lists;
     int references = 0;

@@ -7,30 +7,17 @@
 
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/FieldVisitor.h"
+#include "support/IgnoringFieldVisitor.h"
 #include "game/app/BoolEvent.h"
 
 namespace Kestrel {
 namespace {
 
 // Sets every string and bool field it meets, as a scene-data loader would.
-class AssetDataWriter : public Engine::FieldVisitor {
+class AssetDataWriter : public Testing::IgnoringFieldVisitor {
 public:
     void Value(bool& v) override { v = false; }
-    void Value(int&) override {}
-    void Value(float&) override {}
     void Value(std::string& v) override { v = "from data " + std::to_string(++strings); }
-    void Value(Engine::Vec2&) override {}
-    void Value(Engine::Vec2i&) override {}
-    void Value(Engine::Vec3&) override {}
-    void Value(Engine::Vec3i&) override {}
-    void Value(Engine::Quat&) override {}
-    void Value(Engine::Rgba&) override {}
-    void Value(Engine::FloatCurve&) override {}
-    void Value(Engine::BoundEvent&) override {}
-    void Enum(Engine::EnumAccess&) override {}
-    void List(Engine::ListAccess&) override {}
-    void Struct(const Engine::FieldList&, void*) override {}
-    void Reference(Engine::ReferenceAccess&) override {}
     int strings = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/FieldVisitor.h"
+#include "support/IgnoringFieldVisitor.h"
 #include "game/LevelManagement/LevelContainer.h"
 #include "game/levels/LevelManager.h"
 
@@ -20,22 +21,10 @@ std::vector<std::string> FieldNames(const Engine::DescribedType& type) {
 }
 
 // Fills every list with the given names and every string with the next name.
-class NamesVisitor : public Engine::FieldVisitor {
+class NamesVisitor : public Testing::IgnoringFieldVisitor {
 public:
     explicit NamesVisitor(std::vector<std::string> names) : _names(std::move(names)) {}
-    void Value(bool&) override {}
-    void Value(int&) override {}
-    void Value(float&) override {}
     void Value(std::string& v) override { v = _next < _names.size() ? _names[_next] : ""; }
-    void Value(Engine::Vec2&) override {}
-    void Value(Engine::Vec2i&) override {}
-    void Value(Engine::Vec3&) override {}
-    void Value(Engine::Vec3i&) override {}
-    void Value(Engine::Quat&) override {}
-    void Value(Engine::Rgba&) override {}
-    void Value(Engine::FloatCurve&) override {}
-    void Value(Engine::BoundEvent&) override {}
-    void Enum(Engine::EnumAccess&) override {}
     void List(Engine::ListAccess& list) override {
         list.Resize(_names.size());
         for (_next = 0; _next < list.Size(); ++_next) list.VisitElement(_next, *this);
@@ -43,7 +32,6 @@ public:
     void Struct(const Engine::FieldList& fields, void* object) override {
         if (auto* name = fields.Find("m_SceneName")) name->accept(object, *this);
     }
-    void Reference(Engine::ReferenceAccess&) override {}
 
 private:
     std::vector<std::string> _names;
