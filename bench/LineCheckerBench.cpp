@@ -18,10 +18,10 @@
 #include "engine/scene/TileGrid.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/FenceTile.h"
-#include "game/board/GridMaker.h"
 #include "game/board/MapBuilder.h"
 #include "game/movement/AcrossLineChecker.h"
 #include "game/movement/MovableTile.h"
+#include "support/BenchMap.h"
 
 namespace {
 
@@ -56,15 +56,7 @@ struct BenchBoard {
             node->SetPosition({freeCells[i] % columns + 0.5f, 0, freeCells[i] / columns + 0.5f});
             node->AddComponent<MovableTile>();
         }
-        auto* gridMaker = gridNode->AddComponent<GridMaker>();
-        gridMaker->SetTilemap(grid);
-        Engine::SceneNode* mapNode = loop.ActiveScene().CreateNode("Map");
-        mapNode->SetActive(false);
-        map = mapNode->AddComponent<MapBuilder>();
-        map->Initialize(gridMaker);
-        map->SetTilemap(grid);
-        map->SetGroundParent(ground);
-        mapNode->SetActive(true);
+        map = Bench::BuildMap(loop, *gridNode, *grid, *ground);
         loop.StepFixed();
         checker = std::make_unique<AcrossLineChecker>(map, false);
     }

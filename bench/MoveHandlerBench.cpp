@@ -14,9 +14,9 @@
 #include "engine/scene/TileGrid.h"
 #include "game/app/BoolEvent.h"
 #include "game/board/EnvironmentTile.h"
-#include "game/board/GridMaker.h"
 #include "game/board/MapBuilder.h"
 #include "game/movement/MovableTile.h"
+#include "support/BenchMap.h"
 #include "game/movement/MoveHandler.h"
 #include "game/movement/SwipeDetector.h"
 
@@ -47,15 +47,7 @@ struct TravellingBoard {
                 car->SetPosition({column + 0.5f, 0, row + 0.5f});
                 car->AddComponent<MovableTile>();
             }
-        auto* gridMaker = gridNode->AddComponent<GridMaker>();
-        gridMaker->SetTilemap(grid);
-        Engine::SceneNode* mapNode = loop.ActiveScene().CreateNode("Map");
-        mapNode->SetActive(false);
-        map = mapNode->AddComponent<MapBuilder>();
-        map->Initialize(gridMaker);
-        map->SetTilemap(grid);
-        map->SetGroundParent(ground);
-        mapNode->SetActive(true);
+        map = Bench::BuildMap(loop, *gridNode, *grid, *ground);
 
         handler = loop.ActiveScene().CreateNode("Moves")->AddComponent<SteppedMoveHandler>();
         handler->SetInput(&input);

@@ -14,11 +14,6 @@ namespace {
 
 class CallbackReentryTest : public Testing::TweenFixture {
 protected:
-    TweenHandle Linear(float& target, float end, float duration) {
-        return Tweens()
-            .To<float>([&target] { return target; }, [&target](const float& v) { target = v; }, end, duration)
-            .SetEase(Easing::Linear);
-    }
     float a = 0;
     float b = 0;
 };

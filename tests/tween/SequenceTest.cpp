@@ -15,11 +15,6 @@ using Engine::Vec3;
 
 class SequenceTest : public Testing::TweenFixture {
 protected:
-    TweenHandle Linear(float& target, float end, float duration) {
-        return Tweens()
-            .To<float>([&target] { return target; }, [&target](const float& v) { target = v; }, end, duration)
-            .SetEase(Easing::Linear);
-    }
     float a = 0;
     float b = 0;
 };

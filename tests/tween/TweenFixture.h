@@ -21,6 +21,13 @@ protected:
         return Tweens().To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
     }
 
+    // A linear tween of any float the test owns.
+    TweenHandle Linear(float& target, float end, float duration) {
+        return Tweens()
+            .To<float>([&target] { return target; }, [&target](const float& v) { target = v; }, end, duration)
+            .SetEase(Easing::Linear);
+    }
+
     float value = 0;
 
 private:
