@@ -77,7 +77,11 @@ std::string Log::Substitute(std::string_view format, const std::vector<std::stri
             // text, never thrown out of a log call.
             std::size_t index = texts.size();
             std::from_chars(digits.data(), digits.data() + digits.size(), index);
-            out += index < texts.size() ? texts[index] : "{" + std::string(digits) + "}";
+            if (index < texts.size()) {
+                out += texts[index];
+            } else {
+                out.append("{").append(digits).append("}");
+            }
             i = close;
         } else {
             out += c;

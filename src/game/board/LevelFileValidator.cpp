@@ -13,11 +13,17 @@ namespace {
 
 using Engine::Vec2i;
 
+// Texts are appended step by step: GCC 12 misreads `"[" + std::string` at -O3
+// as an overlapping copy.
 std::string CellText(const Vec2i& cell) {
-    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+    std::string text = "[";
+    return text.append(std::to_string(cell.x)).append(", ").append(std::to_string(cell.y)).append("]");
 }
 
-std::string At(std::string_view list, std::size_t index) { return "/" + std::string(list) + "/" + std::to_string(index); }
+std::string At(std::string_view list, std::size_t index) {
+    std::string pointer = "/";
+    return pointer.append(list).append("/").append(std::to_string(index));
+}
 
 // A fence between two cells is one fence whichever of them carries it, so it
 // is keyed by the lower cell of the pair and the side facing the other.
