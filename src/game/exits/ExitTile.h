@@ -33,9 +33,14 @@ public:
     void SubscribeRemove(MovableTile* tile);
 
     ExitHandler* Handler() const { return _exitHandler.Get(); }
+    // Vehicles the exit handler has taken off the board through this exit.
+    int VehiclesTaken() const { return _vehiclesTaken; }
 
 private:
+    friend class ExitHandler;  // the one that takes vehicles off the board
+
     Engine::Handle<ExitHandler> _exitHandler;
+    int _vehiclesTaken = 0;
 };
 
 }  // namespace Kestrel
