@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ScreenInfo.h"
 #include "engine/platform/TouchInput.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/movement/MoveHandler.h"
 #include "game/movement/MoveableObjectData.h"
@@ -28,13 +28,13 @@ std::string LevelSession::Load(LevelFile level) {
 }
 
 void LevelSession::Listen() {
-    if (BoolEvent* input = _scene.input.Get()) input->Subscribe(this, &LevelSession::HandleInputChanged);
+    if (Engine::BoolEvent* input = _scene.input.Get()) input->Subscribe(this, &LevelSession::HandleInputChanged);
     if (MoveHandler* moves = _scene.moveHandler.Get()) moves->onEndMoving.Subscribe(this, &LevelSession::HandleTurnEnded);
     if (EndGameHandler* endGame = _scene.endGame.Get()) endGame->Subscribe(this, &LevelSession::HandleLevelComplete);
 }
 
 void LevelSession::Unlisten() {
-    if (BoolEvent* input = _scene.input.Get()) input->UnsubscribeAll(this);
+    if (Engine::BoolEvent* input = _scene.input.Get()) input->UnsubscribeAll(this);
     if (MoveHandler* moves = _scene.moveHandler.Get()) moves->onEndMoving.UnsubscribeAll(this);
     if (EndGameHandler* endGame = _scene.endGame.Get()) endGame->onEndGame.UnsubscribeAll(this);
 }
