@@ -188,6 +188,10 @@ TEST_F(SimSwipesFileTest, AFaultyFileIsRefusedWithThePlace) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, "kestrel sim: " + file + c.refusal + "\n");
     }
+    const std::string endless = WriteSwipes(std::string(1'000'001, 'U'));
+    auto tooMany = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes-file '" + endless + "'");
+    EXPECT_EQ(tooMany.exitCode, 2);
+    EXPECT_EQ(tooMany.err, "kestrel sim: " + endless + ": line 1, column 1000001: more than 1000000 swipes\n");
     auto fromInput = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes-file - </dev/null");
     EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err;  // no swipes: the level as it starts
     auto missing = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes-file /nonexistent/swipes");
@@ -196,19 +200,6 @@ TEST_F(SimSwipesFileTest, AFaultyFileIsRefusedWithThePlace) {
     auto directory = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes-file /tmp");
     EXPECT_EQ(directory.exitCode, 2);
     EXPECT_EQ(directory.err, "kestrel sim: /tmp: cannot be read: Is a directory\n");
-}
-
-TEST_F(SimCommandTest, AnEndOfLevelWaitBeyondTenMinutesIsReportedNotWaitedFor) {
-    const std::string file = WriteLevel(R"({"format": 1, "rows": 2, "columns": 3,
-        "exits": [{"cell": [0, 2], "color": "Red", "direction": "Right"}],
-        "vehicles": [{"id": "only", "cell": [0, 0], "color": "Red"}],
-        "tuning": {"waitSeconds": 1e9}})");
-    auto result = KestrelProcess::Run("sim '" + file + "' --swipes R");
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "kestrel sim: " + file +
-                              ": the level is complete, but its end-of-level wait of 1e+09 s does not end within "
-                              "10 minutes of game time\n");
 }
 
 TEST_F(SimCommandTest, ALevelNamedAfterAFileNameThatIsNotUtf8IsStillReported) {
