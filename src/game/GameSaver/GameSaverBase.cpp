@@ -177,11 +177,11 @@ std::optional<Engine::PngImage> GameSaverBase::LoadTextureFile(std::string_view 
     return picture;
 }
 
-void GameSaverBase::HoldBack(const fs::path& file) {
+void GameSaverBase::HoldBack(const fs::path& file, std::string_view why) {
     if (!Shared().heldBack.insert(file).second) return;
-    Engine::Log::Error("Save file {0} could not be read; it is left as it is for the rest of this run and play goes "
-                       "on with a record in memory",
-                       file.string());
+    Engine::Log::Error("Save file {0} {1}; it is left as it is for the rest of this run and play goes on with a record "
+                       "in memory",
+                       file.string(), why);
 }
 
 bool GameSaverBase::IsHeldBack(const fs::path& file) { return Shared().heldBack.count(file) != 0; }
@@ -189,7 +189,7 @@ bool GameSaverBase::IsHeldBack(const fs::path& file) { return Shared().heldBack.
 bool GameSaverBase::KeepDamagedFile(const fs::path& file, fs::path& keptAs) {
     std::optional<std::string> bytes = ReadWhole(file);
     if (!bytes) {
-        HoldBack(file);
+        HoldBack(file, "could not be read again to keep a copy");
         return false;
     }
     for (int copy = 1; copy <= kMaxDamagedCopies; ++copy) {
@@ -207,7 +207,7 @@ bool GameSaverBase::KeepDamagedFile(const fs::path& file, fs::path& keptAs) {
         std::string error;
         if (!Engine::AtomicFile::Write(candidate, *bytes, &error)) {
             Engine::Log::Error("Cannot keep save file {0} as {1}: {2}", file.string(), candidate.string(), error);
-            HoldBack(file);
+            HoldBack(file, "does not decode and no copy of it could be kept");
             return false;
         }
         keptAs = candidate;
@@ -217,12 +217,12 @@ bool GameSaverBase::KeepDamagedFile(const fs::path& file, fs::path& keptAs) {
     }
     Engine::Log::Error("Cannot keep save file {0}: {1} earlier copies are in the way", file.string(),
                        kMaxDamagedCopies);
-    HoldBack(file);
+    HoldBack(file, "does not decode and no copy of it could be kept");
     return false;
 }
 
 void GameSaverBase::AfterRead(const fs::path& file, ReadOutcome found, fs::path& keptAs) {
-    if (found == ReadOutcome::Unreadable) HoldBack(file);
+    if (found == ReadOutcome::Unreadable) HoldBack(file, "could not be read");
     if (found == ReadOutcome::Undecodable) KeepDamagedFile(file, keptAs);
 }
 

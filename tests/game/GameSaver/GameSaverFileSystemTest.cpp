@@ -218,6 +218,27 @@ TEST_F(GameSaverFileSystemTest, TheSameDamagedFileIsKeptOnce) {
     EXPECT_FALSE(fs::exists(SaveFile().string() + ".damaged-2"));
 }
 
+// Every name for a copy is taken by other content: the file that does not
+// decode is then left as it is, as an unreadable one would be.
+TEST_F(GameSaverFileSystemTest, AFileThatCannotBeKeptIsNotWrittenOver) {
+    WriteBytes(SaveFile(), "not a record");
+    WriteBytes(SaveFile().string() + ".damaged", "copy 1");
+    for (int copy = 2; copy <= 100; ++copy)
+        WriteBytes(SaveFile().string() + ".damaged-" + std::to_string(copy), "copy " + std::to_string(copy));
+    Engine::LogCapture log;
+    EXPECT_EQ(GameSaver::Save(), SaveGame{});
+    GameSaver::SaveChanged();
+    EXPECT_EQ(ReadBytes(SaveFile()), "not a record");
+    EXPECT_EQ(_savedEvents, 0);
+    EXPECT_FALSE(fs::exists(SaveFile().string() + ".damaged-101"));
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Error),
+                ElementsAre("Decryption of json save failed",
+                            "Cannot keep save file " + SaveFile().string() + ": 100 earlier copies are in the way",
+                            "Save file " + SaveFile().string() +
+                                " does not decode and no copy of it could be kept; it is left as it is for the rest "
+                                "of this run and play goes on with a record in memory"));
+}
+
 // Temporary files of writes that never finished are removed at the next
 // write; a write that may still be under way elsewhere is left alone.
 TEST_F(GameSaverFileSystemTest, StaleTemporaryFilesAreRemovedAtTheNextWrite) {
