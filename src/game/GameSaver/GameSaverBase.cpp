@@ -193,7 +193,10 @@ bool GameSaverBase::KeepDamagedFile(const fs::path& file, fs::path& keptAs) {
         return false;
     }
     for (int copy = 1; copy <= kMaxDamagedCopies; ++copy) {
-        fs::path candidate = file.string() + ".damaged" + (copy == 1 ? "" : "-" + std::to_string(copy));
+        std::string name = file.string();
+        name.append(".damaged");
+        if (copy > 1) name.append("-").append(std::to_string(copy));
+        const fs::path candidate = name;
         std::error_code failure;
         if (fs::exists(candidate, failure) || failure) {
             // The same content kept before (a build that keeps reading the
