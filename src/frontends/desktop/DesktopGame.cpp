@@ -1,0 +1,214 @@
+#include "frontends/desktop/DesktopGame.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/platform/ScreenInfo.h"
+#include "engine/platform/TouchInput.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "frontends/desktop/BoardCamera.h"
+#include "frontends/desktop/LevelHud.h"
+#include "frontends/desktop/OverlayRenderer.h"
+
+namespace Kestrel::Frontends {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Frames per second without vsync, until the game asks for a rate.
+constexpr int kDefaultFrameRate = 60;
+
+}  // namespace
+
+DesktopGame::DesktopGame(std::string contentRoot, std::vector<LevelFile> levels)
+    : _contentRoot(std::move(contentRoot)), _levels(std::move(levels)) {}
+
+DesktopGame::~DesktopGame() = default;
+
+std::string DesktopGame::Open(const GlWindow::Options& options) {
+    if (_levels.empty()) return _failure = "there are no levels to play";
+    std::string error;
+    _window = GlWindow::Open(options, &error);
+    if (!_window) return _failure = error;
+    if (error = _renderer.Init(); !error.empty()) return _failure = error;
+    _overlay = std::make_unique<OverlayRenderer>();
+    if (error = _overlay->Init(); !error.empty()) return _failure = error;
+    OpenLevel(0);
+    return _failure;
+}
+
+bool DesktopGame::OpenLevel(std::size_t index) {
+    _current = index % _levels.size();
+    _bannerShownFor = 0;
+    _mouseDown = false;
+    _session.reset();  // the old scene goes before the new one is built
+    _session = std::make_unique<LevelSession>(_contentRoot);
+    UpdateScreen();
+    _failure = _session->Load(_levels[_current]);
+    return _failure.empty();
+}
+
+void DesktopGame::UpdateScreen() {
+    if (!_session || !_window) return;
+    const int height = LevelSession::kScreenHeight;
+    const int width = std::max(1, height * _window->WindowWidth() / std::max(1, _window->WindowHeight()));
+    Engine::ScreenInfo& screen = _session->ActiveScene().Loop().Screen();
+    if (screen.Width() != width || screen.Height() != height) screen.SetSize(width, height);
+}
+
+Engine::Vec2 DesktopGame::ToTouch(float windowX, float windowY) const {
+    const Engine::ScreenInfo& screen = _session->ActiveScene().Loop().Screen();
+    const float w = static_cast<float>(std::max(1, _window->WindowWidth()));
+    const float h = static_cast<float>(std::max(1, _window->WindowHeight()));
+    return {windowX / w * screen.Width(), (1 - windowY / h) * screen.Height()};
+}
+
+Engine::Vec2 DesktopGame::ToWindow(const Engine::Vec2& touch) const {
+    const Engine::ScreenInfo& screen = _session->ActiveScene().Loop().Screen();
+    const float w = static_cast<float>(_window->WindowWidth());
+    const float h = static_cast<float>(_window->WindowHeight());
+    return {touch.x / screen.Width() * w, (1 - touch.y / screen.Height()) * h};
+}
+
+void DesktopGame::Swipe(MoveDirection direction) {
+    if (_session && !_session->IsComplete()) _session->Swipe(direction);
+}
+
+int DesktopGame::Run() {
+    if (!_failure.empty()) {
+        std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
+        return 1;
+    }
+    auto last = Clock::now();
+    while (true) {
+        const auto now = Clock::now();
+        const float seconds = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (!Frame(seconds)) break;
+        if (!_window->HasVsync()) {
+            const int rate = _session->ActiveScene().Loop().Screen().TargetFrameRate();
+            const auto frame = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : kDefaultFrameRate));
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
+        }
+    }
+    if (_failure.empty()) return 0;
+    std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
+    return 1;
+}
+
+bool DesktopGame::Frame(float seconds) {
+    SDL_Event event;
+    while (!_quit && SDL_PollEvent(&event)) HandleEvent(event);
+    if (_quit || !_failure.empty()) return false;
+    Step(seconds);
+    if (!_failure.empty()) return false;
+    Draw();
+    if (!_window->IsOffscreen()) _window->Present();
+    return true;
+}
+
+void DesktopGame::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: _quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) HandleKey(event.key.keysym.sym);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            _mouseDown = true;
+            _session->ActiveScene().Loop().Input().Press(ToTouch(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (!_mouseDown || event.motion.which == SDL_TOUCH_MOUSEID) break;
+            _session->ActiveScene().Loop().Input().MoveTo(ToTouch(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (!_mouseDown || event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            _mouseDown = false;
+            _session->ActiveScene().Loop().Input().Release(ToTouch(event.button.x, event.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Fingers come in shares of the window; the first finger is the touch.
+            const float x = event.tfinger.x * _window->WindowWidth();
+            const float y = event.tfinger.y * _window->WindowHeight();
+            Engine::TouchInput& input = _session->ActiveScene().Loop().Input();
+            if (event.type == SDL_FINGERDOWN) input.Press(ToTouch(x, y));
+            if (event.type == SDL_FINGERMOTION) input.MoveTo(ToTouch(x, y));
+            if (event.type == SDL_FINGERUP) input.Release(ToTouch(x, y));
+            break;
+        }
+        default: break;
+    }
+}
+
+void DesktopGame::HandleKey(int key) {
+    switch (key) {
+        case SDLK_UP: case SDLK_w: Swipe(MoveDirection::Up); break;
+        case SDLK_DOWN: case SDLK_s: Swipe(MoveDirection::Down); break;
+        case SDLK_LEFT: case SDLK_a: Swipe(MoveDirection::Left); break;
+        case SDLK_RIGHT: case SDLK_d: Swipe(MoveDirection::Right); break;
+        case SDLK_r: Restart(); break;
+        case SDLK_n: NextLevel(); break;
+        case SDLK_m: _muted = !_muted; break;
+        case SDLK_ESCAPE: case SDLK_q: _quit = true; break;
+        default: break;
+    }
+}
+
+void DesktopGame::Step(float seconds) {
+    _session->Step(seconds);
+    if (!_session->IsComplete()) return;
+    _bannerShownFor += seconds;
+    if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
+}
+
+void DesktopGame::Draw() {
+    const int width = _window->PixelWidth(), height = _window->PixelHeight();
+    _geometry.Clear();
+    const BoardBounds bounds = _reader.Read(_session->ActiveScene(), _geometry);
+    const float aspect = height > 0 ? static_cast<float>(width) / height : 1;
+    const CameraView view = BoardCamera::Frame(bounds, aspect);
+    const float radius = bounds.empty ? 10 : (bounds.max - bounds.min).Length() * 0.5f + 4;
+    _renderer.Draw(_geometry, view, width, height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
+
+    LevelHud hud;
+    hud.Layout(width, height);
+    HudContent content;
+    content.levelNumber = static_cast<int>(_current) + 1;
+    content.levelCount = static_cast<int>(_levels.size());
+    content.levelName = _session->Level().name;
+    content.turns = _session->TurnsBegun();
+    content.complete = _session->IsComplete();
+    content.muted = _muted;
+    _overlay->Begin(width, height);
+    hud.Draw(*_overlay, content);
+    _overlay->End();
+}
+
+Engine::PngImage DesktopGame::Capture() const {
+    const int width = _window->PixelWidth(), height = _window->PixelHeight();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Engine::PngImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+            image.SetPixel(x, y, {pixels[at], pixels[at + 1], pixels[at + 2], 255});
+        }
+    return image;
+}
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,96 @@
+#pragma once
+
+// The desktop front-end's game: plays level files in order in an SDL window
+// drawn with OpenGL ES, the next one loading when a level is complete and
+// the first again after the last. The window stands for a phone screen of
+// the level session's height: mouse drags and touches become touches of the
+// engine's touch input at the same share of that screen (origin bottom
+// left, y up), so a swipe is as long as on a phone; keys swipe too.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/PngImage.h"
+#include "frontends/desktop/FrameGeometry.h"
+#include "frontends/desktop/GlWindow.h"
+#include "frontends/desktop/SceneGeometryReader.h"
+#include "frontends/desktop/SceneRenderer.h"
+#include "game/app/LevelSession.h"
+#include "game/board/LevelFile.h"
+#include "game/board/MoveDirection.h"
+
+union SDL_Event;
+
+namespace Kestrel::Frontends {
+
+class OverlayRenderer;
+
+class DesktopGame {
+public:
+    // How long "Level complete" stays up at least, in seconds.
+    static constexpr double kBannerSeconds = 1.5;
+    // A longer pause (the window was dragged, the machine slept) must not fast-forward a turn.
+    static constexpr float kLongestFrame = 0.1f;
+
+    DesktopGame(std::string contentRoot, std::vector<LevelFile> levels);
+    ~DesktopGame();
+    DesktopGame(const DesktopGame&) = delete;
+    DesktopGame& operator=(const DesktopGame&) = delete;
+
+    // Opens the window and the first level; answers why it could not, or an empty string.
+    std::string Open(const GlWindow::Options& options);
+    // Plays until the player quits or closes the window; answers the exit status.
+    int Run();
+
+    // One frame: the window's waiting events, `seconds` of play, a drawing
+    // (shown unless off-screen). Answers false once the player has quit.
+    bool Frame(float seconds);
+    void HandleEvent(const SDL_Event& event);
+    // `seconds` of play without events or drawing.
+    void Step(float seconds);
+    void Draw();
+    // The picture last drawn, as it is on the screen.
+    Engine::PngImage Capture() const;
+
+    void Swipe(MoveDirection direction);
+    void Restart() { OpenLevel(_current); }
+    void NextLevel() { OpenLevel(_current + 1); }
+    bool IsMuted() const { return _muted; }
+    bool HasQuit() const { return _quit; }
+
+    const std::string& Failure() const { return _failure; }
+    std::size_t CurrentLevel() const { return _current; }
+    LevelSession& Session() { return *_session; }
+    GlWindow& Window() { return *_window; }
+    // The engine's screen (touch pixels) for a point of the window (window
+    // units, origin top left).
+    Engine::Vec2 ToTouch(float windowX, float windowY) const;
+    // The window point (window units, origin top left) of an engine screen pixel.
+    Engine::Vec2 ToWindow(const Engine::Vec2& touch) const;
+
+private:
+    bool OpenLevel(std::size_t index);
+    // The engine's screen follows the window's shape at the session's height.
+    void UpdateScreen();
+    void HandleKey(int key);
+
+    std::string _contentRoot;
+    std::vector<LevelFile> _levels;
+    std::size_t _current = 0;
+    std::unique_ptr<LevelSession> _session;
+    // The window first: what draws with its context goes before it.
+    std::unique_ptr<GlWindow> _window;
+    SceneRenderer _renderer;
+    std::unique_ptr<OverlayRenderer> _overlay;
+    SceneGeometryReader _reader;
+    FrameGeometry _geometry;
+    double _bannerShownFor = 0;
+    bool _mouseDown = false;
+    bool _muted = false;
+    bool _quit = false;
+    std::string _failure;
+};
+
+}  // namespace Kestrel::Frontends

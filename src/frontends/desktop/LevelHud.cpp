@@ -1,0 +1,67 @@
+#include "frontends/desktop/LevelHud.h"
+
+#include <algorithm>
+
+namespace Kestrel::Frontends {
+
+namespace {
+
+constexpr Engine::Rgba kButton{0.16f, 0.20f, 0.27f, 0.88f};
+constexpr Engine::Rgba kButtonPressed{0.30f, 0.36f, 0.46f, 0.95f};
+constexpr Engine::Rgba kText{1, 1, 1, 1};
+constexpr Engine::Rgba kShadow{0.05f, 0.1f, 0.15f, 0.45f};
+constexpr Engine::Rgba kBanner{0.98f, 0.80f, 0.22f, 0.96f};
+constexpr Engine::Rgba kBannerText{0.18f, 0.14f, 0.05f, 1};
+
+OverlayRect Offset(const OverlayRect& rect, float dx, float dy) { return {rect.x + dx, rect.y + dy, rect.width, rect.height}; }
+
+}  // namespace
+
+void LevelHud::Layout(int width, int height) {
+    _unit = std::min(width, height) * kButtonShare;
+    const float margin = _unit * 0.3f;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    _restart = {margin, h - margin - _unit, _unit, _unit};
+    _skip = {w - margin - _unit, h - margin - _unit, _unit, _unit};
+    const float labelLeft = _restart.x + _unit + margin * 0.5f;
+    _label = {labelLeft, h - margin - _unit * 0.62f, w - 2 * labelLeft, _unit * 0.62f};
+    _subtitle = {labelLeft, _label.y - _unit * 0.42f, _label.width, _unit * 0.42f};
+    _banner = {w * 0.12f, h * 0.5f - _unit * 0.5f, w * 0.76f, _unit};
+    _footer = {margin, margin * 0.5f, w - 2 * margin, _unit * 0.3f};
+}
+
+void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content) const {
+    const float shadow = std::max(1.0f, _unit * 0.02f);
+    const std::string label = "Level " + std::to_string(content.levelNumber);
+    overlay.Text(label, Offset(_label, shadow, -shadow), _unit * 0.48f, kShadow, OverlayRenderer::Align::Center,
+                 OverlayRenderer::Weight::Bold);
+    overlay.Text(label, _label, _unit * 0.48f, kText, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+    overlay.Text(content.levelName, _subtitle, _unit * 0.24f, kText);
+
+    for (HudButton button : {HudButton::Restart, HudButton::Skip}) {
+        const OverlayRect& area = ButtonArea(button);
+        overlay.Rect(Offset(area, 0, -shadow * 2), kShadow, area.width / 2);
+        overlay.Rect(area, content.pressed == button ? kButtonPressed : kButton, area.width / 2);
+        overlay.Text(button == HudButton::Restart ? "\u21BB" : "\u25B6\u2759", area, _unit * 0.5f, kText,
+                     OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+    }
+    std::string footer = "moves " + std::to_string(content.turns) + "   level " + std::to_string(content.levelNumber) +
+                         " of " + std::to_string(content.levelCount);
+    if (content.muted) footer += "   muted";
+    overlay.Text(footer, _footer, _unit * 0.2f, {1, 1, 1, 0.8f}, OverlayRenderer::Align::Left);
+
+    if (content.complete) {
+        overlay.Rect(Offset(_banner, 0, -shadow * 3), kShadow, _unit * 0.3f);
+        overlay.Rect(_banner, kBanner, _unit * 0.3f);
+        overlay.Text("Level complete", _banner, _unit * 0.4f, kBannerText, OverlayRenderer::Align::Center,
+                     OverlayRenderer::Weight::Bold);
+    }
+}
+
+std::optional<HudButton> LevelHud::ButtonAt(float x, float y) const {
+    if (_restart.Contains(x, y)) return HudButton::Restart;
+    if (_skip.Contains(x, y)) return HudButton::Skip;
+    return std::nullopt;
+}
+
+}  // namespace Kestrel::Frontends

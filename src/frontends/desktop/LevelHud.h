@@ -1,0 +1,45 @@
+#pragma once
+
+// The level's label and buttons at the top of the desktop window, within
+// the screen's safe area: restart on the left, skip on the right, the
+// level's number and name between them, and the "Level complete" banner.
+// Laid out in drawn pixels (origin bottom left, y up) for any window size.
+
+#include <optional>
+#include <string>
+
+#include "frontends/desktop/OverlayRenderer.h"
+
+namespace Kestrel::Frontends {
+
+enum class HudButton { Restart, Skip };
+
+struct HudContent {
+    int levelNumber = 1;
+    int levelCount = 1;
+    std::string levelName;
+    int turns = 0;
+    bool complete = false;
+    bool muted = false;
+    std::optional<HudButton> pressed;
+};
+
+class LevelHud {
+public:
+    // The layout's unit: a share of the shorter side of the window.
+    static constexpr float kButtonShare = 0.14f;
+
+    void Layout(int width, int height);
+    void Draw(OverlayRenderer& overlay, const HudContent& content) const;
+    // The button under a point of the drawing, if any.
+    std::optional<HudButton> ButtonAt(float x, float y) const;
+
+    const OverlayRect& LabelArea() const { return _label; }
+    const OverlayRect& ButtonArea(HudButton button) const { return button == HudButton::Restart ? _restart : _skip; }
+
+private:
+    OverlayRect _label, _subtitle, _restart, _skip, _banner, _footer;
+    float _unit = 1;
+};
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,186 @@
+#include "frontends/desktop/OverlayRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kestrel::Frontends {
+
+namespace {
+
+// Bigger texts are drawn scaled, so a huge request cannot ask for a huge font.
+constexpr int kLargestFontPixels = 256;
+
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;     // x, y, width, height in pixels
+uniform vec2 uScreen;   // width, height in pixels
+out vec2 vLocal;        // pixels from the rectangle's bottom left
+void main() {
+    vLocal = aCorner * uRect.zw;
+    vec2 pixel = uRect.xy + vLocal;
+    gl_Position = vec4(pixel / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Mode 0: a rounded rectangle (a signed distance, smoothed over a pixel);
+// mode 1: a text picture, its alpha tinted with the colour.
+constexpr const char* kFragment = R"(#version 300 es
+precision highp float;
+uniform vec4 uRect;
+uniform vec4 uColor;
+uniform float uRadius;
+uniform float uFill;
+uniform int uMode;
+uniform sampler2D uTexture;
+in vec2 vLocal;
+out vec4 fragColor;
+void main() {
+    if (uMode == 1) {
+        vec2 uv = vec2(vLocal.x / uRect.z, 1.0 - vLocal.y / uRect.w);
+        vec4 texel = texture(uTexture, uv);
+        fragColor = vec4(uColor.rgb, uColor.a * texel.a);
+        return;
+    }
+    if (vLocal.x > uRect.z * uFill) discard;
+    vec2 half_ = uRect.zw * 0.5;
+    vec2 q = abs(vLocal - half_) - (half_ - vec2(uRadius));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+    float coverage = clamp(0.5 - d, 0.0, 1.0);
+    if (coverage <= 0.0) discard;
+    fragColor = vec4(uColor.rgb, uColor.a * coverage);
+}
+)";
+
+}  // namespace
+
+OverlayRenderer::~OverlayRenderer() {
+    for (auto& [key, picture] : _texts) glDeleteTextures(1, &picture.texture);
+    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    if (_ttfStarted) TTF_Quit();
+    if (_buffer) glDeleteBuffers(1, &_buffer);
+    if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
+}
+
+std::string OverlayRenderer::Init() {
+    if (TTF_Init() != 0) return std::string("SDL2_ttf cannot start: ") + TTF_GetError();
+    _ttfStarted = true;
+    if (!FontOf(24, Weight::Regular)) return std::string("cannot open the font " KESTREL_FONT_FILE ": ") + TTF_GetError();
+    if (std::string error = _shader.Build(kVertex, kFragment); !error.empty()) return "overlay " + error;
+    static constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+    return {};
+}
+
+TTF_Font* OverlayRenderer::FontOf(int sizePixels, Weight weight) {
+    const auto key = std::make_pair(sizePixels, static_cast<int>(weight));
+    if (auto found = _fonts.find(key); found != _fonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(weight == Weight::Bold ? KESTREL_BOLD_FONT_FILE : KESTREL_FONT_FILE, sizePixels);
+    if (font) _fonts[key] = font;
+    return font;
+}
+
+OverlayRenderer::TextPicture* OverlayRenderer::PictureOf(std::string_view text, int sizePixels, Weight weight) {
+    TextKey key{std::string(text), sizePixels * 2 + static_cast<int>(weight)};
+    if (auto found = _texts.find(key); found != _texts.end()) return &found->second;
+    TTF_Font* font = FontOf(sizePixels, weight);
+    if (!font) return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, key.first.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return nullptr;
+    TextPicture picture;
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    glGenTextures(1, &picture.texture);
+    glBindTexture(GL_TEXTURE_2D, picture.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SDL_FreeSurface(rgba);
+    return &(_texts[std::move(key)] = picture);
+}
+
+void OverlayRenderer::Begin(int width, int height) {
+    _width = std::max(1, width);
+    _height = std::max(1, height);
+    glViewport(0, 0, _width, _height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _shader.Use();
+    glUniform2f(_shader.Uniform("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
+    glBindVertexArray(_vertexArray);
+}
+
+void OverlayRenderer::DrawQuad(const OverlayRect& rect) {
+    glUniform4f(_shader.Uniform("uRect"), rect.x, rect.y, rect.width, rect.height);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void OverlayRenderer::Rect(const OverlayRect& rect, const Engine::Rgba& color, float radius, float fill) {
+    if (rect.width <= 0 || rect.height <= 0 || fill <= 0) return;
+    glUniform1i(_shader.Uniform("uMode"), 0);
+    glUniform4f(_shader.Uniform("uColor"), color.r, color.g, color.b, color.a);
+    glUniform1f(_shader.Uniform("uRadius"), std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2));
+    glUniform1f(_shader.Uniform("uFill"), std::min(fill, 1.0f));
+    DrawQuad(rect);
+}
+
+void OverlayRenderer::Text(std::string_view text, const OverlayRect& rect, float sizePixels, const Engine::Rgba& color,
+                           Align align, Weight weight) {
+    if (text.empty() || sizePixels < 1) return;
+    const int fontPixels = std::min(kLargestFontPixels, static_cast<int>(std::lround(sizePixels)));
+    TextPicture* picture = PictureOf(text, fontPixels, weight);
+    if (!picture) return;
+    picture->used = true;
+    const float scale = sizePixels / fontPixels;
+    OverlayRect placed{0, 0, picture->width * scale, picture->height * scale};
+    switch (align) {
+        case Align::Left: placed.x = rect.x; break;
+        case Align::Center: placed.x = rect.x + (rect.width - placed.width) / 2; break;
+        case Align::Right: placed.x = rect.x + rect.width - placed.width; break;
+    }
+    placed.y = rect.y + (rect.height - placed.height) / 2;
+    placed.x = std::round(placed.x);
+    placed.y = std::round(placed.y);
+    glUniform1i(_shader.Uniform("uMode"), 1);
+    glUniform4f(_shader.Uniform("uColor"), color.r, color.g, color.b, color.a);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture->texture);
+    glUniform1i(_shader.Uniform("uTexture"), 0);
+    DrawQuad(placed);
+}
+
+void OverlayRenderer::End() {
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    for (auto it = _texts.begin(); it != _texts.end();) {
+        if (!it->second.used) {
+            glDeleteTextures(1, &it->second.texture);
+            it = _texts.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace Kestrel::Frontends

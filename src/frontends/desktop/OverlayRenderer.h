@@ -1,0 +1,69 @@
+#pragma once
+
+// Draws the flat interface over the 3D picture, in drawn pixels with the
+// origin at the bottom left and y up (as the engine's interface lays it out):
+// rounded rectangles, partly filled ones, and texts set with SDL2_ttf in
+// DejaVu Sans. Text pictures are kept between frames while they are drawn.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/math/Rgba.h"
+#include "frontends/desktop/ShaderProgram.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Kestrel::Frontends {
+
+struct OverlayRect {
+    float x = 0, y = 0, width = 0, height = 0;  // bottom left corner and size
+    bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+class OverlayRenderer {
+public:
+    enum class Align { Left, Center, Right };
+    enum class Weight { Regular, Bold };
+
+    OverlayRenderer() = default;
+    ~OverlayRenderer();
+    OverlayRenderer(const OverlayRenderer&) = delete;
+    OverlayRenderer& operator=(const OverlayRenderer&) = delete;
+
+    // Answers why the fonts or GPU objects could not be made, or an empty string.
+    std::string Init();
+
+    void Begin(int width, int height);
+    // A rectangle with corners rounded by radius pixels; fill < 1 draws its
+    // left part only (a horizontal fill).
+    void Rect(const OverlayRect& rect, const Engine::Rgba& color, float radius = 0, float fill = 1);
+    // One line of text in the rectangle, vertically centred, at sizePixels.
+    void Text(std::string_view text, const OverlayRect& rect, float sizePixels, const Engine::Rgba& color,
+              Align align = Align::Center, Weight weight = Weight::Regular);
+    // Drops the text pictures this frame did not draw.
+    void End();
+
+private:
+    struct TextPicture {
+        unsigned texture = 0;
+        int width = 0, height = 0;
+        bool used = false;
+    };
+    using TextKey = std::pair<std::string, int>;  // text, size and weight
+
+    TTF_Font* FontOf(int sizePixels, Weight weight);
+    TextPicture* PictureOf(std::string_view text, int sizePixels, Weight weight);
+    void DrawQuad(const OverlayRect& rect);
+
+    ShaderProgram _shader;
+    unsigned _vertexArray = 0;
+    unsigned _buffer = 0;
+    int _width = 1, _height = 1;
+    bool _ttfStarted = false;
+    std::map<std::pair<int, int>, TTF_Font*> _fonts;  // size, weight
+    std::map<TextKey, TextPicture> _texts;
+};
+
+}  // namespace Kestrel::Frontends

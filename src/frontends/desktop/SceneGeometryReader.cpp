@@ -1,0 +1,167 @@
+#include "frontends/desktop/SceneGeometryReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Quat.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneNode.h"
+#include "frontends/desktop/BoardPalette.h"
+#include "game/board/EnvironmentTile.h"
+#include "game/board/FenceTile.h"
+#include "game/exits/ExitTile.h"
+#include "game/exits/TruckContainer.h"
+#include "game/exits/TruckPlaceManager.h"
+#include "game/movement/MovableTile.h"
+
+namespace Kestrel::Frontends {
+
+using Engine::Rgba;
+using Engine::Vec3;
+
+namespace {
+
+constexpr float kTileInset = 0.05f;  // the gap between tiles that draws the grid
+constexpr float kFenceHeight = 0.34f;
+
+Rgba Mix(const Rgba& a, const Rgba& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Rgba Shade(const Rgba& color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
+
+float Yaw(MoveDirection direction) {
+    switch (direction) {
+        case MoveDirection::Right: return 90;
+        case MoveDirection::Down: return 180;
+        case MoveDirection::Left: return -90;
+        default: return 0;
+    }
+}
+
+const Engine::SceneNode& DrawnNode(const BaseTile& tile) {
+    const Engine::SceneNode* model = tile.Model();
+    return model ? *model : tile.GetNode();
+}
+
+}  // namespace
+
+void BoardBounds::Add(const Vec3& point) {
+    if (empty) {
+        min = max = point;
+        empty = false;
+        return;
+    }
+    min = Vec3::Min(min, point);
+    max = Vec3::Max(max, point);
+}
+
+Mat4 WorldPlacement(const Engine::SceneNode& node) {
+    return Mat4::Placement(node.GetPosition(), node.GetRotation(), node.GetLossyScale());
+}
+
+BoardBounds SceneGeometryReader::Read(const Engine::Scene& scene, FrameGeometry& out) const {
+    BoardBounds bounds;
+    AddGround(scene, out, bounds);
+    AddFences(scene, out);
+    BoardBounds trucks;
+    AddExits(scene, out, trucks);
+    AddVehicles(scene, out);
+    if (bounds.empty || trucks.empty) return bounds;
+    const Vec3 reach{kTruckReach, 0, kTruckReach};
+    const Vec3 low = bounds.min - reach, high = bounds.max + reach;
+    bounds.Add(Vec3::Min(Vec3::Max(trucks.min, low), high));
+    bounds.Add(Vec3::Min(Vec3::Max(trucks.max, low), high));
+    return bounds;
+}
+
+void SceneGeometryReader::AddGround(const Engine::Scene& scene, FrameGeometry& out, BoardBounds& bounds) const {
+    for (const EnvironmentTile* tile : scene.FindComponents<EnvironmentTile>()) {
+        const Engine::SceneNode& node = DrawnNode(*tile);
+        const Vec3 centre = node.GetPosition();
+        const long parity = std::lround(std::floor(centre.x)) + std::lround(std::floor(centre.z));
+        const Rgba top = (parity & 1) ? BoardPalette::kGroundDark : BoardPalette::kGroundLight;
+        const Mat4 placement = WorldPlacement(node);
+        const float size = 1 - 2 * kTileInset;
+        out.AddBox(placement, {0, kGroundTop - kGroundThickness / 2, 0}, {size, kGroundThickness, size}, {top, 0.1f});
+        // The kerb below fills the gaps, so the board reads as one slab.
+        out.AddBox(placement, {0, kGroundTop - kGroundThickness - 0.1f, 0}, {1.0f, 0.2f, 1.0f},
+                   {BoardPalette::kKerb, 0.05f});
+        bounds.Add(centre - Vec3{0.5f, kGroundThickness + 0.2f, 0.5f});
+        bounds.Add(centre + Vec3{0.5f, kFenceHeight, 0.5f});
+    }
+}
+
+void SceneGeometryReader::AddFences(const Engine::Scene& scene, FrameGeometry& out) const {
+    for (const FenceTile* fence : scene.FindComponents<FenceTile>()) {
+        const Engine::SceneNode* model = fence->GetNode().Find("Model");
+        const Engine::SceneNode& node = model ? *model : fence->GetNode();
+        const Mat4 placement = WorldPlacement(node);
+        const bool alongX = fence->WallPosition == Wall::Up || fence->WallPosition == Wall::Down;
+        auto extent = [alongX](float along, float height, float across) {
+            return alongX ? Vec3{along, height, across} : Vec3{across, height, along};
+        };
+        auto at = [alongX](float along, float height) { return alongX ? Vec3{along, height, 0} : Vec3{0, height, along}; };
+        for (float height : {0.13f, 0.27f})
+            out.AddBox(placement, at(0, height), extent(0.96f, 0.07f, 0.07f), {BoardPalette::kFence, 0.35f});
+        for (float along : {-0.46f, 0.0f, 0.46f})
+            out.AddBox(placement, at(along, kFenceHeight / 2), extent(0.08f, kFenceHeight, 0.1f),
+                       {BoardPalette::kFencePost, 0.2f});
+    }
+}
+
+void SceneGeometryReader::AddExits(const Engine::Scene& scene, FrameGeometry& out, BoardBounds& truckBounds) const {
+    for (const ExitTile* exit : scene.FindComponents<ExitTile>()) {
+        const Rgba paint = BoardPalette::Paint(exit->AcceptedColor());
+        const Engine::SceneNode& node = exit->GetNode();
+        const Mat4 facing =
+            Mat4::Placement(node.GetPosition(), Engine::Quat::Euler(0, Yaw(exit->AcceptedDirection()), 0), Vec3::One());
+        // A pad in a light tint of the colour with a bold arrow on it.
+        out.AddBox(facing, {0, kGroundTop + 0.005f, 0}, {0.86f, 0.01f, 0.86f}, {Mix(paint, Rgba::White(), 0.45f), 0.1f});
+        out.AddArrow(facing, {0, kGroundTop + 0.02f, 0.06f}, {0.56f, 0, 0.5f}, {paint, 0.2f});
+        out.AddBox(facing, {0, kGroundTop + 0.015f, -0.27f}, {0.2f, 0.01f, 0.22f}, {paint, 0.2f});
+
+        const auto* trucks = node.GetComponent<TruckPlaceManager>();
+        if (!trucks) continue;
+        const float places = static_cast<float>(std::max(1, trucks->PlacesPerContainer()));
+        bool first = true;
+        for (const auto& handle : trucks->Containers()) {
+            const TruckContainer* container = handle.Get();
+            if (!container || !container->GetNode().IsActiveInHierarchy()) continue;
+            const Mat4 placement = WorldPlacement(container->GetNode());
+            const float length = places - 0.1f;
+            const float middle = (places - 1) / 2;
+            truckBounds.Add(placement.TransformPoint({-0.45f, -0.1f, -0.5f}));
+            truckBounds.Add(placement.TransformPoint({0.45f, 0.5f, places - 0.5f}));
+            // A flat bed with low sides in the exit's colour, places one cell apart.
+            out.AddBox(placement, {0, -0.02f, middle}, {0.84f, 0.08f, length}, {Shade(paint, 0.8f), 0.3f});
+            for (float side : {-0.40f, 0.40f})
+                out.AddBox(placement, {side, 0.1f, middle}, {0.05f, 0.2f, length}, {paint, 0.3f});
+            out.AddBox(placement, {0, 0.1f, -0.47f}, {0.84f, 0.2f, 0.05f}, {paint, 0.3f});
+            if (!first) continue;
+            first = false;
+            // The cab at the far end, and wheels under the bed.
+            const float cab = places - 0.5f + 0.36f;
+            out.AddBox(placement, {0, 0.22f, cab}, {0.8f, 0.52f, 0.62f}, {BoardPalette::kTruckCab, 0.4f});
+            out.AddBox(placement, {0, 0.36f, cab + 0.18f}, {0.7f, 0.18f, 0.28f}, {Shade(BoardPalette::kTruckCab, 0.5f), 0.9f});
+            for (float z = 0; z < places + 0.5f; z += std::max(1.0f, places / 2))
+                for (float side : {-0.43f, 0.43f})
+                    out.AddBox(placement, {side, -0.1f, z}, {0.1f, 0.22f, 0.22f}, {BoardPalette::kTyre, 0.05f});
+        }
+    }
+}
+
+void SceneGeometryReader::AddVehicles(const Engine::Scene& scene, FrameGeometry& out) const {
+    for (const MovableTile* vehicle : scene.FindComponents<MovableTile>()) {
+        const Rgba paint = BoardPalette::Paint(vehicle->ColorType());
+        const Mat4 placement = WorldPlacement(DrawnNode(*vehicle));
+        out.AddBox(placement, {0, 0.17f, 0}, {0.5f, 0.2f, 0.84f}, {paint, 0.6f});
+        out.AddBox(placement, {0, 0.34f, -0.06f}, {0.42f, 0.15f, 0.44f}, {Shade(paint, 0.9f), 0.6f});
+        out.AddBox(placement, {0, 0.34f, 0.16f}, {0.38f, 0.12f, 0.02f}, {{0.15f, 0.2f, 0.26f, 1}, 0.95f});
+        for (float z : {-0.27f, 0.27f})
+            for (float side : {-0.24f, 0.24f})
+                out.AddBox(placement, {side, 0.08f, z}, {0.08f, 0.16f, 0.18f}, {BoardPalette::kTyre, 0.05f});
+    }
+}
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,58 @@
+#pragma once
+
+// Draws a frame's geometry in 3D: a sun with a shadow map filtered over
+// 5 x 5 taps (soft shadow edges), sky and ground ambient light, a gloss
+// highlight per surface, and particles as soft round camera-facing sprites.
+
+#include <string>
+
+#include "engine/math/Rgba.h"
+#include "engine/math/Vec3.h"
+#include "frontends/desktop/FrameGeometry.h"
+#include "frontends/desktop/Mat4.h"
+#include "frontends/desktop/ShaderProgram.h"
+
+namespace Kestrel::Frontends {
+
+struct CameraView {
+    Engine::Vec3 eye;
+    Engine::Vec3 forward{0, -1, 0};
+    Engine::Vec3 up{0, 0, 1};
+    float verticalFov = 40;
+    float nearPlane = 0.1f;
+    float farPlane = 100;
+};
+
+class SceneRenderer {
+public:
+    static constexpr int kShadowMapSize = 2048;
+
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Answers why the GPU objects could not be made, or an empty string.
+    std::string Init();
+
+    // Clears the viewport to the background and draws the geometry.
+    // shadowCentre and shadowRadius bound what casts and receives shadows.
+    void Draw(const FrameGeometry& geometry, const CameraView& camera, int width, int height,
+              const Engine::Vec3& shadowCentre, float shadowRadius);
+
+private:
+    void DrawShadowMap(const FrameGeometry& geometry, const Mat4& lightViewProjection);
+    void BindSolid(const FrameGeometry& geometry);
+
+    ShaderProgram _lit;
+    ShaderProgram _depth;
+    ShaderProgram _particles;
+    ShaderProgram _background;
+    unsigned _solidBuffer = 0;
+    unsigned _particleBuffer = 0;
+    unsigned _vertexArray = 0;
+    unsigned _shadowTexture = 0;
+    unsigned _shadowFramebuffer = 0;
+};
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,36 @@
+#pragma once
+
+// `kestrel play --ui sdl --screenshot OUT.png`: the desktop game drawn
+// off-screen (no display needed), the swipes played one turn after another
+// on a 60 Hz clock, then more seconds of game time, and the frame written
+// as a PNG file.
+
+#include <string>
+#include <vector>
+
+#include "game/board/LevelFile.h"
+#include "game/board/MoveDirection.h"
+
+namespace Kestrel::Frontends {
+
+struct ScreenshotOptions {
+    std::string outputPath;
+    std::vector<MoveDirection> swipes;
+    float afterSeconds = 0;
+    int width = 540;
+    int height = 960;
+};
+
+class ScreenshotRun {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+    // A turn that has not ended after this much game time is given up on.
+    static constexpr float kLongestTurnSeconds = 60;
+    // The longest wait --after may ask for, in seconds of game time.
+    static constexpr float kLongestAfterSeconds = 600;
+
+    // Answers the program's exit status; says what went wrong on stderr.
+    static int Run(const std::string& contentRoot, std::vector<LevelFile> levels, const ScreenshotOptions& options);
+};
+
+}  // namespace Kestrel::Frontends

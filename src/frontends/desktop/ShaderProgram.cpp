@@ -1,0 +1,57 @@
+#include "frontends/desktop/ShaderProgram.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+namespace Kestrel::Frontends {
+
+namespace {
+
+std::string Compile(GLenum kind, const char* source, GLuint& shader) {
+    shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok) return {};
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length) + 1);
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    return std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+}
+
+}  // namespace
+
+ShaderProgram::~ShaderProgram() {
+    if (_program) glDeleteProgram(_program);
+}
+
+std::string ShaderProgram::Build(const char* vertexSource, const char* fragmentSource) {
+    GLuint vertex = 0, fragment = 0;
+    std::string error = Compile(GL_VERTEX_SHADER, vertexSource, vertex);
+    if (error.empty()) error = Compile(GL_FRAGMENT_SHADER, fragmentSource, fragment);
+    if (error.empty()) {
+        _program = glCreateProgram();
+        glAttachShader(_program, vertex);
+        glAttachShader(_program, fragment);
+        glLinkProgram(_program);
+        GLint ok = 0;
+        glGetProgramiv(_program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[1024] = {};
+            glGetProgramInfoLog(_program, sizeof log, nullptr, log);
+            error = std::string("link: ") + log;
+        }
+    }
+    if (vertex) glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
+    return error;
+}
+
+void ShaderProgram::Use() const { glUseProgram(_program); }
+
+int ShaderProgram::Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
+
+}  // namespace Kestrel::Frontends
