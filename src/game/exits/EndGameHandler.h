@@ -8,10 +8,13 @@
 #include "game/exits/ExitHandler.h"
 #include "game/feedback/IEndGameEvents.h"
 
+namespace Kestrel::LevelManagement {
+class LevelManagerBase;
+}
+
 namespace Kestrel {
 
 class ExitHandler;
-class LevelManager;
 class MapBuilder;
 class SwipeDetector;
 
@@ -29,7 +32,7 @@ public:
     Engine::CallbackList<> onEndGame = Engine::CallbackList<>::WithEmptySubscriber();
     float waitSeconds = 0.5f;
 
-    void Initialize(MapBuilder* builder, SwipeDetector* swipe, LevelManager* manager);
+    void Initialize(MapBuilder* builder, SwipeDetector* swipe, LevelManagement::LevelManagerBase* manager);
 
     template <class T>
     void Subscribe(T* object, void (T::*method)()) {
@@ -58,7 +61,7 @@ private:
     Engine::Handle<ExitHandler> _exit;
     Engine::Handle<SwipeDetector> _swipe;
     Engine::Handle<MapBuilder> _map;
-    Engine::Handle<LevelManager> _levelManager;
+    Engine::Handle<LevelManagement::LevelManagerBase> _levelManager;
     bool _hasEnded = false;
 };
 
