@@ -31,6 +31,8 @@ public:
     ~LevelSimulation();
 
     Outcome Play(const std::vector<MoveDirection>& swipes);
+    // For listeners that watch the run (the feedback record).
+    Engine::FrameLoop& Loop() { return _loop; }
 
 private:
     void Listen();

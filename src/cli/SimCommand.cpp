@@ -1,9 +1,12 @@
 #include <cstdio>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Command.h"
+#include "FeedbackRecorder.h"
 #include "LevelSimulation.h"
 #include "engine/core/Log.h"
 #include "game/board/LevelFileReader.h"
@@ -12,7 +15,7 @@ namespace Kestrel::Cli {
 
 namespace {
 
-constexpr const char* Usage = "sim LEVEL.json --swipes SEQ [--log]";
+constexpr const char* Usage = "sim LEVEL.json --swipes SEQ [--log] [--feedback FILE]";
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "kestrel sim: %s\nUsage: kestrel %s\n", message.c_str(), Usage);
@@ -33,6 +36,7 @@ struct Options {
     std::string file;
     std::vector<MoveDirection> swipes;
     bool log = false;
+    std::string feedback;  // where the feedback record goes; empty: nowhere
 };
 
 // Answers the refusal, or nothing when the options are good.
@@ -42,6 +46,9 @@ std::optional<std::string> ReadOptions(const std::vector<std::string>& args, Opt
         const std::string& arg = args[i];
         if (arg == "--log") {
             options.log = true;
+        } else if (arg == "--feedback") {
+            if (i + 1 >= args.size()) return "--feedback needs a file to write";
+            options.feedback = args[++i];
         } else if (arg == "--swipes") {
             if (i + 1 >= args.size()) return "--swipes needs a sequence of U, D, L and R";
             sequence = args[++i];
@@ -79,7 +86,22 @@ int RunSim(const std::vector<std::string>& args) {
     }
     if (options.log) Engine::Log::AddSink(&CopyLogToStderr);
     LevelSimulation simulation(level);
+    std::ofstream feedbackFile;
+    std::unique_ptr<FeedbackRecorder> recorder;
+    if (!options.feedback.empty()) {
+        feedbackFile.open(options.feedback, std::ios::binary | std::ios::trunc);
+        if (!feedbackFile) return Fail("cannot write the feedback record " + options.feedback);
+        recorder = std::make_unique<FeedbackRecorder>(simulation.Loop());
+    }
     auto outcome = simulation.Play(options.swipes);
+    if (recorder) {
+        feedbackFile << recorder->Text();
+        feedbackFile.close();
+        if (!feedbackFile) {
+            std::fprintf(stderr, "kestrel sim: cannot write the feedback record %s\n", options.feedback.c_str());
+            return 1;
+        }
+    }
     if (!outcome.failure.empty()) {
         std::fprintf(stderr, "kestrel sim: %s: %s\n", options.file.c_str(), outcome.failure.c_str());
         return 1;
