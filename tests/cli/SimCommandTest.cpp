@@ -136,7 +136,7 @@ TEST_F(SimCommandTest, BadArgumentsAreRefusedWithTheUsage) {
         auto result = KestrelProcess::Run(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments;
         EXPECT_EQ(result.err,
-                  std::string("kestrel sim: ") + c.reason + "\nUsage: kestrel sim LEVEL.json --swipes SEQ [--log]\n");
+                  std::string("kestrel sim: ") + c.reason + "\nUsage: kestrel sim LEVEL.json --swipes SEQ [--log] [--feedback FILE]\n");
     }
 }
 

@@ -27,6 +27,7 @@
 #include "game/exits/ExitsComponents.h"
 #include "game/exits/TruckPlace.h"
 #include "game/feedback/FeedbackComponents.h"
+#include "game/feedback/RandomModelSelector.h"
 #include "game/feedback/VehicleColors.h"
 #include "game/levels/LevelsComponents.h"
 #include "game/movement/MovableTile.h"
@@ -103,17 +104,11 @@ Json GroundNode(const LevelFile& level, const Vec2i& cell) {
     return node;
 }
 
-Json Paint(ColorType color) {
-    const Engine::Rgba paint = VehicleColor(color);
-    return Json::array({paint.r, paint.g, paint.b, paint.a});
-}
-
 Json VehicleNode(const LevelFile::Vehicle& vehicle) {
     return {{"template", LevelSceneBuilder::VehicleTemplate},
             {"name", vehicle.id},
             {"position", WorldPosition(vehicle.cell)},
-            {"overrides",
-             {{"vehicle", {{"_colorType", Name(vehicle.color)}}}, {"selector", {{"_mainColor", Paint(vehicle.color)}}}}}};
+            {"overrides", {{"vehicle", {{"_colorType", Name(vehicle.color)}}}}}};
 }
 
 void WriteTuning(const LevelFile& level, Json& nodes) {
@@ -255,6 +250,9 @@ void LevelSceneBuilder::TurnVehicles(const LevelFile& level, Engine::Scene& scen
         Engine::SceneNode* node = scene.Find("Board/Vehicles/" + vehicle.id);
         auto* tile = node ? node->GetComponent<MovableTile>() : nullptr;
         if (tile && tile->PivotRotation()) tile->PivotRotation()->SetLocalEulerAngles({0, Yaw(vehicle.facing), 0});
+        // The paint of the vehicle's colour, for the model it picks at its first frame.
+        if (auto* selector = node ? node->GetComponent<RandomModelSelector>() : nullptr)
+            selector->SetMainColor(VehicleColor(vehicle.color));
     }
 }
 

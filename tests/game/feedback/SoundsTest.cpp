@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,9 @@
 namespace Kestrel {
 namespace {
 
-Engine::AudioClip MakeClip(const std::string& name) {
-    Engine::AudioClip clip(48000, 1, std::vector<float>(4800, 0.25f));
-    clip.SetName(name);
+std::unique_ptr<Engine::AudioClip> MakeClip(const std::string& name) {
+    auto clip = std::make_unique<Engine::AudioClip>(48000, 1, std::vector<float>(4800, 0.25f));
+    clip->SetName(name);
     return clip;
 }
 
@@ -41,10 +42,10 @@ protected:
         node = test.Scene().CreateNode("Sounds");
         node->AddComponent<Engine::AudioSource>();
         player = node->AddComponent<SoundsPlayer>();
-        player->SetStartClips({&start});
-        player->SetHitClips({&hit});
-        player->SetEnterTruckClip(&truck);
-        player->SetEndLevelClip(&end);
+        player->SetStartClips({start.get()});
+        player->SetHitClips({hit.get()});
+        player->SetEnterTruckClip(truck.get());
+        player->SetEndLevelClip(end.get());
         test.Frames(1);  // first frame: the player finds its audio source
     }
 
@@ -56,7 +57,8 @@ protected:
     using Names = std::vector<std::string>;
 
     Testing::TestLoop test;
-    Engine::AudioClip start = MakeClip("start"), hit = MakeClip("hit"), truck = MakeClip("truck"), end = MakeClip("end");
+    std::unique_ptr<Engine::AudioClip> start = MakeClip("start"), hit = MakeClip("hit"), truck = MakeClip("truck"),
+                                       end = MakeClip("end");
     Engine::SceneNode* node = nullptr;
     SoundsPlayer* player = nullptr;
 };
@@ -121,12 +123,14 @@ TEST_F(SoundsTest, HandlersPlayTheirSoundOnTheirEvent) {
     endHandler->Init(player);
     endHandler->SetEnd(endOfLevel);
     Engine::SceneNode* vehicle = test.Scene().CreateNode("red1");
+    vehicle->SetActive(false);  // wired as scene data would be, before its hooks run
     auto* tile = vehicle->AddComponent<MovableTile>();
     auto* exitHandler = vehicle->AddComponent<ExitSoundHandler>();
     exitHandler->Init(player);
     exitHandler->SetTile(tile);
     auto* hitHandler = vehicle->AddComponent<HitSoundHandler>();
     hitHandler->Init(player);
+    vehicle->SetActive(true);
     test.Frames(1);
 
     move->onStartMoving(MoveDirection::Up);
@@ -160,12 +164,12 @@ TEST_F(SoundsTest, ADisabledExitHandlerPlaysNothingAndADestroyedEndHandlerIsLetG
 }
 
 TEST_F(SoundsTest, TheAmbientPlayerStartsItsClipOnTheSourcesLoopSetting) {
-    Engine::AudioClip wind = MakeClip("wind");
+    std::unique_ptr<Engine::AudioClip> wind = MakeClip("wind");
     Engine::SceneNode* ambient = test.Scene().CreateNode("Ambient");
     ambient->SetActive(false);
     auto* source = ambient->AddComponent<Engine::AudioSource>();
     source->SetLooping(true);
-    ambient->AddComponent<AmbientSoundPlayer>()->SetClip(&wind);
+    ambient->AddComponent<AmbientSoundPlayer>()->SetClip(wind.get());
     ambient->SetActive(true);
     test.Seconds(1);  // far past the clip's 0.1 s
     EXPECT_TRUE(source->IsPlaying());
