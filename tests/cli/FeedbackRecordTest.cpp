@@ -12,6 +12,9 @@
 namespace Kestrel {
 namespace {
 
+using Testing::KestrelProcess;
+using Testing::SourcePath;
+
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -30,7 +33,7 @@ TEST(FeedbackRecordTest, TheRecordOfASolvedLevelIsPinned) {
     auto recorded = KestrelProcess::Run("sim " + level + " --swipes URDLURU --feedback " + record);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     EXPECT_EQ(recorded.out, plain.out) << "the report on stdout stays the same";
-    EXPECT_EQ(ReadFile(record), ReadFile(SourcePath("tests/cli/records/02-fences-and-a-train.feedback.jsonl")));
+    EXPECT_EQ(ReadFile(record), ReadFile(std::string(KESTREL_SOURCE_DIR) + "/tests/cli/records/02-fences-and-a-train.feedback.jsonl"));
 }
 
 TEST(FeedbackRecordTest, AnUnwritableRecordIsRefusedBeforePlaying) {
