@@ -124,8 +124,8 @@ Mesh Cylinder(Vec3 size, int segments, Vec3 offset) {
             const Vec3 radial = corner - offset;
             mesh.normals.push_back(Vec3{radial.x, 0, radial.z}.Normalized());
         }
-        // Counter-clockwise seen from outside: bottom k, top k, top next.
-        for (std::uint32_t index : {0u, 3u, 2u, 0u, 2u, 1u}) mesh.indices.push_back(base + index);
+        // Counter-clockwise seen from outside: bottom k, bottom next, top next, top k.
+        for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + index);
     }
     return Single(std::move(mesh));
 }
