@@ -40,15 +40,6 @@ Mesh Single(Mesh mesh) {
 }
 
 float Axis(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
-Vec3 FromAxes(int axis, float value, int u, float uValue, int v, float vValue) {
-    float out[3] = {0, 0, 0};
-    out[axis] = value;
-    out[u] = uValue;
-    out[v] = vValue;
-    return {out[0], out[1], out[2]};
-}
-
 }  // namespace
 
 Mesh Box(Vec3 size, Vec3 offset) { return BevelledBox(size, 0, offset); }
