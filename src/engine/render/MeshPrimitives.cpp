@@ -40,6 +40,7 @@ Mesh Single(Mesh mesh) {
 }
 
 float Axis(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
 }  // namespace
 
 Mesh Box(Vec3 size, Vec3 offset) { return BevelledBox(size, 0, offset); }
