@@ -17,8 +17,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "game/feedback/FeedbackComponents.h"
+#include "game/feedback/MovableTweenController.h"
+#include "game/feedback/ShakeSidesTween.h"
 #include "game/feedback/Model.h"
 #include "game/feedback/RandomModelSelector.h"
+#include "game/movement/MovableTile.h"
 #include "support/TestLoop.h"
 
 namespace Kestrel {
@@ -110,17 +113,13 @@ TEST_F(ModelSelectionTest, TheDrawFollowsTheSharedGeneratorSoASeedRepeatsIt) {
 }
 
 TEST_F(ModelSelectionTest, AnIndexOutsideTheMaterialsIsLoggedAndSkipped) {
-    test.Loop().Random().Seed(1);
-    Model* model = nullptr;
-    for (int i = 0; !model || model->GetNode().GetName() != "Van"; ++i) {
-        ASSERT_LT(i, 50);
-        Vehicle("v" + std::to_string(i), {"van.json"})->SetRandomModel();
-        model = test.Scene().Find("v" + std::to_string(i) + "/Model/Van")->GetComponent<Model>();
-    }
+    RandomModelSelector* selector = Vehicle("v1", {"van.json"});
+    ASSERT_NE(selector->SetRandomModel(), nullptr);
+    Model* model = selector->Chosen();
     EXPECT_EQ(model->Renderer->DrawnMaterial(0)->color, kPaint);
     EXPECT_FALSE(model->Renderer->HasOwnMaterial(1));
     ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_NE(log.Entries()[0].message.find("Model/Van: material index 5"), std::string::npos) << log.Entries()[0].message;
+    EXPECT_NE(log.Entries()[0].message.find("v1/Model/Van: material index 5"), std::string::npos) << log.Entries()[0].message;
 }
 
 TEST_F(ModelSelectionTest, AModelWithoutARendererIsPlacedAndReturnedButReportsNoColour) {
@@ -139,6 +138,30 @@ TEST_F(ModelSelectionTest, NoModelsLeavesTheShownModelAndAnswersNone) {
     EXPECT_TRUE(shown->IsActiveSelf());
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_NE(log.Entries()[0].message.find("empty1"), std::string::npos);
+}
+
+TEST_F(ModelSelectionTest, AVehicleWithoutModelsKeepsTheTargetsItsTweensHave) {
+    Engine::SceneNode* vehicle = test.Scene().CreateNode("empty1");
+    vehicle->SetActive(false);
+    Engine::SceneNode* shown = vehicle->CreateChild("Shown body");
+    auto* tile = vehicle->AddComponent<MovableTile>();
+    auto* selector = vehicle->AddComponent<RandomModelSelector>();
+    selector->SetInitModel(shown);
+    auto* controller = vehicle->AddComponent<MovableTweenController>();
+    auto* shake = vehicle->AddComponent<ShakeSidesTween>();
+    shake->SetTarget(shown);
+    shake->SetDuration(0.5f);
+    controller->SetTile(tile);
+    controller->SetSidesTween(shake);
+    controller->SetTweens({shake});
+    tile->SetSelector(selector);
+    tile->SetTweenController(controller);
+    vehicle->SetActive(true);
+    test.Frames(1);  // first frame: the vehicle asks for its model
+    controller->Shake(MoveDirection::Left);
+    test.Frames(5);
+    EXPECT_NE(shown->GetLocalRotation(), Engine::Quat::Identity()) << "the shown body still shakes";
+    EXPECT_TRUE(shown->IsActiveSelf());
 }
 
 TEST_F(ModelSelectionTest, TheShownModelIsHiddenOnceAModelIsChosen) {
