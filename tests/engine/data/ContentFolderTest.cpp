@@ -49,7 +49,7 @@ TEST_F(ContentFolderTest, ScenesLoadFromTheFolderByNameAndBuildIndexAndNothingOu
     Engine::LogCapture log;
     EXPECT_FALSE(loop.Loop().LoadSceneNow("Two"));
     EXPECT_EQ(log.Messages(Engine::LogLevel::Error).front(),
-              "Cannot load scenes/two.json at #/nodes/0/components/0/fields/palette: path \"../outside.json\" is not "
+              "Cannot load scenes/two.json: /nodes/0/components/0/fields/palette: path \"../outside.json\" is not "
               "inside the content folder");
     EXPECT_EQ(library.LoadAsset("../outside.json"), nullptr);
     EXPECT_EQ(library.LoadAsset("/etc/passwd"), nullptr);
