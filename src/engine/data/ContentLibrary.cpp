@@ -48,14 +48,12 @@ private:
     ContentLibrary& _library;
 };
 
-void CheckFormat(const Json& document, std::string_view kindKey) {
+void CheckFormat(const Json& document) {
     if (!document.is_object()) throw DataError("", "expected an object");
     auto format = document.find("format");
     if (format == document.end()) throw DataError("", "missing \"format\"");
     if (!format->is_number_integer() || format->get<long long>() != kFormat)
         throw DataError("/format", "unsupported format (expected " + std::to_string(kFormat) + ")");
-    if (!kindKey.empty() && !document.contains(kindKey))
-        throw DataError("", "missing " + Quoted(kindKey));
 }
 
 // The text of a content file on disk; nothing when there is no such file.
@@ -139,8 +137,9 @@ bool ContentLibrary::BuildScene(Scene& scene, std::string_view path) {
             return false;
         }
         Json document = ParseDocument(*normal, *text);
-        CheckFormat(document, "nodes");
+        CheckFormat(document);
         RejectUnknownKeys(document, JsonPointer(), {"format", "nodes"});
+        if (!document.contains("nodes")) throw DataError("", "missing \"nodes\"");
         _loading.push_back(*normal);
         NodeTreeBuilder builder(*this);
         builder.AddNodes(document["nodes"], JsonPointer() / "nodes", scene, nullptr);
@@ -205,7 +204,7 @@ std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& pat
     _loading.push_back(path);
     try {
         Json document = ParseDocument(path, text);
-        CheckFormat(document, {});
+        CheckFormat(document);
         auto asset = document.contains("template") ? BuildTemplateDocument(document) : BuildAssetDocument(document);
         _loading.pop_back();
         return asset;
