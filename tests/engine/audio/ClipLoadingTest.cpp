@@ -38,7 +38,7 @@ TEST(ClipLoadingTest, AFileThatIsNoWavIsRefusedNamingTheFileAndTheByte) {
     EXPECT_EQ(library.LoadAsset("sounds/broken.wav"), nullptr);
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].message,
-              "Cannot load sounds/broken.wav at byte 0: not a WAV file (expected a RIFF WAVE header)");
+              "Cannot load sounds/broken.wav: byte 0: not a WAV file (expected a RIFF WAVE header)");
 }
 
 }  // namespace
