@@ -15,6 +15,7 @@ public:
     // Rest pose plus the offset (rotation offset in Euler degrees).
     void Apply(Vec3 positionOffset, Vec3 rotationOffset);
     Vec3 RestPosition() const { return _restPosition; }
+    Quat RestRotation() const { return _restRotation; }
 
 protected:
     void OnCreated() override;

@@ -12,6 +12,8 @@
 #include "engine/platform/TouchInput.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/audio/AudioMixer.h"
+#include "frontends/desktop/AudioOutput.h"
 #include "frontends/desktop/BoardCamera.h"
 #include "frontends/desktop/LevelHud.h"
 #include "frontends/desktop/OverlayRenderer.h"
@@ -40,6 +42,8 @@ std::string DesktopGame::Open(const GlWindow::Options& options) {
     if (error = _renderer.Init(); !error.empty()) return _failure = error;
     _overlay = std::make_unique<OverlayRenderer>();
     if (error = _overlay->Init(); !error.empty()) return _failure = error;
+    // Screenshots, tests and benchmarks are silent.
+    if (!options.offscreen) _audio = AudioOutput::Open();
     OpenLevel(0);
     return _failure;
 }
@@ -48,6 +52,7 @@ bool DesktopGame::OpenLevel(std::size_t index) {
     _current = index % _levels.size();
     _bannerShownFor = 0;
     _mouseDown = false;
+    _pressedButton.reset();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     UpdateScreen();
@@ -125,17 +130,15 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
-            _mouseDown = true;
-            _session->ActiveScene().Loop().Input().Press(ToTouch(event.button.x, event.button.y));
+            HandlePress(event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION:
-            if (!_mouseDown || event.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (!_mouseDown || _pressedButton || event.motion.which == SDL_TOUCH_MOUSEID) break;
             _session->ActiveScene().Loop().Input().MoveTo(ToTouch(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (!_mouseDown || event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
-            _mouseDown = false;
-            _session->ActiveScene().Loop().Input().Release(ToTouch(event.button.x, event.button.y));
+            HandleRelease(event.button.x, event.button.y);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -143,14 +146,44 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
             // Fingers come in shares of the window; the first finger is the touch.
             const float x = event.tfinger.x * _window->WindowWidth();
             const float y = event.tfinger.y * _window->WindowHeight();
-            Engine::TouchInput& input = _session->ActiveScene().Loop().Input();
-            if (event.type == SDL_FINGERDOWN) input.Press(ToTouch(x, y));
-            if (event.type == SDL_FINGERMOTION) input.MoveTo(ToTouch(x, y));
-            if (event.type == SDL_FINGERUP) input.Release(ToTouch(x, y));
+            if (event.type == SDL_FINGERDOWN && !_mouseDown) HandlePress(x, y);
+            if (event.type == SDL_FINGERMOTION && _mouseDown && !_pressedButton)
+                _session->ActiveScene().Loop().Input().MoveTo(ToTouch(x, y));
+            if (event.type == SDL_FINGERUP && _mouseDown) HandleRelease(x, y);
             break;
         }
         default: break;
     }
+}
+
+Engine::Vec2 DesktopGame::ToDrawn(float windowX, float windowY) const {
+    const float scaleX = static_cast<float>(_window->PixelWidth()) / std::max(1, _window->WindowWidth());
+    const float scaleY = static_cast<float>(_window->PixelHeight()) / std::max(1, _window->WindowHeight());
+    return {windowX * scaleX, _window->PixelHeight() - windowY * scaleY};
+}
+
+void DesktopGame::HandlePress(float windowX, float windowY) {
+    _mouseDown = true;
+    _hud.Layout(_window->PixelWidth(), _window->PixelHeight());
+    const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
+    _pressedButton = _hud.ButtonAt(drawn.x, drawn.y);
+    // A press on a button is the button's: the board sees no touch.
+    if (!_pressedButton) _session->ActiveScene().Loop().Input().Press(ToTouch(windowX, windowY));
+}
+
+void DesktopGame::HandleRelease(float windowX, float windowY) {
+    _mouseDown = false;
+    if (!_pressedButton) {
+        _session->ActiveScene().Loop().Input().Release(ToTouch(windowX, windowY));
+        return;
+    }
+    const HudButton pressed = *_pressedButton;
+    _pressedButton.reset();
+    const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
+    // Clicked only when released on the button it was pressed on.
+    if (_hud.ButtonAt(drawn.x, drawn.y) != pressed) return;
+    if (pressed == HudButton::Restart) Restart();
+    if (pressed == HudButton::Skip) NextLevel();
 }
 
 void DesktopGame::HandleKey(int key) {
@@ -169,6 +202,7 @@ void DesktopGame::HandleKey(int key) {
 
 void DesktopGame::Step(float seconds) {
     _session->Step(seconds);
+    if (_audio) _audio->Feed(_session->ActiveScene().Loop().Service<Engine::AudioMixer>(), _muted);
     if (!_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
@@ -179,12 +213,15 @@ void DesktopGame::Draw() {
     _geometry.Clear();
     const BoardBounds bounds = _reader.Read(_session->ActiveScene(), _geometry);
     const float aspect = height > 0 ? static_cast<float>(width) / height : 1;
-    const CameraView view = BoardCamera::Frame(bounds, aspect);
+    const CameraShakeOffset shake = ReadCameraShake(_session->ActiveScene());
+    const CameraView view = BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect), shake.position, shake.turn);
+    _reader.AddParticles(_session->ActiveScene(), view, _geometry);
     const float radius = bounds.empty ? 10 : (bounds.max - bounds.min).Length() * 0.5f + 4;
     _renderer.Draw(_geometry, view, width, height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
+    _viewProjection = Mat4::Perspective(view.verticalFov, aspect, view.nearPlane, view.farPlane) *
+                      Mat4::View(view.eye, view.forward, view.up);
 
-    LevelHud hud;
-    hud.Layout(width, height);
+    _hud.Layout(width, height);
     HudContent content;
     content.levelNumber = static_cast<int>(_current) + 1;
     content.levelCount = static_cast<int>(_levels.size());
@@ -192,9 +229,18 @@ void DesktopGame::Draw() {
     content.turns = _session->TurnsBegun();
     content.complete = _session->IsComplete();
     content.muted = _muted;
+    content.pressed = _pressedButton;
     _overlay->Begin(width, height);
-    hud.Draw(*_overlay, content);
+    _hud.Draw(*_overlay, content);
     _overlay->End();
+}
+
+std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const {
+    const Mat4& m = _viewProjection;
+    const float w = m.At(3, 0) * world.x + m.At(3, 1) * world.y + m.At(3, 2) * world.z + m.At(3, 3);
+    if (w <= 0) return std::nullopt;
+    const Engine::Vec3 device = m.TransformPoint(world);
+    return Engine::Vec2{(device.x * 0.5f + 0.5f) * _window->PixelWidth(), (0.5f - device.y * 0.5f) * _window->PixelHeight()};
 }
 
 Engine::PngImage DesktopGame::Capture() const {

@@ -15,6 +15,8 @@
 #include "engine/platform/PngImage.h"
 #include "frontends/desktop/FrameGeometry.h"
 #include "frontends/desktop/GlWindow.h"
+#include "frontends/desktop/LevelHud.h"
+#include "frontends/desktop/Mat4.h"
 #include "frontends/desktop/SceneGeometryReader.h"
 #include "frontends/desktop/SceneRenderer.h"
 #include "game/app/LevelSession.h"
@@ -25,6 +27,7 @@ union SDL_Event;
 
 namespace Kestrel::Frontends {
 
+class AudioOutput;
 class OverlayRenderer;
 
 class DesktopGame {
@@ -69,12 +72,23 @@ public:
     Engine::Vec2 ToTouch(float windowX, float windowY) const;
     // The window point (window units, origin top left) of an engine screen pixel.
     Engine::Vec2 ToWindow(const Engine::Vec2& touch) const;
+    // Where a world point was drawn in the last picture (pixels, origin top
+    // left, as in Capture()); nothing when it is behind the camera.
+    std::optional<Engine::Vec2> PictureOf(const Engine::Vec3& world) const;
+    // The label and buttons as last laid out, in drawn pixels (origin bottom left).
+    const LevelHud& Hud() const { return _hud; }
+    // The number of particles in the last picture.
+    std::size_t ParticlesDrawn() const { return _geometry.particles.size() / 6; }
 
 private:
     bool OpenLevel(std::size_t index);
     // The engine's screen follows the window's shape at the session's height.
     void UpdateScreen();
     void HandleKey(int key);
+    void HandlePress(float windowX, float windowY);
+    void HandleRelease(float windowX, float windowY);
+    // Drawn pixels (origin bottom left) of a window point.
+    Engine::Vec2 ToDrawn(float windowX, float windowY) const;
 
     std::string _contentRoot;
     std::vector<LevelFile> _levels;
@@ -84,10 +98,14 @@ private:
     std::unique_ptr<GlWindow> _window;
     SceneRenderer _renderer;
     std::unique_ptr<OverlayRenderer> _overlay;
+    std::unique_ptr<AudioOutput> _audio;  // none: silent
     SceneGeometryReader _reader;
     FrameGeometry _geometry;
+    LevelHud _hud;
+    Mat4 _viewProjection;
     double _bannerShownFor = 0;
     bool _mouseDown = false;
+    std::optional<HudButton> _pressedButton;  // the press began on it
     bool _muted = false;
     bool _quit = false;
     std::string _failure;

@@ -62,7 +62,8 @@ std::unique_ptr<GlWindow> GlWindow::Open(const Options& options, std::string* er
 GlWindow::~GlWindow() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL video stays up until the program ends: the GL driver it loaded
+    // is not unloaded under a later window of the same run.
 }
 
 int GlWindow::PixelWidth() const {

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/CameraShaker.h"
 #include "engine/math/Quat.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleWorld.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "frontends/desktop/BoardPalette.h"
@@ -67,6 +73,7 @@ BoardBounds SceneGeometryReader::Read(const Engine::Scene& scene, FrameGeometry&
     BoardBounds trucks;
     AddExits(scene, out, trucks);
     AddVehicles(scene, out);
+    AddMeshes(scene, out);
     if (bounds.empty || trucks.empty) return bounds;
     const Vec3 reach{kTruckReach, 0, kTruckReach};
     const Vec3 low = bounds.min - reach, high = bounds.max + reach;
@@ -153,6 +160,7 @@ void SceneGeometryReader::AddExits(const Engine::Scene& scene, FrameGeometry& ou
 
 void SceneGeometryReader::AddVehicles(const Engine::Scene& scene, FrameGeometry& out) const {
     for (const MovableTile* vehicle : scene.FindComponents<MovableTile>()) {
+        if (vehicle->GetNode().GetComponentInChildren<Engine::MeshRenderer>()) continue;
         const Rgba paint = BoardPalette::Paint(vehicle->ColorType());
         const Mat4 placement = WorldPlacement(DrawnNode(*vehicle));
         out.AddBox(placement, {0, 0.17f, 0}, {0.5f, 0.2f, 0.84f}, {paint, 0.6f});
@@ -162,6 +170,74 @@ void SceneGeometryReader::AddVehicles(const Engine::Scene& scene, FrameGeometry&
             for (float side : {-0.24f, 0.24f})
                 out.AddBox(placement, {side, 0.08f, z}, {0.08f, 0.16f, 0.18f}, {BoardPalette::kTyre, 0.05f});
     }
+}
+
+void SceneGeometryReader::AddMeshes(const Engine::Scene& scene, FrameGeometry& out) const {
+    for (const Engine::MeshRenderer* renderer : scene.FindComponents<Engine::MeshRenderer>()) {
+        if (!renderer->IsEnabled()) continue;
+        const Engine::Mesh& mesh = renderer->GetMesh();
+        const Mat4 placement = WorldPlacement(renderer->GetNode());
+        for (const Engine::Mesh::Submesh& part : mesh.submeshes) {
+            const Engine::Material* material = renderer->DrawnMaterial(static_cast<std::size_t>(std::max(0, part.material)));
+            const SurfaceLook look{material ? material->color : Rgba::White(), material ? GlossOf(material->look) : 0.2f};
+            const std::size_t end = std::min(part.firstIndex + part.indexCount, mesh.indices.size());
+            for (std::size_t i = part.firstIndex; i + 3 <= end; i += 3) {
+                Vec3 corners[3], normals[3];
+                bool valid = true;
+                for (int k = 0; k < 3; ++k) {
+                    const std::uint32_t index = mesh.indices[i + k];
+                    if (index >= mesh.positions.size()) {
+                        valid = false;
+                        break;
+                    }
+                    corners[k] = placement.TransformPoint(mesh.positions[index]);
+                    const Vec3 normal = index < mesh.normals.size() ? mesh.normals[index] : Vec3::Up();
+                    normals[k] = placement.TransformDirection(normal).Normalized();
+                }
+                if (valid) out.AddTriangle(corners[0], corners[1], corners[2], normals[0], normals[1], normals[2], look);
+            }
+        }
+    }
+}
+
+void SceneGeometryReader::AddParticles(const Engine::Scene& scene, const CameraView& view, FrameGeometry& out) const {
+    // What hangs under the scene's camera (the celebration) moves with the
+    // camera this window draws from, so it is seen where it was meant to be.
+    const Engine::CameraShaker* shaker = scene.FindComponent<Engine::CameraShaker>();
+    const Engine::SceneNode* camera = shaker ? &shaker->GetNode() : nullptr;
+    Mat4 cameraToView = Mat4::Identity();
+    if (camera) {
+        const Vec3 right = Vec3::Cross(view.up, view.forward).Normalized();
+        Mat4 viewPlacement;
+        viewPlacement.m = {right.x, right.y, right.z, 0, view.up.x, view.up.y, view.up.z, 0,
+                           view.forward.x, view.forward.y, view.forward.z, 0, view.eye.x, view.eye.y, view.eye.z, 1};
+        const Engine::Quat inverse = camera->GetRotation().Inverse();
+        const Vec3 offset = inverse * -camera->GetPosition();
+        cameraToView = viewPlacement * Mat4::Placement(offset, inverse, Vec3::One());
+    }
+    for (const Engine::ParticleSystem* system : scene.Loop().Service<Engine::ParticleWorld>().Playing()) {
+        const bool local = system->Space() == Engine::SimulationSpace::Local;
+        Mat4 placement = local ? WorldPlacement(system->GetNode()) : Mat4::Identity();
+        if (camera && system->GetNode().IsChildOf(camera)) placement = cameraToView * placement;
+        const float scale = local ? system->GetNode().GetLossyScale().x : 1.0f;
+        for (const Engine::Particle& particle : system->Particles())
+            out.AddParticle(placement.TransformPoint(particle.position), particle.size * scale, particle.color);
+    }
+}
+
+CameraShakeOffset ReadCameraShake(const Engine::Scene& scene) {
+    const Engine::CameraShaker* shaker = scene.FindComponent<Engine::CameraShaker>();
+    if (!shaker) return {};
+    const Engine::SceneNode& node = shaker->GetNode();
+    return {node.GetPosition() - shaker->RestPosition(), node.GetRotation() * shaker->RestRotation().Inverse()};
+}
+
+float GlossOf(std::string_view look) {
+    if (look == "glass") return 0.95f;
+    if (look == "metal" || look == "chrome") return 0.85f;
+    if (look == "paint") return 0.6f;
+    if (look == "rubber") return 0.03f;
+    return 0.2f;
 }
 
 }  // namespace Kestrel::Frontends

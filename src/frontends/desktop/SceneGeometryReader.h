@@ -3,11 +3,16 @@
 // Reads what the desktop window draws in 3D off a running level scene: the
 // ground tiles, fences, exits and the trucks behind them, built here from the
 // board's own components at their nodes' world placements (so a shaking
-// fence or a rising container is drawn where it is now), and every vehicle.
-// Nothing is written back to the scene.
+// fence or a rising container is drawn where it is now); every mesh
+// renderer's mesh in its materials' colours (the vehicles' models); and the
+// live particles. Nothing is written back to the scene.
 
+#include <string_view>
+
+#include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "frontends/desktop/FrameGeometry.h"
+#include "frontends/desktop/SceneRenderer.h"
 
 namespace Kestrel::Engine {
 class Scene;
@@ -36,13 +41,27 @@ public:
     // Appends the scene's solid geometry; answers the bounds the camera
     // frames: the ground, fences, and the trucks as far as kTruckReach.
     BoardBounds Read(const Engine::Scene& scene, FrameGeometry& out) const;
+    // Appends the live particles, as seen from view.
+    void AddParticles(const Engine::Scene& scene, const CameraView& view, FrameGeometry& out) const;
 
 private:
     void AddGround(const Engine::Scene& scene, FrameGeometry& out, BoardBounds& bounds) const;
     void AddFences(const Engine::Scene& scene, FrameGeometry& out) const;
     void AddExits(const Engine::Scene& scene, FrameGeometry& out, BoardBounds& trucks) const;
+    // Vehicles that have no model of their own yet are drawn as plain cars.
     void AddVehicles(const Engine::Scene& scene, FrameGeometry& out) const;
+    void AddMeshes(const Engine::Scene& scene, FrameGeometry& out) const;
 };
+
+// The scene camera's shake: how far its node is from its rest pose now.
+struct CameraShakeOffset {
+    Engine::Vec3 position;
+    Engine::Quat turn = Engine::Quat::Identity();
+};
+CameraShakeOffset ReadCameraShake(const Engine::Scene& scene);
+
+// How glossy a material's look is drawn (paint, glass, metal, rubber, ...).
+float GlossOf(std::string_view look);
 
 // The node's world placement as a matrix.
 Mat4 WorldPlacement(const Engine::SceneNode& node);

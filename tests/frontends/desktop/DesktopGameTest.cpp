@@ -1,0 +1,227 @@
+// The desktop window drawn off-screen with Mesa's software renderer: what
+// is seen where on the picture, and play through SDL's own event queue.
+
+#include "frontends/desktop/DesktopGame.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "frontends/desktop/BoardPalette.h"
+#include "game/board/LevelFileReader.h"
+#include "game/feedback/VehicleColors.h"
+
+namespace Kestrel::Frontends {
+namespace {
+
+using Engine::PngImage;
+using Engine::Rgba;
+using Engine::Vec2;
+using Engine::Vec3;
+
+constexpr float kFrame = 1.0f / 60;
+
+std::string LevelPath(const std::string& name) { return std::string(KESTREL_SOURCE_DIR) + "/content/levels/" + name; }
+
+// The centre of a cell at a height above the ground (row along z, column along x).
+Vec3 CellPoint(int row, int column, float height) { return {column + 0.5f, height, row + 0.5f}; }
+
+// Same hue and saturation as the colour, whatever the light made of its
+// brightness: the directions of the two RGB vectors nearly agree.
+bool HasHueOf(const PngImage::Pixel& pixel, const Rgba& color) {
+    const float r = pixel[0], g = pixel[1], b = pixel[2];
+    const float length = std::sqrt(r * r + g * g + b * b);
+    const float expected = std::sqrt(color.r * color.r + color.g * color.g + color.b * color.b);
+    if (length < 20 || expected <= 0) return false;
+    return (r * color.r + g * color.g + b * color.b) / (length * expected) > 0.99f;
+}
+
+// Pixels of the colour's hue within radius of a point of the picture.
+int CountHue(const PngImage& image, Vec2 at, int radius, const Rgba& color) {
+    int count = 0;
+    for (int y = static_cast<int>(at.y) - radius; y <= static_cast<int>(at.y) + radius; ++y)
+        for (int x = static_cast<int>(at.x) - radius; x <= static_cast<int>(at.x) + radius; ++x)
+            if (x >= 0 && y >= 0 && x < image.Width() && y < image.Height() && HasHueOf(image.GetPixel(x, y), color))
+                ++count;
+    return count;
+}
+
+class DesktopGameTest : public ::testing::Test {
+protected:
+    // Opens the window off-screen on the level files; skips when no
+    // OpenGL ES context can be made on this machine.
+    void Open(std::vector<std::string> files) {
+        std::vector<LevelFile> levels;
+        for (const auto& file : files) levels.push_back(LevelFileReader::Read(LevelPath(file)));
+        game = std::make_unique<DesktopGame>(std::string(KESTREL_SOURCE_DIR) + "/content", std::move(levels));
+        GlWindow::Options options;
+        options.offscreen = true;
+        const std::string error = game->Open(options);
+        if (error.find("context") != std::string::npos || error.find("SDL") != std::string::npos)
+            GTEST_SKIP() << "no OpenGL ES context can be created here: " << error;
+        ASSERT_EQ(error, "");
+        game->Step(kFrame);
+    }
+
+    PngImage Picture() {
+        game->Draw();
+        return game->Capture();
+    }
+
+    Vec2 Where(const Vec3& world) {
+        const std::optional<Vec2> at = game->PictureOf(world);
+        EXPECT_TRUE(at.has_value());
+        return at.value_or(Vec2{-100, -100});
+    }
+
+    // Plays a turn to its end on the 60 Hz clock.
+    void PlayTurn(MoveDirection direction) {
+        game->Swipe(direction);
+        RunTurn();
+    }
+    void RunTurn() {
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            game->Frame(kFrame);
+            if (game->Session().IsTouchOver() && !game->Session().IsTurnRunning()) break;
+        }
+    }
+
+    // One left-button drag of the mouse, in window units, through SDL's queue.
+    static void PushDrag(Vec2 from, Vec2 to) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = SDL_PRESSED;
+        event.button.x = static_cast<int>(from.x);
+        event.button.y = static_cast<int>(from.y);
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        for (int step = 1; step <= 4; ++step) {
+            SDL_Event motion{};
+            motion.type = SDL_MOUSEMOTION;
+            motion.motion.state = SDL_BUTTON_LMASK;
+            motion.motion.x = static_cast<int>(from.x + (to.x - from.x) * step / 4);
+            motion.motion.y = static_cast<int>(from.y + (to.y - from.y) * step / 4);
+            ASSERT_EQ(SDL_PushEvent(&motion), 1);
+        }
+        event.type = SDL_MOUSEBUTTONUP;
+        event.button.state = SDL_RELEASED;
+        event.button.x = static_cast<int>(to.x);
+        event.button.y = static_cast<int>(to.y);
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
+    std::unique_ptr<DesktopGame> game;
+};
+
+// First drive: red1 at [0, 0], red2 at [1, 2], a red exit to the right at [2, 3].
+TEST_F(DesktopGameTest, DrawsEachVehicleInItsColourOnItsCellAndTheExitInItsColour) {
+    Open({"01-first-drive.json"});
+    const PngImage picture = Picture();
+    const Rgba red = VehicleColor(ColorType::Red);
+    EXPECT_GE(CountHue(picture, Where(CellPoint(0, 0, 0.25f)), 3, red), 10);
+    EXPECT_GE(CountHue(picture, Where(CellPoint(1, 2, 0.25f)), 3, red), 10);
+    EXPECT_GE(CountHue(picture, Where(CellPoint(2, 3, 0.02f)), 3, red), 10) << "the exit's arrow";
+    EXPECT_EQ(CountHue(picture, Where(CellPoint(1, 0, 0.0f)), 3, red), 0) << "an empty cell";
+}
+
+// Fences and a train: a fence on the down side of [1, 3] and one on the left side of [0, 3].
+TEST_F(DesktopGameTest, DrawsTheFenceBetweenTwoCells) {
+    Open({"02-fences-and-a-train.json"});
+    const PngImage picture = Picture();
+    EXPECT_GE(CountHue(picture, Where({3.25f, 0.27f, 1.0f}), 2, BoardPalette::kFence), 3);
+    EXPECT_EQ(CountHue(picture, Where({3.25f, 0.27f, 1.5f}), 2, BoardPalette::kFence), 0) << "inside the cell";
+    EXPECT_EQ(CountHue(picture, Where({1.25f, 0.27f, 1.0f}), 2, BoardPalette::kFence), 0) << "no fence there";
+}
+
+TEST_F(DesktopGameTest, WritesTheLevelLabelInItsArea) {
+    Open({"01-first-drive.json"});
+    const PngImage picture = Picture();
+    const OverlayRect& label = game->Hud().LabelArea();
+    auto whitePixels = [&picture](const OverlayRect& area) {
+        int count = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                const PngImage::Pixel p = picture.GetPixel(x, picture.Height() - 1 - y);
+                if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++count;
+            }
+        return count;
+    };
+    EXPECT_GT(whitePixels(label), 200) << "the text \"Level 1\"";
+    const OverlayRect below{label.x, label.y - 3 * label.height, label.width, label.height};
+    EXPECT_EQ(whitePixels(below), 0) << "the sky below the label";
+}
+
+TEST_F(DesktopGameTest, AfterASwipeTheVehicleIsDrawnWhereItStopped) {
+    Open({"01-first-drive.json"});
+    PlayTurn(MoveDirection::Up);
+    const PngImage picture = Picture();
+    const Rgba red = VehicleColor(ColorType::Red);
+    EXPECT_GE(CountHue(picture, Where(CellPoint(2, 0, 0.25f)), 3, red), 10) << "red1 slid up to the top row";
+    EXPECT_EQ(CountHue(picture, Where(CellPoint(0, 0, 0.0f)), 3, red), 0) << "where red1 started";
+}
+
+TEST_F(DesktopGameTest, ALevelPlayedToTheEndShowsItsCelebration) {
+    Open({"01-first-drive.json"});
+    PlayTurn(MoveDirection::Up);
+    EXPECT_EQ(game->ParticlesDrawn(), 0u);
+    PlayTurn(MoveDirection::Right);
+    ASSERT_TRUE(game->Session().IsComplete());
+    for (int frame = 0; frame < 20; ++frame) game->Frame(kFrame);
+    const PngImage picture = Picture();
+    EXPECT_GT(game->ParticlesDrawn(), 60u) << "the celebration's bursts";
+    int confetti = 0;
+    for (int y = 0; y < picture.Height(); y += 2)
+        for (int x = 0; x < picture.Width(); x += 2)
+            if (HasHueOf(picture.GetPixel(x, y), {0.941f, 0.894f, 0.259f, 1})) ++confetti;
+    EXPECT_GT(confetti, 20) << "yellow confetti on the picture";
+}
+
+TEST_F(DesktopGameTest, MouseDragsThroughSdlsEventQueuePlayALevelToItsEnd) {
+    Open({"01-first-drive.json"});
+    const float w = static_cast<float>(game->Window().WindowWidth());
+    const float h = static_cast<float>(game->Window().WindowHeight());
+    const Vec2 centre{w / 2, h / 2};
+    PushDrag(centre, {centre.x, centre.y - h * 0.3f});  // up: the window's y grows downwards
+    RunTurn();
+    EXPECT_EQ(game->Session().TurnsEnded(), 1);
+    PushDrag(centre, {centre.x + w * 0.4f, centre.y});
+    RunTurn();
+    EXPECT_TRUE(game->Session().IsComplete());
+}
+
+TEST_F(DesktopGameTest, TappingTheRestartButtonStartsTheLevelAgain) {
+    Open({"01-first-drive.json"});
+    PlayTurn(MoveDirection::Up);
+    ASSERT_EQ(game->Session().TurnsEnded(), 1);
+    game->Draw();
+    const OverlayRect& button = game->Hud().ButtonArea(HudButton::Restart);
+    // The button in window units (origin top left); the drawing has the same size off-screen.
+    const Vec2 tap{button.x + button.width / 2, game->Window().PixelHeight() - (button.y + button.height / 2)};
+    PushDrag(tap, tap);
+    game->Frame(kFrame);
+    EXPECT_EQ(game->Session().TurnsBegun(), 0);
+    const PngImage picture = Picture();
+    EXPECT_GE(CountHue(picture, Where(CellPoint(0, 0, 0.25f)), 3, VehicleColor(ColorType::Red)), 10)
+        << "red1 back on its first cell";
+    EXPECT_EQ(game->CurrentLevel(), 0u);
+}
+
+TEST_F(DesktopGameTest, TheSkipButtonOpensTheNextLevelAndADragOffItClicksNothing) {
+    Open({"01-first-drive.json", "02-fences-and-a-train.json"});
+    game->Draw();
+    const OverlayRect& button = game->Hud().ButtonArea(HudButton::Skip);
+    const Vec2 tap{button.x + button.width / 2, game->Window().PixelHeight() - (button.y + button.height / 2)};
+    PushDrag(tap, {tap.x - button.width * 2, tap.y});
+    game->Frame(kFrame);
+    EXPECT_EQ(game->CurrentLevel(), 0u);
+    EXPECT_EQ(game->Session().TurnsBegun(), 0) << "a press on a button is no swipe";
+    PushDrag(tap, tap);
+    game->Frame(kFrame);
+    EXPECT_EQ(game->CurrentLevel(), 1u);
+}
+
+}  // namespace
+}  // namespace Kestrel::Frontends
