@@ -59,7 +59,7 @@ private:
         for (const auto& field : description.Fields().Fields())
             type.fields.Add(field.name, [down, accept = field.accept](void* object, FieldVisitor& visitor) {
                 accept(down(object), visitor);
-            });
+            }, field.readOnly);
         for (const auto& injection : description.Injections())
             type.injections.push_back(
                 [down, injection](void* object, InjectionSource& source) { return injection(down(object), source); });
