@@ -2,13 +2,21 @@
 
 #include "engine/data/ComponentTypeRegistry.h"
 #include "game/app/BoolEvent.h"
+#include "game/app/DevelopmentBuildOnly.h"
 #include "game/app/Event.h"
+#include "game/app/FBInit.h"
+#include "game/app/FPSCounter.h"
+#include "game/app/FPSLocker.h"
 
 namespace Kestrel {
 
 void RegisterAppComponents(Engine::ComponentTypeRegistry& registry) {
     registry.RegisterAsset<Event>("Event");
     registry.RegisterAsset<BoolEvent>("BoolEvent");
+    registry.Register<FBInit>("FBInit");
+    registry.Register<FPSLocker>("FPSLocker");
+    registry.Register<FPSCounter>("FPSCounter");
+    registry.Register<DevelopmentBuildOnly>("DevelopmentBuildOnly");
 }
 
 }  // namespace Kestrel

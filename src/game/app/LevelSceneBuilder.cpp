@@ -12,6 +12,8 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
+#include "engine/ui/UiComponents.h"
+#include "game/UserInterfaceManager/UserInterfaceComponents.h"
 #include "game/app/AppComponents.h"
 #include "game/app/BoolEvent.h"
 #include "game/app/InstallerComponents.h"
@@ -27,6 +29,8 @@
 #include "game/movement/MoveHandler.h"
 #include "game/movement/MovementComponents.h"
 #include "game/movement/SwipeDetector.h"
+#include "game/tweens/TweensComponents.h"
+
 
 namespace Kestrel {
 
@@ -149,6 +153,9 @@ LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string conten
     RegisterInstallerComponents(_types);
     RegisterFeedbackComponents(_types);
     Engine::RegisterAnimationComponents(_types);
+    Engine::RegisterUiComponents(_types);
+    RegisterTweensComponents(_types);
+    UserInterfaceManager::RegisterUserInterfaceComponents(_types);
     _library = std::make_unique<Engine::ContentLibrary>(
         _loop, _types, [this](const std::string& path) { return ReadContent(path); });
 }
