@@ -1,9 +1,9 @@
 #include "game/app/AppComponents.h"
 
+#include "engine/assets/BoolEvent.h"
+#include "engine/assets/Event.h"
 #include "engine/data/ComponentTypeRegistry.h"
-#include "game/app/BoolEvent.h"
 #include "game/app/DevelopmentBuildOnly.h"
-#include "game/app/Event.h"
 #include "game/app/FBInit.h"
 #include "game/app/FPSCounter.h"
 #include "game/app/FPSLocker.h"
@@ -11,8 +11,8 @@
 namespace Kestrel {
 
 void RegisterAppComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.RegisterAsset<Event>("Event");
-    registry.RegisterAsset<BoolEvent>("BoolEvent");
+    registry.RegisterAsset<Engine::Event>("Event");
+    registry.RegisterAsset<Engine::BoolEvent>("BoolEvent");
     registry.Register<FBInit>("FBInit");
     registry.Register<FPSLocker>("FPSLocker");
     registry.Register<FPSCounter>("FPSCounter");
