@@ -72,9 +72,11 @@ void UiSystem::LayoutAll(DrawList* out) {
     const float width = static_cast<float>(std::max(screen.Width(), 0));
     const float height = static_cast<float>(std::max(screen.Height(), 0));
     for (Canvas* canvas : _sorted) {
-        const float scale = canvas->ScaleFactor(screen.Width(), screen.Height());
+        // A screen without area (a minimised window) shows nothing: every rectangle is empty.
+        const bool visible = width > 0 && height > 0;
+        const float scale = visible ? canvas->ScaleFactor(screen.Width(), screen.Height()) : 0;
         const Placement place{{0, 0}, {scale, scale}, 0};
-        const Box box{{0, 0}, {width / scale, height / scale}};
+        const Box box{{0, 0}, visible ? Vec2{width / scale, height / scale} : Vec2{}};
         LayoutNode(canvas->GetNode(), place, box, out, true);
     }
 }
