@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DependencyContainer.h"
-#include "engine/data/SceneContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 
@@ -15,6 +14,7 @@ void WindowsController::Describe(Engine::TypeDescription<WindowsController>& typ
     type.Field("createAllWindows", &WindowsController::createAllWindows);
     type.Field("firstWindowData", &WindowsController::firstWindowData);
     type.Field("windowsData", &WindowsController::windowsData);
+    type.Inject(&WindowsController::container);
 }
 
 void WindowsController::Setup(Engine::TemplateRef<Engine::Canvas> canvasTemplate, std::vector<WindowData*> windows,
@@ -27,8 +27,6 @@ void WindowsController::Setup(Engine::TemplateRef<Engine::Canvas> canvasTemplate
 
 void WindowsController::OnCreated() {
     windowsDic.clear();
-    if (auto* context = GetNode().GetScene().FindComponent<Engine::SceneContext>(/*includeInactive=*/true))
-        container = context->Container();
     if (canvas) {
         Engine::Canvas* copy = canvas.Instantiate(GetNode());
         copy->GetNode().SetName(canvas.Prototype()->GetNode().GetName());

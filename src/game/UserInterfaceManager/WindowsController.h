@@ -24,9 +24,8 @@ namespace Kestrel::UserInterfaceManager {
 // node (every window lives under that copy), then creates and shows
 // firstWindowData, and with createAllWindows creates every listed window.
 // A window is created on first use otherwise: its template is copied through
-// the scene's dependency container (that of its SceneContext, which lives as
-// long as the scene) when there is one, named after its id and kept inactive
-// until shown.
+// the injected dependency container (without one, as a plain copy), named
+// after its id and kept inactive until shown.
 //
 // SetWindow(data, true) closes the last window first (waiting for its
 // closing animation) and hides it; SetWindow(data, false) leaves it visible,
@@ -47,6 +46,7 @@ public:
     Engine::Canvas* CanvasInstance() const { return _canvasInstance.Get(); }
 
     // Setup from code, before the component is created.
+    void SetContainer(Engine::DependencyContainer* dependencies) { container = dependencies; }
     void Setup(Engine::TemplateRef<Engine::Canvas> canvasTemplate, std::vector<WindowData*> windows,
                WindowData* first = nullptr, bool createAll = false);
 
