@@ -18,7 +18,8 @@ class Window : public Engine::Component {
 public:
     static void Describe(Engine::TypeDescription<Window>&) {}
 
-    // Runs the closing animation, then action; without an animation, action at once.
+    // Runs the closing animation, then action; without an animation, or when
+    // the window is already hidden, action at once.
     void CloseWindow(std::function<void()> action);
 
     IWindowAnimation* Animation() const { return anim; }

@@ -164,6 +164,20 @@ TEST_F(WindowsControllerTest, SwitchingToTheCurrentWindowWithClosingClosesItThen
     EXPECT_NEAR(Named("A")->GetNode().GetLocalScale().x, 1, 1e-4f);
 }
 
+// The tutorial's flow: a swipe closes the window, the end of the turn switches
+// to the next one with closing. The closed window is hidden by then.
+TEST_F(WindowsControllerTest, SwitchingWithClosingAfterTheLastWindowWasClosedShowsTheNextAtOnce) {
+    ASSERT_TRUE(Load(R"(, "firstWindowData": "assets/a.json")"));
+    Seconds(0.6f);
+    controller->CloseCurrentWindow(true);
+    Seconds(0.6f);
+    ASSERT_FALSE(Shown("A"));
+    controller->SetWindow(Data("b"), true);
+    EXPECT_TRUE(Shown("B"));
+    EXPECT_FALSE(Shown("A"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
 TEST_F(WindowsControllerTest, AWindowNeitherMadeNorListedIsReportedAndNothingChanges) {
     ASSERT_TRUE(Load(R"(, "firstWindowData": "assets/a.json")"));
     controller->SetWindow(Data("unlisted"), true);
