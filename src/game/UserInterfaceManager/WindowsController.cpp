@@ -28,7 +28,8 @@ void WindowsController::Setup(Engine::TemplateRef<Engine::Canvas> canvasTemplate
 void WindowsController::OnCreated() {
     windowsDic.clear();
     if (canvas) {
-        Engine::Canvas* copy = canvas.Instantiate(GetNode());
+        // Through the container too: buttons on the canvas may need collaborators.
+        Engine::Canvas* copy = container ? container->Instantiate(canvas, &GetNode()) : canvas.Instantiate(GetNode());
         copy->GetNode().SetName(canvas.Prototype()->GetNode().GetName());
         _canvasInstance = copy;
     }
