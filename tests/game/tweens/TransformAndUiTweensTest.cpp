@@ -185,11 +185,14 @@ void CheckRun(const Case& c, Testing::InterfaceContent& content, TweenBase& twee
     c.quantity.write(node, kDisturbed);
     tween.Execute(straight);
     EXPECT_NEAR(c.quantity.read(node), from, kTolerance) << "where the run starts";
-    if (c.runsPrologue) EXPECT_FALSE(tween.IsCompleted());
+    if (c.runsPrologue) {
+        EXPECT_FALSE(tween.IsCompleted());
+    }
 
     content.loop.Seconds(0.1f + kDuration * 0.5f);  // the effect waits 0.1 s before each punch
-    if (std::isinf(end) || std::isnan(end) || end != from)
+    if (std::isinf(end) || std::isnan(end) || end != from) {
         EXPECT_GT(std::fabs(c.quantity.read(node) - from), kTolerance) << "it moves";
+    }
 
     content.loop.Seconds(kDuration * (std::isnan(end) ? 6.0f : static_cast<float>(c.loops)));
     if (std::isnan(end)) {
