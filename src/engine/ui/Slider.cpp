@@ -37,6 +37,12 @@ void Slider::SetRange(float min, float max) {
     ShowValue();
 }
 
+void Slider::SetRects(RectTransform* fill, RectTransform* handle) {
+    fillRect = fill;
+    handleRect = handle;
+    ShowValue();
+}
+
 float Slider::NormalizedValue() const {
     const float range = maxValue - minValue;
     return range > 0 ? (value - minValue) / range : 0;

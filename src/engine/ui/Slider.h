@@ -25,6 +25,8 @@ public:
     void SetRange(float min, float max);
     // The value's share of the range, 0..1; 0 for an empty range.
     float NormalizedValue() const;
+    // Setup from code: the rectangles that show the value (either may be null).
+    void SetRects(RectTransform* fill, RectTransform* handle);
 
     CallbackList<float> onValueChanged = CallbackList<float>::WithEmptySubscriber();
 
