@@ -114,7 +114,7 @@ void UiSystem::LayoutNode(SceneNode& node, const Placement& parent, const Box& p
         rect->_laidOut = true;
     }
     if (Button* button = node.GetComponent<Button>(); button && rect && button->IsActiveAndEnabled())
-        _buttons.push_back(button);
+        _buttons.emplace_back(button);
     if (out) ListGraphics(node, pixels, place, *out);
 
     for (std::size_t i = 0; i < node.GetChildCount(); ++i) LayoutNode(*node.GetChild(i), place, box, out, false);
@@ -185,8 +185,8 @@ void UiSystem::ListWorld(DrawList& out) const {
 
 Button* UiSystem::ButtonAt(Vec2 pixels) const {
     for (auto it = _buttons.rbegin(); it != _buttons.rend(); ++it) {
-        Button* button = *it;
-        if (!button->IsInteractable() || !button->IsActiveAndEnabled()) continue;
+        Button* button = it->Get();  // gone since the layout: skipped
+        if (!button || !button->IsInteractable() || !button->IsActiveAndEnabled()) continue;
         const RectTransform* rect = button->GetNode().GetComponent<RectTransform>();
         if (rect && rect->Contains(pixels)) return button;
     }
@@ -194,7 +194,8 @@ Button* UiSystem::ButtonAt(Vec2 pixels) const {
 }
 
 bool UiSystem::IsReachable(const Button& button) const {
-    return button.IsActiveAndEnabled() && std::find(_buttons.begin(), _buttons.end(), &button) != _buttons.end();
+    return button.IsActiveAndEnabled() &&
+           std::any_of(_buttons.begin(), _buttons.end(), [&](const Handle<Button>& h) { return h.Get() == &button; });
 }
 
 void UiSystem::ReleasePress() {

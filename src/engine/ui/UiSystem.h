@@ -78,7 +78,7 @@ private:
     int _inputSystemId;
     std::vector<Handle<Canvas>> _canvases;  // in the order they were enabled
     std::vector<Canvas*> _sorted;
-    std::vector<Button*> _buttons;  // draw order of the last layout
+    std::vector<Handle<Button>> _buttons;  // draw order of the last layout
     DrawList _drawList;
     Handle<Button> _pressed;
 };
