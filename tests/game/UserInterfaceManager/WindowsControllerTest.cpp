@@ -48,6 +48,9 @@ protected:
         content.files["assets/b.json"] = Asset("B", "templates/animated.json");
         content.files["assets/p.json"] = Asset("P", "templates/plain.json");
         content.files["assets/c.json"] = Asset("C", "templates/clip.json");
+        content.files["templates/empty.json"] = R"({"format": 1, "template": {"name": "Empty", "components": [
+            {"type": "Window"}, {"type": "TweenAnimationWindow"}]}})";
+        content.files["assets/e.json"] = Asset("E", "templates/empty.json");
         content.files["assets/a-again.json"] = Asset("A", "templates/plain.json");
         content.files["assets/unlisted.json"] = Asset("U", "templates/plain.json");
     }
@@ -253,6 +256,13 @@ TEST_F(WindowsControllerTest, AClipWindowDrivesItsParameterAndClosesAfterRealTim
     EXPECT_TRUE(Shown("C"));
     content.loop.Frames(12);
     EXPECT_FALSE(Shown("C"));
+}
+
+TEST_F(WindowsControllerTest, ATweenAnimationWithoutTweensClosesAtOnce) {
+    ASSERT_TRUE(Load(R"(, "firstWindowData": "assets/e.json")", R"("assets/e.json")"));
+    controller->CloseCurrentWindow(true);
+    EXPECT_FALSE(Shown("E"));
+    EXPECT_EQ(controller->CurrentWindow(), nullptr);
 }
 
 TEST_F(WindowsControllerTest, AnOpenWindowButtonSwitchesOnceUntilItIsEnabledAgain) {
