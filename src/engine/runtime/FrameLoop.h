@@ -149,7 +149,6 @@ private:
     std::vector<DelayedCall> _delayedCalls;
     std::vector<std::pair<int, FrameSystem>> _frameSystems;
     int _nextFrameSystemId = 1;
-    int _frameHookDepth = 0;
     bool _stepping = false;
 
     std::unique_ptr<TouchInput> _input;
