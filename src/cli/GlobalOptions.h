@@ -22,7 +22,7 @@ struct GlobalOptions {
     // Makes them the process's choices (data directory, build flags).
     void Apply() const;
 
-    static constexpr const char* Help =
+    static constexpr const char* kHelp =
         "Options for every command:\n"
         "  --data-dir DIR                               keep saves, preferences and analytics in DIR\n"
         "                                               (else $KESTREL_DATA_DIR, $XDG_DATA_HOME/kestrel,\n"

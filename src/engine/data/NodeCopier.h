@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/data/JsonFieldReader.h"
-#include "engine/data/JsonFieldWriter.h"
 #include "engine/data/ReferenceResolver.h"
 
 namespace Kestrel::Engine {

@@ -16,7 +16,7 @@ public:
 
     // Larger pictures are refused when loading, so a damaged or hostile file
     // cannot ask for gigabytes.
-    static constexpr std::uint32_t MaxSide = 16384;
+    static constexpr std::uint32_t kMaxSide = 16384;
 
     PngImage() = default;
     // Transparent black.

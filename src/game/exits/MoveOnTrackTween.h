@@ -2,7 +2,6 @@
 
 #include "engine/data/TypeDescription.h"
 #include "engine/math/Vec3.h"
-#include "engine/scene/SceneNode.h"  // TweenBase::SetTarget needs the complete node
 #include "game/feedback/TweenBase.h"
 #include "tween/Easing.h"
 #include "tween/TweenSequence.h"

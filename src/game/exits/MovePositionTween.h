@@ -3,7 +3,6 @@
 #include "engine/data/TypeDescription.h"
 #include "engine/math/FloatCurve.h"
 #include "engine/math/Vec3.h"
-#include "engine/scene/SceneNode.h"  // TweenBase::SetTarget needs the complete node
 #include "game/feedback/TweenBase.h"
 
 namespace Kestrel {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/data/TypeDescription.h"
-#include "engine/scene/SceneNode.h"  // TweenBase::SetTarget needs the complete node
 #include "game/feedback/TweenBase.h"
 
 namespace Kestrel {

@@ -12,10 +12,6 @@
 
 namespace Kestrel {
 
-namespace Engine {
-class SceneNode;
-}
-
 // The base of every tween component. On Execute(straight) a derived
 // component builds one tween (or sequence) of the tween library on its
 // target, forwards or backwards. The base holds what they all share: the

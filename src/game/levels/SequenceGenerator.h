@@ -13,9 +13,9 @@ namespace Kestrel {
 // sequence.
 class SequenceGenerator {
 public:
-    static constexpr std::int32_t SEED = 123;
+    static constexpr std::int32_t kSeed = 123;
 
-    SequenceGenerator() : SequenceGenerator(SEED) {}
+    SequenceGenerator() : SequenceGenerator(kSeed) {}
     explicit SequenceGenerator(std::int32_t seed) : _seed(seed), random(seed) {}
 
     std::int32_t Seed() const { return _seed; }

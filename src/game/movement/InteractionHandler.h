@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/math/Vec3.h"
-#include "engine/scene/Object.h"
 #include "game/board/IInteractable.h"
 #include "game/board/MoveDirection.h"
 #include "game/movement/MoveableObjectData.h"

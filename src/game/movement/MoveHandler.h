@@ -15,7 +15,6 @@
 #include "engine/scene/Handle.h"
 #include "engine/assets/BoolEvent.h"
 #include "game/board/MoveDirection.h"
-#include "game/board/TargetInteractPair.h"
 #include "game/board/TilePositionPair.h"
 #include "game/movement/AcrossLineChecker.h"
 #include "game/movement/InteractionHandler.h"
