@@ -1,5 +1,7 @@
 #pragma once
 
+// Points the analytics service at the run's data directory, or switches it off.
+
 #include <string>
 #include <vector>
 

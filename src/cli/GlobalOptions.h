@@ -1,5 +1,7 @@
 #pragma once
 
+// The options of the kestrel program that every command accepts.
+
 #include <filesystem>
 #include <optional>
 #include <string>

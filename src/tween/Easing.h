@@ -1,5 +1,7 @@
 #pragma once
 
+// The easing functions of the tween library.
+
 #include <array>
 #include <string_view>
 #include <utility>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Copies a node tree with its registered components (templates and instantiation).
+
 #include <unordered_map>
 #include <vector>
 

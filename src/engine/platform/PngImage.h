@@ -1,5 +1,7 @@
 #pragma once
 
+// An RGBA picture that can be encoded as PNG and loaded from PNG bytes.
+
 #include <array>
 #include <cstdint>
 #include <span>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The screen: its size in pixels, its safe area and the target frame rate.
+
 namespace Kestrel::Engine {
 
 // A rectangle in screen pixels, origin at the bottom-left corner.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The frame loop: owns the scene and the services, and writes down the order of one frame.
+
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The frame loop's clocks: game time, real time, smoothed frame time and time scale.
+
 #include <array>
 #include <cstddef>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of everything a Handle can refer to: nodes, components and data assets.
+
 #include <memory>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// One loaded scene: its root nodes, their lookup and the hold on its hooks while it loads.
+
 #include <memory>
 #include <string>
 #include <vector>

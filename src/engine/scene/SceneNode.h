@@ -1,5 +1,7 @@
 #pragma once
 
+// A node of the scene tree: transform, parent and children, activity and components.
+
 #include <memory>
 #include <string>
 #include <string_view>

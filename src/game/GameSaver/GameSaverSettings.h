@@ -1,5 +1,7 @@
 #pragma once
 
+// The save settings asset: where the saves live and whether they are scrambled.
+
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// LevelSceneBuilder: expands a level file into a running level scene.
+
 #include <memory>
 #include <optional>
 #include <string>

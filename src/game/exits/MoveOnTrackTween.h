@@ -1,5 +1,7 @@
 #pragma once
 
+// A tween component kept for scene data that still names it; it does nothing.
+
 #include "engine/data/TypeDescription.h"
 #include "engine/math/Vec3.h"
 #include "game/feedback/TweenBase.h"

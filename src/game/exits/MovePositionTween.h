@@ -1,5 +1,7 @@
 #pragma once
 
+// Moves its own node to a point along a curve, for a vehicle's way into its truck.
+
 #include "engine/data/TypeDescription.h"
 #include "engine/math/FloatCurve.h"
 #include "engine/math/Vec3.h"

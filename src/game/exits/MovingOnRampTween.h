@@ -1,5 +1,7 @@
 #pragma once
 
+// A tween component kept for scene data that still names it; it builds no tween.
+
 #include "engine/data/TypeDescription.h"
 #include "game/feedback/TweenBase.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// TweenBase: the base of every tween component.
+
 #include <functional>
 #include <type_traits>
 

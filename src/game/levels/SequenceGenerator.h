@@ -1,5 +1,7 @@
 #pragma once
 
+// The level sequence: authored order, then shuffled passes from a seeded generator.
+
 #include <cstdint>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hangs what a vehicle will hit on its motion record, so the bump shows at arrival.
+
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// MoveHandler: runs a turn from an accepted swipe until the last vehicle has arrived.
+
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
