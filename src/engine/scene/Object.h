@@ -26,7 +26,6 @@ protected:
     // Called by the owner just before the object's memory goes away, or
     // earlier when the object must already count as gone.
     void EndLife() { _life.reset(); }
-    bool HasLife() const { return _life != nullptr; }
 
 private:
     std::string _name;
