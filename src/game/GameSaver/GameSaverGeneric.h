@@ -2,6 +2,7 @@
 
 // The save store for one record type and one profile type.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/platform/PngImage.h"
 #include "game/GameSaver/GameSaverBase.h"
 #include "game/GameSaver/JsonSaver.h"
+#include "game/GameSaver/SaveLoadReport.h"
 #include "game/GameSaver/SavePlatform.h"
 #include "game/GameSaver/ScriptableSaveDataGeneric.h"
 
@@ -24,7 +26,9 @@ namespace Kestrel::GameSaver {
 // first use and kept for the whole run, the profiles by name, and its events.
 // Callers change the record in place and call SaveChanged(), which writes it
 // at once. A write that fails is logged (path and reason) and the record
-// stays in memory; the next write tries again.
+// stays in memory; the next write tries again. A file that exists but cannot
+// be read is never written over in the same run; one that does not decode is
+// kept as <file>.damaged before a new record replaces it.
 template <class TSave, class TProfile>
 class GameSaverGeneric : public GameSaverBase {
 public:
@@ -71,6 +75,9 @@ public:
         return LoadTextureFile(name);
     }
 
+    // What the first read of the record found and did (nothing before it).
+    static const SaveLoadReport& LoadReport() { return Get().loadReport; }
+
     static Engine::CallbackList<>& OnBeforeLoadSave() { return Get().onBeforeLoadSave; }
     static Engine::CallbackList<>& OnLoadedSave() { return Get().onLoadedSave; }
     static Engine::CallbackList<>& OnBeforeSavingSave() { return Get().onBeforeSavingSave; }
@@ -94,6 +101,7 @@ private:
         Engine::CallbackList<std::string> onSavedProfile;
         std::shared_ptr<TSave> save;
         std::vector<ProfileEntry> profiles;  // in the order first requested
+        SaveLoadReport loadReport;
     };
 
     static std::unique_ptr<State>& Slot() {
@@ -130,9 +138,11 @@ private:
     static void LoadSaveFromFile() {
         Get().onBeforeLoadSave.Raise();
         LoadSaveFromDisc();
-        if (!Get().save) {
+        SaveLoadReport& report = Get().loadReport;
+        report.newRecord = !Get().save;
+        if (report.newRecord) {
             Get().save = std::make_shared<TSave>();
-            SaveToDisc();
+            report.newRecordWritten = SaveToDisc();
         }
         Get().onLoadedSave.Raise();
     }
@@ -154,7 +164,10 @@ private:
             save = asset->SaveObject();
         } else {
             UseKeyOfCurrentSettings();
-            save = JsonSaver::LoadJson<TSave>(Settings().SavesFullDirectory(), Settings().SaveName());
+            SaveLoadReport report;
+            save = JsonSaver::LoadJson<TSave>(Settings().SavesFullDirectory(), Settings().SaveName(), &report.found);
+            AfterRead(SaveFilePath(), report.found, report.keptAs);
+            Get().loadReport = report;
         }
         Get().save = save;
         CallAfterDeserialize(save.get());
@@ -168,8 +181,16 @@ private:
             asset->SetDirty();
             return true;
         }
+        if (IsHeldBack(SaveFilePath())) return false;
         UseKeyOfCurrentSettings();
         return JsonSaver::SaveToJson(save.get(), Settings().SavesFullDirectory(), Settings().SaveName());
+    }
+
+    static std::filesystem::path SaveFilePath() {
+        return JsonSaver::PathOf(Settings().SavesFullDirectory(), Settings().SaveName());
+    }
+    static std::filesystem::path ProfileFilePath(std::string_view name) {
+        return JsonSaver::PathOf(Settings().SavesFullDirectory(), GetProfileFileName(name));
     }
 
     // --- profiles ---
@@ -214,7 +235,10 @@ private:
             profile = asset->SaveObject();
         } else {
             UseKeyOfCurrentSettings();
-            profile = JsonSaver::LoadJson<TProfile>(Settings().SavesFullDirectory(), GetProfileFileName(name));
+            ReadOutcome found = ReadOutcome::NoRecord;
+            profile = JsonSaver::LoadJson<TProfile>(Settings().SavesFullDirectory(), GetProfileFileName(name), &found);
+            std::filesystem::path keptAs;
+            AfterRead(ProfileFilePath(name), found, keptAs);
         }
         CallAfterDeserialize(profile.get());
         PutProfile(name, profile);
@@ -229,6 +253,7 @@ private:
             asset->SetDirty();
             return true;
         }
+        if (IsHeldBack(ProfileFilePath(name))) return false;
         UseKeyOfCurrentSettings();
         return JsonSaver::SaveToJson(profile.get(), Settings().SavesFullDirectory(), GetProfileFileName(name));
     }
