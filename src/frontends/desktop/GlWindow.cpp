@@ -3,7 +3,11 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <cstring>
 
 namespace Kestrel::Frontends {
 
@@ -13,6 +17,23 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+// The GL driver and the libraries that loaded it stay loaded until the
+// program ends. Unloaded at exit, their allocations would turn into leaks
+// the sanitizer builds report although nothing was lost; and a second
+// window of the same run finds the driver ready.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (!name || !*name) return 0;
+            const char* kDriverParts[] = {"_dri.so", "libgallium", "libEGL_mesa", "libglapi", "libGLX_mesa"};
+            for (const char* part : kDriverParts)
+                if (std::strstr(name, part)) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -51,6 +72,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const Options& options, std::string* er
     if (!window->_window) return fail("SDL cannot open a window");
     window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) return fail("no OpenGL ES 3.0 context");
+    KeepDriverLoaded();
     if (epoxy_gl_version() < 30) {
         if (error) *error = "the OpenGL ES context is older than 3.0";
         return nullptr;

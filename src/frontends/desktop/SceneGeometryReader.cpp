@@ -77,8 +77,14 @@ BoardBounds SceneGeometryReader::Read(const Engine::Scene& scene, FrameGeometry&
     if (bounds.empty || trucks.empty) return bounds;
     const Vec3 reach{kTruckReach, 0, kTruckReach};
     const Vec3 low = bounds.min - reach, high = bounds.max + reach;
-    bounds.Add(Vec3::Min(Vec3::Max(trucks.min, low), high));
-    bounds.Add(Vec3::Min(Vec3::Max(trucks.max, low), high));
+    const Vec3 nearest = Vec3::Min(Vec3::Max(trucks.min, low), high);
+    const Vec3 farthest = Vec3::Min(Vec3::Max(trucks.max, low), high);
+    // As much room on the left as on the right, so the board stays in the
+    // middle of the picture whichever side its trucks stand on.
+    const float middle = bounds.Centre().x;
+    const float halfWidth = std::max({middle - nearest.x, farthest.x - middle, middle - bounds.min.x});
+    bounds.Add({middle - halfWidth, nearest.y, nearest.z});
+    bounds.Add({middle + halfWidth, farthest.y, farthest.z});
     return bounds;
 }
 

@@ -28,6 +28,8 @@ std::string LevelPath(const std::string& name) { return std::string(KESTREL_SOUR
 
 // The centre of a cell at a height above the ground (row along z, column along x).
 Vec3 CellPoint(int row, int column, float height) { return {column + 0.5f, height, row + 0.5f}; }
+// The bonnet of a vehicle facing up on the cell, clear of its windows.
+Vec3 BonnetPoint(int row, int column) { return {column + 0.5f, 0.2f, row + 0.82f}; }
 
 // Same hue and saturation as the colour, whatever the light made of its
 // brightness: the directions of the two RGB vectors nearly agree.
@@ -121,8 +123,8 @@ TEST_F(DesktopGameTest, DrawsEachVehicleInItsColourOnItsCellAndTheExitInItsColou
     Open({"01-first-drive.json"});
     const PngImage picture = Picture();
     const Rgba red = VehicleColor(ColorType::Red);
-    EXPECT_GE(CountHue(picture, Where(CellPoint(0, 0, 0.25f)), 3, red), 10);
-    EXPECT_GE(CountHue(picture, Where(CellPoint(1, 2, 0.25f)), 3, red), 10);
+    EXPECT_GE(CountHue(picture, Where(BonnetPoint(0, 0)), 3, red), 10);
+    EXPECT_GE(CountHue(picture, Where(BonnetPoint(1, 2)), 3, red), 10);
     EXPECT_GE(CountHue(picture, Where(CellPoint(2, 3, 0.02f)), 3, red), 10) << "the exit's arrow";
     EXPECT_EQ(CountHue(picture, Where(CellPoint(1, 0, 0.0f)), 3, red), 0) << "an empty cell";
 }
@@ -159,7 +161,7 @@ TEST_F(DesktopGameTest, AfterASwipeTheVehicleIsDrawnWhereItStopped) {
     PlayTurn(MoveDirection::Up);
     const PngImage picture = Picture();
     const Rgba red = VehicleColor(ColorType::Red);
-    EXPECT_GE(CountHue(picture, Where(CellPoint(2, 0, 0.25f)), 3, red), 10) << "red1 slid up to the top row";
+    EXPECT_GE(CountHue(picture, Where(BonnetPoint(2, 0)), 3, red), 10) << "red1 slid up to the top row";
     EXPECT_EQ(CountHue(picture, Where(CellPoint(0, 0, 0.0f)), 3, red), 0) << "where red1 started";
 }
 
@@ -204,7 +206,7 @@ TEST_F(DesktopGameTest, TappingTheRestartButtonStartsTheLevelAgain) {
     game->Frame(kFrame);
     EXPECT_EQ(game->Session().TurnsBegun(), 0);
     const PngImage picture = Picture();
-    EXPECT_GE(CountHue(picture, Where(CellPoint(0, 0, 0.25f)), 3, VehicleColor(ColorType::Red)), 10)
+    EXPECT_GE(CountHue(picture, Where(BonnetPoint(0, 0)), 3, VehicleColor(ColorType::Red)), 10)
         << "red1 back on its first cell";
     EXPECT_EQ(game->CurrentLevel(), 0u);
 }
