@@ -14,7 +14,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/audio/AudioMixer.h"
 #include "frontends/desktop/AudioOutput.h"
+#include "engine/ui/UiSystem.h"
 #include "frontends/desktop/BoardCamera.h"
+#include "frontends/desktop/DrawListPainter.h"
 #include "frontends/desktop/LevelHud.h"
 #include "frontends/desktop/OverlayRenderer.h"
 
@@ -231,6 +233,9 @@ void DesktopGame::Draw() {
     content.muted = _muted;
     content.pressed = _pressedButton;
     _overlay->Begin(width, height);
+    Engine::FrameLoop& loop = _session->ActiveScene().Loop();
+    const float scale = static_cast<float>(height) / std::max(1, loop.Screen().Height());
+    DrawListPainter::Paint(Engine::UiSystem::Of(loop).BuildDrawList(), scale, *_overlay);
     _hud.Draw(*_overlay, content);
     _overlay->End();
 }

@@ -18,10 +18,13 @@ constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;     // x, y, width, height in pixels
 uniform vec2 uScreen;   // width, height in pixels
+uniform vec3 uTurn;     // pivot x, y in pixels and the angle in radians
 out vec2 vLocal;        // pixels from the rectangle's bottom left
 void main() {
     vLocal = aCorner * uRect.zw;
-    vec2 pixel = uRect.xy + vLocal;
+    vec2 pixel = uRect.xy + vLocal - uTurn.xy;
+    float c = cos(uTurn.z), s = sin(uTurn.z);
+    pixel = uTurn.xy + vec2(c * pixel.x - s * pixel.y, s * pixel.x + c * pixel.y);
     gl_Position = vec4(pixel / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -34,6 +37,7 @@ uniform vec4 uRect;
 uniform vec4 uColor;
 uniform float uRadius;
 uniform float uFill;
+uniform int uFillMethod;  // 0 horizontal, 1 vertical, 2 radial
 uniform int uMode;
 uniform sampler2D uTexture;
 in vec2 vLocal;
@@ -45,7 +49,14 @@ void main() {
         fragColor = vec4(uColor.rgb, uColor.a * texel.a);
         return;
     }
-    if (vLocal.x > uRect.z * uFill) discard;
+    if (uFillMethod == 0 && vLocal.x > uRect.z * uFill) discard;
+    if (uFillMethod == 1 && vLocal.y > uRect.w * uFill) discard;
+    if (uFillMethod == 2 && uFill < 1.0) {
+        vec2 fromCentre = vLocal - uRect.zw * 0.5;
+        float turned = atan(fromCentre.x, fromCentre.y);  // 0 at twelve o'clock, clockwise
+        if (turned < 0.0) turned += 6.2831853;
+        if (turned > uFill * 6.2831853) discard;
+    }
     vec2 half_ = uRect.zw * 0.5;
     vec2 q = abs(vLocal - half_) - (half_ - vec2(uRadius));
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
@@ -127,6 +138,7 @@ void OverlayRenderer::Begin(int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     _shader.Use();
     glUniform2f(_shader.Uniform("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
+    ClearTurn();
     glBindVertexArray(_vertexArray);
 }
 
@@ -135,9 +147,14 @@ void OverlayRenderer::DrawQuad(const OverlayRect& rect) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void OverlayRenderer::Rect(const OverlayRect& rect, const Engine::Rgba& color, float radius, float fill) {
+void OverlayRenderer::SetTurn(float pivotX, float pivotY, float degrees) {
+    glUniform3f(_shader.Uniform("uTurn"), pivotX, pivotY, degrees * 3.14159265f / 180);
+}
+
+void OverlayRenderer::Rect(const OverlayRect& rect, const Engine::Rgba& color, float radius, float fill, Fill method) {
     if (rect.width <= 0 || rect.height <= 0 || fill <= 0) return;
     glUniform1i(_shader.Uniform("uMode"), 0);
+    glUniform1i(_shader.Uniform("uFillMethod"), static_cast<int>(method));
     glUniform4f(_shader.Uniform("uColor"), color.r, color.g, color.b, color.a);
     glUniform1f(_shader.Uniform("uRadius"), std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2));
     glUniform1f(_shader.Uniform("uFill"), std::min(fill, 1.0f));
@@ -145,7 +162,7 @@ void OverlayRenderer::Rect(const OverlayRect& rect, const Engine::Rgba& color, f
 }
 
 void OverlayRenderer::Text(std::string_view text, const OverlayRect& rect, float sizePixels, const Engine::Rgba& color,
-                           Align align, Weight weight) {
+                           Align align, Weight weight, VerticalAlign vertical) {
     if (text.empty() || sizePixels < 1) return;
     const int fontPixels = std::min(kLargestFontPixels, static_cast<int>(std::lround(sizePixels)));
     TextPicture* picture = PictureOf(text, fontPixels, weight);
@@ -158,7 +175,11 @@ void OverlayRenderer::Text(std::string_view text, const OverlayRect& rect, float
         case Align::Center: placed.x = rect.x + (rect.width - placed.width) / 2; break;
         case Align::Right: placed.x = rect.x + rect.width - placed.width; break;
     }
-    placed.y = rect.y + (rect.height - placed.height) / 2;
+    switch (vertical) {
+        case VerticalAlign::Bottom: placed.y = rect.y; break;
+        case VerticalAlign::Middle: placed.y = rect.y + (rect.height - placed.height) / 2; break;
+        case VerticalAlign::Top: placed.y = rect.y + rect.height - placed.height; break;
+    }
     placed.x = std::round(placed.x);
     placed.y = std::round(placed.y);
     glUniform1i(_shader.Uniform("uMode"), 1);

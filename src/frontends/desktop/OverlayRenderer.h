@@ -25,7 +25,9 @@ struct OverlayRect {
 class OverlayRenderer {
 public:
     enum class Align { Left, Center, Right };
+    enum class VerticalAlign { Bottom, Middle, Top };
     enum class Weight { Regular, Bold };
+    enum class Fill { Horizontal, Vertical, Radial };
 
     OverlayRenderer() = default;
     ~OverlayRenderer();
@@ -36,12 +38,18 @@ public:
     std::string Init();
 
     void Begin(int width, int height);
-    // A rectangle with corners rounded by radius pixels; fill < 1 draws its
-    // left part only (a horizontal fill).
-    void Rect(const OverlayRect& rect, const Engine::Rgba& color, float radius = 0, float fill = 1);
-    // One line of text in the rectangle, vertically centred, at sizePixels.
+    // What is drawn next turns by degrees (counter-clockwise) about a pixel.
+    void SetTurn(float pivotX, float pivotY, float degrees);
+    void ClearTurn() { SetTurn(0, 0, 0); }
+    // A rectangle with corners rounded by radius pixels; fill < 1 draws a
+    // part of it only (its left part, bottom part, or a slice clockwise from
+    // twelve o'clock).
+    void Rect(const OverlayRect& rect, const Engine::Rgba& color, float radius = 0, float fill = 1,
+              Fill method = Fill::Horizontal);
+    // One line of text placed in the rectangle at sizePixels.
     void Text(std::string_view text, const OverlayRect& rect, float sizePixels, const Engine::Rgba& color,
-              Align align = Align::Center, Weight weight = Weight::Regular);
+              Align align = Align::Center, Weight weight = Weight::Regular,
+              VerticalAlign vertical = VerticalAlign::Middle);
     // Drops the text pictures this frame did not draw.
     void End();
 

@@ -1,0 +1,80 @@
+#include "frontends/desktop/DrawListPainter.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace Kestrel::Frontends {
+
+using Engine::UiDrawItem;
+
+namespace {
+
+// Sprites drawn as one glyph of DejaVu Sans, filling their rectangle.
+struct GlyphSprite {
+    std::string_view name;
+    std::string_view glyph;
+};
+constexpr GlyphSprite kGlyphSprites[] = {
+    {"icon-restart", "\u21BB"}, {"icon-skip", "\u25B6\u2759"}, {"arrow", "\u2B06"}, {"hand", "\u261D"},
+};
+
+OverlayRenderer::Fill FillOf(Engine::FillMethod method) {
+    switch (method) {
+        case Engine::FillMethod::Vertical: return OverlayRenderer::Fill::Vertical;
+        case Engine::FillMethod::Radial: return OverlayRenderer::Fill::Radial;
+        default: return OverlayRenderer::Fill::Horizontal;
+    }
+}
+
+OverlayRenderer::Align HorizontalOf(Engine::TextAlignment alignment) {
+    using A = Engine::TextAlignment;
+    switch (alignment) {
+        case A::TopLeft: case A::Left: case A::BottomLeft: return OverlayRenderer::Align::Left;
+        case A::TopRight: case A::Right: case A::BottomRight: return OverlayRenderer::Align::Right;
+        default: return OverlayRenderer::Align::Center;
+    }
+}
+
+OverlayRenderer::VerticalAlign VerticalOf(Engine::TextAlignment alignment) {
+    using A = Engine::TextAlignment;
+    switch (alignment) {
+        case A::TopLeft: case A::Top: case A::TopRight: return OverlayRenderer::VerticalAlign::Top;
+        case A::BottomLeft: case A::Bottom: case A::BottomRight: return OverlayRenderer::VerticalAlign::Bottom;
+        default: return OverlayRenderer::VerticalAlign::Middle;
+    }
+}
+
+}  // namespace
+
+void DrawListPainter::Paint(const Engine::DrawList& list, float scale, OverlayRenderer& overlay) {
+    for (const UiDrawItem& item : list.screen) {
+        const OverlayRect rect{item.rect.x * scale, item.rect.y * scale, item.rect.width * scale, item.rect.height * scale};
+        overlay.SetTurn(item.pivot.x * scale, item.pivot.y * scale, item.rotation);
+        if (item.kind == UiDrawItem::Kind::Image) PaintImage(item, rect, scale, overlay);
+        else PaintText(item, rect, scale, overlay);
+    }
+    overlay.ClearTurn();
+}
+
+void DrawListPainter::PaintImage(const UiDrawItem& item, const OverlayRect& rect, float scale, OverlayRenderer& overlay) {
+    if (item.color.a <= 0) return;
+    for (const GlyphSprite& sprite : kGlyphSprites) {
+        if (item.sprite != sprite.name) continue;
+        overlay.Text(sprite.glyph, rect, std::min(rect.width, rect.height) * 0.9f, item.color,
+                     OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+        return;
+    }
+    const float shortSide = std::min(rect.width, rect.height);
+    float radius = 0;
+    if (item.sprite == "button-round") radius = shortSide / 2;
+    else if (item.sprite == "panel") radius = std::min(shortSide / 4, 36 * scale);
+    else if (!item.sprite.empty()) radius = shortSide / 8;
+    overlay.Rect(rect, item.color, radius, item.fillAmount, FillOf(item.fillMethod));
+}
+
+void DrawListPainter::PaintText(const UiDrawItem& item, const OverlayRect& rect, float scale, OverlayRenderer& overlay) {
+    overlay.Text(item.text, rect, item.fontSize * scale, item.color, HorizontalOf(item.alignment),
+                 OverlayRenderer::Weight::Bold, VerticalOf(item.alignment));
+}
+
+}  // namespace Kestrel::Frontends
