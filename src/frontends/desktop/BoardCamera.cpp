@@ -75,7 +75,8 @@ CameraView BoardCamera::Frame(const BoardBounds& bounds, float aspect) {
                 view.up * ((e.bottom + e.top) / 2 - allowedMiddleY) * halfHeight;
     }
     view.eye = target + shift - view.forward * distance;
-    view.nearPlane = std::max(0.05f, distance - radius * 2);
+    // Near enough for what hangs just in front of the camera (the celebration).
+    view.nearPlane = 0.1f;
     view.farPlane = distance + radius * 2;
     return view;
 }

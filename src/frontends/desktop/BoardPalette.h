@@ -9,10 +9,11 @@
 namespace Kestrel::Frontends::BoardPalette {
 
 // Two greys of the ground tiles in a checkerboard, so cells can be counted.
-constexpr Engine::Rgba kGroundLight{0.86f, 0.87f, 0.84f, 1};
-constexpr Engine::Rgba kGroundDark{0.78f, 0.80f, 0.77f, 1};
+// Mid-tone, so white and black vehicles both stand out on them.
+constexpr Engine::Rgba kGroundLight{0.70f, 0.74f, 0.73f, 1};
+constexpr Engine::Rgba kGroundDark{0.64f, 0.68f, 0.68f, 1};
 // The kerb under the board's ground.
-constexpr Engine::Rgba kKerb{0.42f, 0.46f, 0.50f, 1};
+constexpr Engine::Rgba kKerb{0.30f, 0.34f, 0.38f, 1};
 constexpr Engine::Rgba kFence{0.96f, 0.72f, 0.20f, 1};
 constexpr Engine::Rgba kFencePost{0.30f, 0.30f, 0.32f, 1};
 constexpr Engine::Rgba kTruckCab{0.25f, 0.29f, 0.34f, 1};

@@ -26,7 +26,8 @@ void LevelHud::Layout(int width, int height) {
     const float labelLeft = _restart.x + _unit + margin * 0.5f;
     _label = {labelLeft, h - margin - _unit * 0.62f, w - 2 * labelLeft, _unit * 0.62f};
     _subtitle = {labelLeft, _label.y - _unit * 0.42f, _label.width, _unit * 0.42f};
-    _banner = {w * 0.12f, h * 0.5f - _unit * 0.5f, w * 0.76f, _unit};
+    // Above the board, below the label: the celebration stays in sight.
+    _banner = {w * 0.16f, h * 0.74f - _unit * 0.4f, w * 0.68f, _unit * 0.8f};
     _footer = {margin, margin * 0.5f, w - 2 * margin, _unit * 0.3f};
 }
 
@@ -53,7 +54,7 @@ void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content) const {
     if (content.complete) {
         overlay.Rect(Offset(_banner, 0, -shadow * 3), kShadow, _unit * 0.3f);
         overlay.Rect(_banner, kBanner, _unit * 0.3f);
-        overlay.Text("Level complete", _banner, _unit * 0.4f, kBannerText, OverlayRenderer::Align::Center,
+        overlay.Text("Level complete", _banner, _unit * 0.34f, kBannerText, OverlayRenderer::Align::Center,
                      OverlayRenderer::Weight::Bold);
     }
 }

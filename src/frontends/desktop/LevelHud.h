@@ -35,6 +35,7 @@ public:
     std::optional<HudButton> ButtonAt(float x, float y) const;
 
     const OverlayRect& LabelArea() const { return _label; }
+    const OverlayRect& BannerArea() const { return _banner; }
     const OverlayRect& ButtonArea(HudButton button) const { return button == HudButton::Restart ? _restart : _skip; }
 
 private:

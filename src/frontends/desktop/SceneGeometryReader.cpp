@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kTileInset = 0.05f;  // the gap between tiles that draws the grid
 constexpr float kFenceHeight = 0.34f;
+constexpr float kDegrees = 3.14159265f / 180;
 
 Rgba Mix(const Rgba& a, const Rgba& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -129,8 +130,9 @@ void SceneGeometryReader::AddExits(const Engine::Scene& scene, FrameGeometry& ou
         const Engine::SceneNode& node = exit->GetNode();
         const Mat4 facing =
             Mat4::Placement(node.GetPosition(), Engine::Quat::Euler(0, Yaw(exit->AcceptedDirection()), 0), Vec3::One());
-        // A pad in a light tint of the colour with a bold arrow on it.
-        out.AddBox(facing, {0, kGroundTop + 0.005f, 0}, {0.86f, 0.01f, 0.86f}, {Mix(paint, Rgba::White(), 0.45f), 0.1f});
+        // A pad in a light tint of the colour, framed in a dark one, with a bold arrow on it.
+        out.AddBox(facing, {0, kGroundTop + 0.004f, 0}, {0.9f, 0.008f, 0.9f}, {Shade(paint, 0.55f), 0.1f});
+        out.AddBox(facing, {0, kGroundTop + 0.006f, 0}, {0.8f, 0.01f, 0.8f}, {Mix(paint, Rgba::White(), 0.45f), 0.1f});
         out.AddArrow(facing, {0, kGroundTop + 0.02f, 0.06f}, {0.56f, 0, 0.5f}, {paint, 0.2f});
         out.AddBox(facing, {0, kGroundTop + 0.015f, -0.27f}, {0.2f, 0.01f, 0.22f}, {paint, 0.2f});
 
@@ -208,9 +210,12 @@ void SceneGeometryReader::AddMeshes(const Engine::Scene& scene, FrameGeometry& o
 
 void SceneGeometryReader::AddParticles(const Engine::Scene& scene, const CameraView& view, FrameGeometry& out) const {
     // What hangs under the scene's camera (the celebration) moves with the
-    // camera this window draws from, so it is seen where it was meant to be.
+    // camera this window draws from, and keeps its place in the picture:
+    // across the view it is scaled from the field of view it was placed for
+    // to this camera's.
     const Engine::CameraShaker* shaker = scene.FindComponent<Engine::CameraShaker>();
     const Engine::SceneNode* camera = shaker ? &shaker->GetNode() : nullptr;
+    const float toView = std::tan(view.verticalFov * kDegrees / 2) / std::tan(kSceneCameraFov * kDegrees / 2);
     Mat4 cameraToView = Mat4::Identity();
     if (camera) {
         const Vec3 right = Vec3::Cross(view.up, view.forward).Normalized();
@@ -219,13 +224,17 @@ void SceneGeometryReader::AddParticles(const Engine::Scene& scene, const CameraV
                            view.forward.x, view.forward.y, view.forward.z, 0, view.eye.x, view.eye.y, view.eye.z, 1};
         const Engine::Quat inverse = camera->GetRotation().Inverse();
         const Vec3 offset = inverse * -camera->GetPosition();
-        cameraToView = viewPlacement * Mat4::Placement(offset, inverse, Vec3::One());
+        cameraToView = viewPlacement * Mat4::Placement(Vec3::Zero(), Engine::Quat::Identity(), {toView, toView, 1}) *
+                       Mat4::Placement(offset, inverse, Vec3::One());
     }
     for (const Engine::ParticleSystem* system : scene.Loop().Service<Engine::ParticleWorld>().Playing()) {
         const bool local = system->Space() == Engine::SimulationSpace::Local;
         Mat4 placement = local ? WorldPlacement(system->GetNode()) : Mat4::Identity();
-        if (camera && system->GetNode().IsChildOf(camera)) placement = cameraToView * placement;
-        const float scale = local ? system->GetNode().GetLossyScale().x : 1.0f;
+        float scale = local ? system->GetNode().GetLossyScale().x : 1.0f;
+        if (camera && system->GetNode().IsChildOf(camera)) {
+            placement = cameraToView * placement;
+            scale *= toView;
+        }
         for (const Engine::Particle& particle : system->Particles())
             out.AddParticle(placement.TransformPoint(particle.position), particle.size * scale, particle.color);
     }

@@ -35,6 +35,9 @@ public:
     static constexpr float kGroundTop = 0.0f;
     static constexpr float kGroundThickness = 0.16f;
 
+    // The vertical field of view things hung under the scene's camera are
+    // placed for (the usual engine default), in degrees.
+    static constexpr float kSceneCameraFov = 60;
     // How far past the ground the camera keeps trucks in the picture, in cells.
     static constexpr float kTruckReach = 1.2f;
 

@@ -174,11 +174,14 @@ TEST_F(DesktopGameTest, ALevelPlayedToTheEndShowsItsCelebration) {
     for (int frame = 0; frame < 20; ++frame) game->Frame(kFrame);
     const PngImage picture = Picture();
     EXPECT_GT(game->ParticlesDrawn(), 60u) << "the celebration's bursts";
+    const OverlayRect& banner = game->Hud().BannerArea();
     int confetti = 0;
-    for (int y = 0; y < picture.Height(); y += 2)
-        for (int x = 0; x < picture.Width(); x += 2)
-            if (HasHueOf(picture.GetPixel(x, y), {0.941f, 0.894f, 0.259f, 1})) ++confetti;
-    EXPECT_GT(confetti, 20) << "yellow confetti on the picture";
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (!banner.Contains(x, picture.Height() - 1 - y) &&
+                HasHueOf(picture.GetPixel(x, y), {0.941f, 0.894f, 0.259f, 1}))
+                ++confetti;
+    EXPECT_GT(confetti, 100) << "yellow confetti on the picture, beside the banner";
 }
 
 TEST_F(DesktopGameTest, MouseDragsThroughSdlsEventQueuePlayALevelToItsEnd) {
