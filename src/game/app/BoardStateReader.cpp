@@ -31,7 +31,10 @@ BoardState BoardStateReader::Read(const LevelScene& scene) {
         if (!board.Contains(exit.Position)) continue;
         int places = 0;
         if (exit.Tile.IsAlive())
-            if (auto* trucks = exit.Tile->GetNode().GetComponent<TruckPlaceManager>()) places = trucks->PlacesPerContainer();
+            if (auto* trucks = exit.Tile->GetNode().GetComponent<TruckPlaceManager>()) {
+                if (trucks->PlacesPerContainer() == 0) trucks->CollectPlaces();  // found on first use otherwise
+                places = trucks->PlacesPerContainer();
+            }
         board.AddExit({exit.Position, exit.ColorType, exit.TargetMoveDirection, places});
     }
     const auto& onBoard = map.MovableObjects();

@@ -27,11 +27,13 @@ public:
         ColorType color = ColorType::Red;
         MoveDirection direction = MoveDirection::None;
         int places = 0;  // per truck container; 0 when unknown
+        bool operator==(const Exit&) const = default;
     };
     struct Vehicle {
         ColorType color = ColorType::Red;
         Engine::Vec2i cell;
         bool onBoard = true;  // false once it has left through an exit
+        bool operator==(const Vehicle&) const = default;
     };
 
     BoardState() = default;
