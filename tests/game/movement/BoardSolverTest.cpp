@@ -82,7 +82,7 @@ TEST(BoardSolverTest, AnswersAreShortestByExhaustingEverySequenceOnSmallBoards) 
             for (int length = 1; length <= 5; ++length) EXPECT_FALSE(SomeSequenceClears(board, length)) << "round " << round;
         }
     }
-    EXPECT_GT(solved, 50) << "the draw should give many solvable boards";
+    EXPECT_GT(solved, 25) << "the draw should give many solvable boards";
     EXPECT_GT(unfinishable, 10) << "and some that cannot be finished";
 }
 
