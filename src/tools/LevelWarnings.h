@@ -22,7 +22,7 @@ struct LevelWarning {
 
 class LevelWarnings {
 public:
-    static constexpr std::size_t kStateBudget = 2'000'000;
+    static constexpr std::size_t kStateBudget = 1'000'000;
 
     static std::vector<LevelWarning> Find(const LevelFile& level);
 };
