@@ -49,30 +49,13 @@ void BM_SolveHardestShippedLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveHardestShippedLevel)->Unit(benchmark::kMillisecond);
 
-// Ten by ten, thirty vehicles of three colours in three bands, exits on
-// three sides, fences that make them queue.
-BoardState TenByTenWithThirtyVehicles() {
-    BoardState board(10, 10, false);
-    board.AddExit({{9, 2}, ColorType::Red, MoveDirection::Up, 10});
-    board.AddExit({{4, 9}, ColorType::Green, MoveDirection::Right, 10});
-    board.AddExit({{0, 6}, ColorType::Blue, MoveDirection::Down, 10});
-    board.AddExit({{7, 0}, ColorType::Red, MoveDirection::Left, 10});
-    for (int column = 1; column < 9; column += 2) board.AddFence({5, column}, Wall::Up);
-    for (int row = 1; row < 9; row += 3) board.AddFence({row, 4}, Wall::Right);
-    board.SetHole({3, 3});
-    board.SetHole({6, 6});
-    int placed = 0;
-    for (int row = 1; row < 9 && placed < 30; ++row)
-        for (int column = 1; column < 9 && placed < 30; ++column) {
-            if (board.IsHole({row, column}) || (row + column) % 2 == 0) continue;
-            board.AddVehicle(static_cast<ColorType>(placed % 3), {row, column});
-            ++placed;
-        }
-    return board;
-}
-
-void BM_SolveTenByTenWithThirtyVehicles(benchmark::State& state) {
-    const BoardState board = TenByTenWithThirtyVehicles();
+// Ten by ten boards with thirty vehicles (bench/levels): one colour that
+// packs into corners, two colours that start apart, and three colours in
+// fenced lanes whose search must see every state to prove the board cannot
+// be cleared.
+void BM_SolveTenByTenWithThirtyVehicles(benchmark::State& state, const char* file) {
+    const BoardState board =
+        BoardState::FromLevel(LevelFileReader::Read(std::string(KESTREL_SOURCE_DIR) + "/bench/levels/" + file));
     BoardSolver::Answer answer;
     for (auto _ : state) {
         answer = BoardSolver::Solve(board);
@@ -83,7 +66,9 @@ void BM_SolveTenByTenWithThirtyVehicles(benchmark::State& state) {
     state.counters["states"] = static_cast<double>(answer.states);
     state.counters["solved"] = answer.verdict == BoardSolver::Verdict::Solved ? 1 : 0;
 }
-BENCHMARK(BM_SolveTenByTenWithThirtyVehicles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveTenByTenWithThirtyVehicles, one_colour, "ten-by-ten-one-colour.json")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveTenByTenWithThirtyVehicles, two_colours, "ten-by-ten-two-colours.json")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveTenByTenWithThirtyVehicles, lanes, "ten-by-ten-lanes.json")->Unit(benchmark::kMillisecond);
 
 constexpr int kGenerateSeeds = 11;
 

@@ -1,6 +1,5 @@
 #include "game/movement/BoardSlide.h"
 
-#include "game/movement/SlideRules.h"
 
 namespace Kestrel {
 
@@ -16,21 +15,23 @@ Engine::Vec2i BoardStepOf(MoveDirection swipe) {
 }
 
 BoardSlide::BoardSlide(const BoardState& layout)
-    : _board(layout), _table(_board.VehicleCount()), _results(static_cast<std::size_t>(_board.VehicleCount())),
+    : _board(layout), _table(_board.VehicleCount()),
+      _rules(_board, _table, {0, 0}, MoveDirection::None, layout.RampExits()), _results(static_cast<std::size_t>(_board.VehicleCount())),
       _exitTaking(static_cast<std::size_t>(_board.VehicleCount()), -1),
-      _moving(static_cast<std::size_t>(_board.VehicleCount()), false) {}
+      _moving(static_cast<std::size_t>(_board.VehicleCount()), 0) {}
 
 bool BoardSlide::Play(MoveDirection swipe) {
     const Engine::Vec2i step = BoardStepOf(swipe);
     const bool ramp = _board.Layout().RampExits();
     _table.NextTurn();
-    SlideRules rules(_board, _table, step, swipe, ramp);
+    _rules.NextTurn(step, swipe);
+    auto& rules = _rules;
     const int count = _board.VehicleCount();
     // Every vehicle is resolved against the board as the swipe found it; only
     // then do they move: first all are lifted, then the staying ones put down.
     for (int vehicle = 1; vehicle <= count; ++vehicle) {
         _exitTaking[vehicle - 1] = -1;
-        _moving[vehicle - 1] = false;
+        _moving[vehicle - 1] = 0;
         if (_board.IsOnBoard(vehicle)) _results[vehicle - 1] = rules.Resolve(vehicle);
     }
     bool changed = false;
@@ -44,7 +45,7 @@ bool BoardSlide::Play(MoveDirection swipe) {
             changed = true;
         } else if (result.Target != _board.PositionOf(vehicle)) {
             _board.TakeOff(vehicle);
-            _moving[vehicle - 1] = true;
+            _moving[vehicle - 1] = 1;
             changed = true;
         }
     }

@@ -5,6 +5,7 @@
 // the vehicles they accept. One BoardSlide keeps its buffers between swipes,
 // so playing a swipe allocates nothing (beyond the rules' stack for trains).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vec2i.h"
@@ -12,6 +13,7 @@
 #include "game/board/MoveDirection.h"
 #include "game/movement/CompactSlideBoard.h"
 #include "game/movement/SlideResultTable.h"
+#include "game/movement/SlideRules.h"
 
 namespace Kestrel {
 
@@ -35,9 +37,10 @@ public:
 private:
     CompactSlideBoard _board;
     SlideResultTable<CompactSlideBoard::Result> _table;
+    SlideRules<CompactSlideBoard, SlideResultTable<CompactSlideBoard::Result>> _rules;
     std::vector<CompactSlideBoard::Result> _results;
     std::vector<int> _exitTaking;
-    std::vector<bool> _moving;
+    std::vector<std::uint8_t> _moving;
 };
 
 // Plays one swipe on the board itself: vehicles move or leave (onBoard turns

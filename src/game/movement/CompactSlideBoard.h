@@ -6,6 +6,7 @@
 // (SlideRules). Vehicles are numbered from 1 in the order of the board's
 // vehicles on board; 0 is none. Every query is O(1).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vec2i.h"
@@ -40,11 +41,22 @@ public:
     const BoardState& Layout() const { return _layout; }
     int VehicleCount() const { return static_cast<int>(_cells.size()); }
     ColorType ColorOf(Vehicle vehicle) const { return _colors[vehicle - 1]; }
-    bool IsOnBoard(Vehicle vehicle) const { return _onBoard[vehicle - 1]; }
+    bool IsOnBoard(Vehicle vehicle) const { return _onBoard[vehicle - 1] != 0; }
     // Moves a vehicle on the board (or back onto it).
-    void MoveTo(Vehicle vehicle, Engine::Vec2i cell);
+    void MoveTo(Vehicle vehicle, Engine::Vec2i cell) {
+        TakeOff(vehicle);
+        _cells[vehicle - 1] = cell;
+        if (!Contains(cell)) return;
+        _onBoard[vehicle - 1] = 1;
+        _occupant[static_cast<std::size_t>(_layout.IndexOf(cell))] = vehicle;
+    }
     // The vehicle is lifted off the board; its last cell is kept for reports.
-    void TakeOff(Vehicle vehicle);
+    void TakeOff(Vehicle vehicle) {
+        if (!_onBoard[vehicle - 1]) return;
+        _onBoard[vehicle - 1] = 0;
+        Vehicle& occupant = _occupant[static_cast<std::size_t>(_layout.IndexOf(_cells[vehicle - 1]))];
+        if (occupant == vehicle) occupant = 0;
+    }
     // The vehicle leaves the board at `cell` (where the exit took it).
     void Leave(Vehicle vehicle, Engine::Vec2i cell) {
         TakeOff(vehicle);
@@ -77,7 +89,7 @@ private:
     const BoardState& _layout;
     std::vector<Engine::Vec2i> _cells;
     std::vector<ColorType> _colors;
-    std::vector<bool> _onBoard;
+    std::vector<std::uint8_t> _onBoard;
     std::vector<Vehicle> _occupant;  // per cell
 };
 
