@@ -49,6 +49,30 @@ void BM_SolveHardestShippedLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveHardestShippedLevel)->Unit(benchmark::kMillisecond);
 
+// The hint's worst case on shipped levels: a search from any board a player
+// can reach sees at most every state reachable from the start, so the level
+// with the most reachable states bounds the time a hint can take.
+void BM_HintWorstCaseOnShippedLevels(benchmark::State& state) {
+    BoardState worst;
+    std::size_t most = 0;
+    std::string name;
+    BoardSolver::Options all;
+    all.exploreAll = true;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(KESTREL_SOURCE_DIR) + "/content/levels")) {
+        if (entry.path().extension() != ".json") continue;
+        BoardState board = BoardState::FromLevel(LevelFileReader::Read(entry.path()));
+        const std::size_t states = BoardSolver::Solve(board, all).states;
+        if (states <= most) continue;
+        most = states;
+        worst = std::move(board);
+        name = entry.path().filename().string();
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(BoardSolver::Solve(worst, all).states);
+    state.SetLabel(name);
+    state.counters["reachable_states"] = static_cast<double>(most);
+}
+BENCHMARK(BM_HintWorstCaseOnShippedLevels)->Unit(benchmark::kMillisecond);
+
 // Ten by ten boards with thirty vehicles (bench/levels): one colour that
 // packs into corners, two colours that start apart, and three colours in
 // fenced lanes whose search must see every state to prove the board cannot

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,7 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Examples, SimSolvesTheExamples,
                                            Solution{"57-mountain-pass.json", "RDLDRULRDLRULDLRUL"},
                                            Solution{"58-grand-depot.json", "DULDRDLULDLURULDLU"},
                                            Solution{"59-long-haul.json", "RDLURDLURUDLURDLRDL"},
-                                           Solution{"60-last-delivery.json", "RURDULDLURDRULDRULDRU"}));
+                                           Solution{"60-last-delivery.json", "RURDULDLURDRULDRULDRU"}),
+                         [](const ::testing::TestParamInfo<Solution>& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST_F(SimCommandTest, PrintsTheReportInTheDocumentedForm) {
     auto result = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes UR");

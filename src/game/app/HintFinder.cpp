@@ -1,44 +1,91 @@
 #include "game/app/HintFinder.h"
 
+#include <limits>
+
 #include "engine/data/EnumNames.h"
 #include "game/app/BoardStateReader.h"
 #include "game/movement/BoardSolver.h"
 
 namespace Kestrel {
 
-HintFinder::Hint HintFinder::Find(const LevelScene& scene) { return Find(BoardStateReader::Read(scene)); }
+namespace {
 
-HintFinder::Hint HintFinder::Find(const BoardState& board) {
-    Hint hint;
-    if (board.IsCleared()) {
-        hint.kind = Kind::Cleared;
-        hint.message = "The board is clear";
-        return hint;
-    }
-    BoardSolver::Options options;
-    options.maxStates = kStateBudget;
-    const BoardSolver::Answer answer = BoardSolver::Solve(board, options);
+HintFinder::Hint HintOf(const BoardSolver::Answer& answer) {
+    HintFinder::Hint hint;
     switch (answer.verdict) {
         case BoardSolver::Verdict::Solved: {
-            hint.kind = Kind::Swipe;
+            if (answer.swipes.empty()) {
+                hint.kind = HintFinder::Kind::Cleared;
+                hint.message = "The board is clear";
+                break;
+            }
+            hint.kind = HintFinder::Kind::Swipe;
             hint.swipe = answer.swipes.front();
             hint.swipesLeft = static_cast<int>(answer.swipes.size());
-            const std::string_view name = Engine::EnumName(hint.swipe);
-            hint.message = std::string("Hint: swipe ").append(name).append(" (")
-                               .append(std::to_string(hint.swipesLeft)).append(hint.swipesLeft == 1 ? " swipe" : " swipes")
+            hint.message = std::string("Hint: swipe ")
+                               .append(Engine::EnumName(hint.swipe))
+                               .append(" (")
+                               .append(std::to_string(hint.swipesLeft))
+                               .append(hint.swipesLeft == 1 ? " swipe" : " swipes")
                                .append(" to go)");
             break;
         }
         case BoardSolver::Verdict::CannotBeFinished:
-            hint.kind = Kind::Restart;
-            hint.message = "This board can no longer be cleared: restart the level";
+            hint.kind = HintFinder::Kind::Restart;
+            hint.message = "This board can no longer be cleared: press r to restart the level";
             break;
         case BoardSolver::Verdict::OutOfBudget:
-            hint.kind = Kind::TooLarge;
+            hint.kind = HintFinder::Kind::TooLarge;
             hint.message = "No hint for this board";
             break;
     }
     return hint;
 }
+
+BoardSolver::Options HintOptions() {
+    BoardSolver::Options options;
+    options.maxStates = HintFinder::kStateBudget;
+    return options;
+}
+
+}  // namespace
+
+HintFinder::HintFinder() = default;
+HintFinder::~HintFinder() = default;
+
+void HintFinder::Start(const BoardState& board) {
+    _ready.reset();
+    _search.reset();
+    if (board.IsCleared()) {
+        _ready = Hint{Kind::Cleared, MoveDirection::None, 0, "The board is clear"};
+        return;
+    }
+    _search = std::make_unique<BoardSearch>(board, HintOptions());
+}
+
+void HintFinder::Start(const LevelScene& scene) { Start(BoardStateReader::Read(scene)); }
+
+bool HintFinder::IsSearching() const { return _search != nullptr || _ready.has_value(); }
+
+std::optional<HintFinder::Hint> HintFinder::Step() {
+    if (_ready) {
+        std::optional<Hint> hint = std::move(_ready);
+        _ready.reset();
+        return hint;
+    }
+    if (!_search || !_search->Step(kExpansionsPerFrame)) return std::nullopt;
+    Hint hint = HintOf(_search->Result());
+    _search.reset();
+    return hint;
+}
+
+HintFinder::Hint HintFinder::Find(const BoardState& board) {
+    HintFinder finder;
+    finder.Start(board);
+    for (;;)
+        if (std::optional<Hint> hint = finder.Step()) return *hint;
+}
+
+HintFinder::Hint HintFinder::Find(const LevelScene& scene) { return Find(BoardStateReader::Read(scene)); }
 
 }  // namespace Kestrel

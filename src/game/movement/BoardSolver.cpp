@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <type_traits>
+#include <variant>
 
 #include "game/movement/BoardSlide.h"
 
@@ -30,49 +32,71 @@ public:
         _scratch.resize(_width);
     }
 
-    BoardSolver::Answer Run() {
+    // Puts the start in; answers true when that already settles it.
+    bool Begin() {
         for (int v = 1; v <= _slide.Board().VehicleCount(); ++v)
             _scratch[static_cast<std::size_t>(v - 1)] = Encode(_slide.Board().PositionOf(v));
         Canonical(_scratch.data());
         Insert(_scratch.data(), NoParent, MoveDirection::None);
-        if (IsEmpty(_scratch.data())) return Finish(0);
-
-        std::vector<T> current(_width);
-        for (std::size_t id = 0; id < _parents.size(); ++id) {
-            std::memcpy(current.data(), StateAt(id), _width * sizeof(T));
-            for (MoveDirection swipe : BoardSolver::Swipes) {
-                Load(current.data());
-                if (!_slide.Play(swipe)) continue;
-                for (int v = 1; v <= _slide.Board().VehicleCount(); ++v) {
-                    const auto i = static_cast<std::size_t>(v - 1);
-                    const int exit = _slide.ExitTaking(v);
-                    if (exit >= 0) _answer.exitsUsed[static_cast<std::size_t>(exit)] = true;
-                    _scratch[i] = _slide.Board().IsOnBoard(v) ? Encode(_slide.Board().PositionOf(v)) : Gone;
-                }
-                Canonical(_scratch.data());
-                const std::size_t before = _parents.size();
-                const std::size_t found = Insert(_scratch.data(), id, swipe);
-                if (found < before) continue;  // seen already
-                if (IsEmpty(_scratch.data()) && _solution == NoParent) {
-                    _solution = found;
-                    if (!_options.exploreAll) return Finish(found);
-                }
-                if (_parents.size() >= _options.maxStates) {
-                    BoardSolver::Answer answer = _solution != NoParent ? Finish(_solution) : std::move(_answer);
-                    if (_solution == NoParent) answer.verdict = BoardSolver::Verdict::OutOfBudget;
-                    answer.states = _parents.size();
-                    if (_solution != NoParent) answer.exitsUsed.clear();  // incomplete knowledge
-                    return answer;
-                }
-            }
-        }
-        if (_solution != NoParent) return Finish(_solution);
-        _answer.verdict = BoardSolver::Verdict::CannotBeFinished;
-        _answer.states = _parents.size();
-        return std::move(_answer);
+        _current.resize(_width);
+        if (IsEmpty(_scratch.data())) Settle(Finish(0));
+        return _done;
     }
 
+    // Expands at most `expansions` more states, in breadth-first order;
+    // answers true once the answer is settled.
+    bool Step(std::size_t expansions) {
+        for (std::size_t n = 0; n < expansions && !_done && _next < _parents.size(); ++n) Expand(_next++);
+        if (!_done && _next >= _parents.size()) {
+            if (_solution != NoParent) {
+                Settle(Finish(_solution));
+            } else {
+                _answer.verdict = BoardSolver::Verdict::CannotBeFinished;
+                _answer.states = _parents.size();
+                Settle(std::move(_answer));
+            }
+        }
+        return _done;
+    }
+
+    const BoardSolver::Answer& Result() const { return _result; }
+    BoardSolver::Answer TakeResult() { return std::move(_result); }
+
 private:
+    void Expand(std::size_t id) {
+        std::memcpy(_current.data(), StateAt(id), _width * sizeof(T));
+        for (MoveDirection swipe : BoardSolver::Swipes) {
+            Load(_current.data());
+            if (!_slide.Play(swipe)) continue;
+            for (int v = 1; v <= _slide.Board().VehicleCount(); ++v) {
+                const auto i = static_cast<std::size_t>(v - 1);
+                const int exit = _slide.ExitTaking(v);
+                if (exit >= 0) _answer.exitsUsed[static_cast<std::size_t>(exit)] = true;
+                _scratch[i] = _slide.Board().IsOnBoard(v) ? Encode(_slide.Board().PositionOf(v)) : Gone;
+            }
+            Canonical(_scratch.data());
+            const std::size_t before = _parents.size();
+            const std::size_t found = Insert(_scratch.data(), id, swipe);
+            if (found < before) continue;  // seen already
+            if (IsEmpty(_scratch.data()) && _solution == NoParent) {
+                _solution = found;
+                if (!_options.exploreAll) return Settle(Finish(found));
+            }
+            if (_parents.size() >= _options.maxStates) {
+                BoardSolver::Answer answer = _solution != NoParent ? Finish(_solution) : std::move(_answer);
+                if (_solution == NoParent) answer.verdict = BoardSolver::Verdict::OutOfBudget;
+                answer.states = _parents.size();
+                if (_solution != NoParent) answer.exitsUsed.clear();  // incomplete knowledge
+                return Settle(std::move(answer));
+            }
+        }
+    }
+
+    void Settle(BoardSolver::Answer answer) {
+        _result = std::move(answer);
+        _done = true;
+    }
+
     static constexpr std::size_t NoParent = std::numeric_limits<std::size_t>::max();
     struct Group {
         int color;
@@ -94,8 +118,16 @@ private:
 
     T Encode(Engine::Vec2i cell) const { return static_cast<T>(_layout.IndexOf(cell)); }
 
+    // Insertion sort: a swipe keeps most of a colour's cells in order.
     void Canonical(T* state) const {
-        for (const Group& g : _groups) std::sort(state + g.begin, state + g.end);
+        for (const Group& g : _groups) {
+            for (int i = g.begin + 1; i < g.end; ++i) {
+                const T cell = state[i];
+                int j = i;
+                for (; j > g.begin && state[j - 1] > cell; --j) state[j] = state[j - 1];
+                state[j] = cell;
+            }
+        }
     }
     bool IsEmpty(const T* state) const {
         return std::all_of(state, state + _width, [](T cell) { return cell == Gone; });
@@ -175,17 +207,68 @@ private:
     std::vector<std::uint32_t> _hashes;
     std::vector<std::uint32_t> _slots;
     std::size_t _solution = NoParent;
+    std::size_t _next = 0;  // the next state to expand
+    std::vector<T> _current;
+    bool _done = false;
     BoardSolver::Answer _answer;
+    BoardSolver::Answer _result;
 };
 
 }  // namespace
 
+struct BoardSearch::Impl {
+    Impl(const BoardState& board, const BoardSolver::Options& options) : options(options) {
+        if (board.CellCount() < std::numeric_limits<std::uint8_t>::max())
+            search.emplace<Search<std::uint8_t>>(board, this->options);
+        else
+            search.emplace<Search<std::uint16_t>>(board, this->options);
+        done = std::visit(
+            [](auto& s) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(s)>, std::monostate>) return true;
+                else return s.Begin();
+            },
+            search);
+    }
+    BoardSolver::Options options;
+    std::variant<std::monostate, Search<std::uint8_t>, Search<std::uint16_t>> search;
+    bool done = false;
+};
+
+BoardSearch::BoardSearch(const BoardState& board, const BoardSolver::Options& options)
+    : _impl(std::make_unique<Impl>(board, options)) {}
+
+BoardSearch::~BoardSearch() = default;
+
+bool BoardSearch::Step(std::size_t expansions) {
+    if (!_impl->done)
+        _impl->done = std::visit(
+            [expansions](auto& s) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(s)>, std::monostate>) return true;
+                else return s.Step(expansions);
+            },
+            _impl->search);
+    return _impl->done;
+}
+
+bool BoardSearch::IsDone() const { return _impl->done; }
+
+const BoardSolver::Answer& BoardSearch::Result() const {
+    static const BoardSolver::Answer none;
+    return std::visit(
+        [](const auto& s) -> const BoardSolver::Answer& {
+            if constexpr (std::is_same_v<std::decay_t<decltype(s)>, std::monostate>) return none;
+            else return s.Result();
+        },
+        _impl->search);
+}
+
 BoardSolver::Answer BoardSolver::Solve(const BoardState& board) { return Solve(board, Options{}); }
 
 BoardSolver::Answer BoardSolver::Solve(const BoardState& board, const Options& options) {
-    if (board.CellCount() < std::numeric_limits<std::uint8_t>::max())
-        return Search<std::uint8_t>(board, options).Run();
-    return Search<std::uint16_t>(board, options).Run();
+    BoardSearch search(board, options);
+    while (!search.Step(std::numeric_limits<std::size_t>::max())) {
+    }
+    return search.Result();
 }
 
 char SwipeLetter(MoveDirection swipe) {

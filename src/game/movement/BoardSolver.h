@@ -9,6 +9,7 @@
 // the encoding plus about 13 bytes; time per state is four swipes.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "game/board/BoardState.h"
@@ -44,6 +45,26 @@ public:
 
     static Answer Solve(const BoardState& board);
     static Answer Solve(const BoardState& board, const Options& options);
+};
+
+// The same search taken a slice at a time, so a game can spread it over
+// frames: each Step expands at most the given number of states.
+class BoardSearch {
+public:
+    BoardSearch(const BoardState& board, const BoardSolver::Options& options);
+    ~BoardSearch();
+    BoardSearch(const BoardSearch&) = delete;
+    BoardSearch& operator=(const BoardSearch&) = delete;
+
+    // Answers true once the answer is known (and from then on).
+    bool Step(std::size_t expansions);
+    bool IsDone() const;
+    // Valid once done.
+    const BoardSolver::Answer& Result() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
 };
 
 // A swipe as its letter (U, R, D, L) and back; None for any other letter.

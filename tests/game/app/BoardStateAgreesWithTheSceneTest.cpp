@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -209,6 +210,27 @@ TEST(HintFinderTest, ABoardThatCanNoLongerBeClearedOffersARestart) {
     const HintFinder::Hint hint = HintFinder::Find(board);
     EXPECT_EQ(hint.kind, HintFinder::Kind::Restart);
     EXPECT_NE(hint.message.find("restart"), std::string::npos) << hint.message;
+}
+
+// Stepped a frame at a time, the search answers what the whole search
+// answers, and takes more than one frame on a board that needs it.
+TEST(HintFinderTest, SteppingFrameByFrameGivesTheSameHint) {
+    const LevelFile level = LevelFileReader::Read(std::string(KESTREL_SOURCE_DIR) + "/content/levels/41-gridlock.json");
+    const BoardState board = BoardState::FromLevel(level);
+    HintFinder finder;
+    EXPECT_FALSE(finder.Step()) << "nothing was asked";
+    finder.Start(board);
+    EXPECT_TRUE(finder.IsSearching());
+    int frames = 1;
+    std::optional<HintFinder::Hint> hint;
+    while (!(hint = finder.Step())) ++frames;
+    EXPECT_GT(frames, 1);
+    EXPECT_FALSE(finder.IsSearching());
+    const HintFinder::Hint whole = HintFinder::Find(board);
+    EXPECT_EQ(hint->kind, HintFinder::Kind::Swipe);
+    EXPECT_EQ(hint->swipe, whole.swipe);
+    EXPECT_EQ(hint->swipesLeft, whole.swipesLeft);
+    EXPECT_EQ(hint->message, whole.message);
 }
 
 }  // namespace
