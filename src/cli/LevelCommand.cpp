@@ -6,6 +6,7 @@
 
 #include "Command.h"
 #include "LevelPicture.h"
+#include "PrintableText.h"
 #include "game/board/BoardState.h"
 #include "game/board/LevelFileReader.h"
 #include "game/movement/BoardSolver.h"
@@ -25,8 +26,11 @@ constexpr const char* Usage =
 // Beyond this many board states `solve` gives up rather than use gigabytes.
 constexpr std::size_t kSolveStateBudget = 10'000'000;
 
+// A file was refused, as `sim` says of a level it cannot play.
+constexpr int kRefusedStatus = 2;
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "kestrel level: %s\nUsage: kestrel %s\n", message.c_str(), Usage);
+    std::fprintf(stderr, "kestrel level: %s\nUsage: kestrel %s\n", PrintableText(message).c_str(), Usage);
     return 2;
 }
 
@@ -38,21 +42,25 @@ std::string Letters(const std::vector<MoveDirection>& swipes) {
 
 // One line per file, in the order given, so a designer can check a whole
 // folder and read the verdicts top to bottom; warnings follow their file.
+// File names and ids come from outside, so every line is printed with its
+// control characters shown.
 int Check(const std::vector<std::string>& files) {
     int status = 0;
     for (const auto& file : files) {
         try {
             const LevelFile level = LevelFileReader::Read(file);
-            std::printf("%s: ok\n", file.c_str());
+            std::printf("%s
+", PrintableText(file + ": ok").c_str());
             for (const Tools::LevelWarning& warning : Tools::LevelWarnings::Find(level)) {
                 std::string line = file;
                 if (!warning.place.empty()) line.append(": ").append(warning.place);
                 line.append(": warning: ").append(warning.text);
-                std::printf("%s\n", line.c_str());
+                std::printf("%s
+", PrintableText(line).c_str());
             }
         } catch (const LevelFileError& error) {
-            std::printf("%s\n", error.what());
-            status = 1;
+            std::printf("%s\n", PrintableText(error.what()).c_str());
+            status = kRefusedStatus;
         }
     }
     return status;
@@ -65,8 +73,8 @@ int Solve(const std::vector<std::string>& files) {
         try {
             level = LevelFileReader::Read(file);
         } catch (const LevelFileError& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            status = 2;
+            std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
+            status = kRefusedStatus;
             continue;
         }
         BoardSolver::Options options;
@@ -74,15 +82,15 @@ int Solve(const std::vector<std::string>& files) {
         const BoardSolver::Answer answer = BoardSolver::Solve(BoardState::FromLevel(level), options);
         switch (answer.verdict) {
             case BoardSolver::Verdict::Solved:
-                std::printf("%s: %s (%zu swipes, %zu states)\n", file.c_str(), Letters(answer.swipes).c_str(),
-                            answer.swipes.size(), answer.states);
+                std::printf("%s: %s (%zu swipes, %zu states)\n", PrintableText(file).c_str(),
+                            Letters(answer.swipes).c_str(), answer.swipes.size(), answer.states);
                 break;
             case BoardSolver::Verdict::CannotBeFinished:
-                std::printf("%s: cannot be finished (%zu states)\n", file.c_str(), answer.states);
+                std::printf("%s: cannot be finished (%zu states)\n", PrintableText(file).c_str(), answer.states);
                 status = std::max(status, 1);
                 break;
             case BoardSolver::Verdict::OutOfBudget:
-                std::printf("%s: no answer within %zu states\n", file.c_str(), answer.states);
+                std::printf("%s: no answer within %zu states\n", PrintableText(file).c_str(), answer.states);
                 status = std::max(status, 1);
                 break;
         }
@@ -107,7 +115,7 @@ int Render(const std::vector<std::string>& args) {
     try {
         level = LevelFileReader::Read(*file);
     } catch (const LevelFileError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
         return 2;
     }
     if (!png) {
@@ -118,7 +126,8 @@ int Render(const std::vector<std::string>& args) {
     const std::vector<std::uint8_t> bytes = LevelPicture::Png(level).EncodePng(&error);
     std::ofstream out(*png, std::ios::binary);
     if (bytes.empty() || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        std::fprintf(stderr, "kestrel level: cannot write %s%s%s\n", png->c_str(), error.empty() ? "" : ": ", error.c_str());
+        std::fprintf(stderr, "kestrel level: cannot write %s%s%s\n", PrintableText(*png).c_str(), error.empty() ? "" : ": ",
+                     error.c_str());
         return 1;
     }
     return 0;
@@ -131,14 +140,14 @@ int Curve(const std::vector<std::string>& files) {
         try {
             level = LevelFileReader::Read(file);
         } catch (const LevelFileError& error) {
-            std::fprintf(stderr, "%s\n", error.what());
+            std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
             return 2;
         }
         BoardSolver::Options options;
         options.maxStates = kSolveStateBudget;
         const BoardSolver::Answer answer = BoardSolver::Solve(BoardState::FromLevel(level), options);
         if (answer.verdict != BoardSolver::Verdict::Solved) {
-            std::fprintf(stderr, "kestrel level: %s has no solution to chart\n", file.c_str());
+            std::fprintf(stderr, "kestrel level: %s has no solution to chart\n", PrintableText(file).c_str());
             return 1;
         }
         levels.push_back({level.name, static_cast<int>(answer.swipes.size())});
