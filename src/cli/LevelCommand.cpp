@@ -49,14 +49,12 @@ int Check(const std::vector<std::string>& files) {
     for (const auto& file : files) {
         try {
             const LevelFile level = LevelFileReader::Read(file);
-            std::printf("%s
-", PrintableText(file + ": ok").c_str());
+            std::printf("%s\n", PrintableText(file + ": ok").c_str());
             for (const Tools::LevelWarning& warning : Tools::LevelWarnings::Find(level)) {
                 std::string line = file;
                 if (!warning.place.empty()) line.append(": ").append(warning.place);
                 line.append(": warning: ").append(warning.text);
-                std::printf("%s
-", PrintableText(line).c_str());
+                std::printf("%s\n", PrintableText(line).c_str());
             }
         } catch (const LevelFileError& error) {
             std::printf("%s\n", PrintableText(error.what()).c_str());
