@@ -221,11 +221,11 @@ protected:
 };
 
 TEST_F(SimSwipesFileTest, AFileOrStandardInputPlaysLikeTheSameLettersOnTheCommandLine) {
-    const auto expected = KestrelProcess::Run("sim " + Example("02-fences-and-a-train.json") + " --swipes URDLURU");
+    const auto expected = KestrelProcess::Run("sim " + Example("18-fences-and-a-train.json") + " --swipes URDLURU");
     ASSERT_EQ(expected.exitCode, 0) << expected.err;
     const std::string file = WriteSwipes("U R D\n\tL U\r\nR\n\nU\n");
     for (const std::string& source : {"--swipes-file '" + file + "'", "--swipes-file - <'" + file + "'"}) {
-        auto result = KestrelProcess::Run("sim " + Example("02-fences-and-a-train.json") + " " + source);
+        auto result = KestrelProcess::Run("sim " + Example("18-fences-and-a-train.json") + " " + source);
         EXPECT_EQ(result.exitCode, 0) << source << ": " << result.err;
         EXPECT_EQ(result.out, expected.out) << source;
         EXPECT_EQ(result.err, "") << source;

@@ -49,7 +49,7 @@ class TerminalGameTest : public ::testing::Test {
 protected:
     TerminalGameTest()
         : game(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json"),
-                          LevelFileReader::Read(kContent + "/levels/02-fences-and-a-train.json")}) {}
+                          LevelFileReader::Read(kContent + "/levels/18-fences-and-a-train.json")}) {}
 
     void SetUp() override { ASSERT_TRUE(game.Start()) << game.Failure(); }
 
