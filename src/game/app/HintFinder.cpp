@@ -24,15 +24,14 @@ HintFinder::Hint HintOf(const BoardSolver::Answer& answer) {
             hint.swipesLeft = static_cast<int>(answer.swipes.size());
             hint.message = std::string("Hint: swipe ")
                                .append(Engine::EnumName(hint.swipe))
-                               .append(" (")
+                               .append(", ")
                                .append(std::to_string(hint.swipesLeft))
-                               .append(hint.swipesLeft == 1 ? " swipe" : " swipes")
-                               .append(" to go)");
+                               .append(" to go");
             break;
         }
         case BoardSolver::Verdict::CannotBeFinished:
             hint.kind = HintFinder::Kind::Restart;
-            hint.message = "This board can no longer be cleared: press r to restart the level";
+            hint.message = "This board can no longer be cleared: restart the level";
             break;
         case BoardSolver::Verdict::OutOfBudget:
             hint.kind = HintFinder::Kind::TooLarge;
@@ -64,6 +63,11 @@ void HintFinder::Start(const BoardState& board) {
 }
 
 void HintFinder::Start(const LevelScene& scene) { Start(BoardStateReader::Read(scene)); }
+
+void HintFinder::Cancel() {
+    _search.reset();
+    _ready.reset();
+}
 
 bool HintFinder::IsSearching() const { return _search != nullptr || _ready.has_value(); }
 

@@ -46,6 +46,8 @@ public:
     void Start(const BoardState& board);
     void Start(const LevelScene& scene);
     bool IsSearching() const;
+    // Drops the search (the board changed, or the level was left).
+    void Cancel();
     // One frame's share of the search: the hint once it is known, and
     // nothing while the search goes on (or when none was started).
     std::optional<Hint> Step();

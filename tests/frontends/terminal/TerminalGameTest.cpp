@@ -121,5 +121,22 @@ TEST_F(TerminalGameTest, KeysSwipeAndTheTurnCountFollowsTheSession) {
     EXPECT_EQ(game.CurrentLevel(), 1u);
 }
 
+// h shows the next swipe of a shortest solution; following the hints plays
+// the level to its end, and a swipe clears the hint it answered.
+TEST_F(TerminalGameTest, TheHintKeyShowsTheNextSwipeAndFollowingItFinishesTheLevel) {
+    FakeScreen screen(80, 24);
+    ASSERT_TRUE(FramesUntil(screen, "Your move")) << screen.text;
+    screen.keys = {'h'};
+    ASSERT_TRUE(FramesUntil(screen, "Hint: swipe Up, 2 to go")) << screen.text;
+    screen.keys = {KEY_UP};
+    ASSERT_TRUE(FramesUntil(screen, "Sliding...")) << screen.text;
+    EXPECT_EQ(screen.text.find("Hint:"), std::string::npos) << "the swipe clears the hint\n" << screen.text;
+    ASSERT_TRUE(FramesUntil(screen, "Your move")) << screen.text;
+    screen.keys = {'h'};
+    ASSERT_TRUE(FramesUntil(screen, "Hint: swipe Right, 1 to go")) << screen.text;
+    screen.keys = {KEY_RIGHT};
+    ASSERT_TRUE(FramesUntil(screen, "Level complete")) << screen.text;
+}
+
 }  // namespace
 }  // namespace Kestrel::Frontends
