@@ -93,5 +93,17 @@ TEST_F(ShippedLevelsTest, EveryLevelHasANameAndItsOwnQuickTuning) {
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "two levels share a name";
 }
 
+// docs/levels.md shows the curve of the levels as they are: redraw it with
+// `./run level curve content/levels/*.json > docs/levels-curve.svg`.
+TEST_F(ShippedLevelsTest, TheCurveInTheDocsIsTheCurveOfTheShippedLevels) {
+    std::string files;
+    for (const Solved& level : solved) files += " '" + level.file + "'";
+    auto result = KestrelProcess::Run("level curve" + files);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::ifstream in(std::string(KESTREL_SOURCE_DIR) + "/docs/levels-curve.svg");
+    const std::string committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(result.out, committed);
+}
+
 }  // namespace
 }  // namespace Kestrel::Testing
