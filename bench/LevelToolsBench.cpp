@@ -1,7 +1,8 @@
 // The level tools' speed goals: solving the hardest shipped level (the one
 // whose search sees the most states) under 10 ms, a 10 x 10 board with 30
 // vehicles under 100 ms, and generating a 6 x 6 level that needs 8 swipes
-// under a second (the median over seeds, counter median_s).
+// under a second (the median over seeds, counter median_s). Also what a
+// hint costs a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/HintFinder.h"
 #include "game/board/BoardState.h"
 #include "game/board/LevelFileReader.h"
 #include "game/movement/BoardSolver.h"
@@ -49,29 +51,28 @@ void BM_SolveHardestShippedLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveHardestShippedLevel)->Unit(benchmark::kMillisecond);
 
-// The hint's worst case on shipped levels: a search from any board a player
-// can reach sees at most every state reachable from the start, so the level
-// with the most reachable states bounds the time a hint can take.
-void BM_HintWorstCaseOnShippedLevels(benchmark::State& state) {
-    BoardState worst;
-    std::size_t most = 0;
+// What a hint costs a frame: one Step of the search (HintFinder's
+// expansions per frame) on the shipped level with the most vehicles, where
+// an expansion costs the most. Searches that end are started again.
+void BM_HintStepPerFrame(benchmark::State& state) {
+    BoardState busiest;
     std::string name;
-    BoardSolver::Options all;
-    all.exploreAll = true;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(KESTREL_SOURCE_DIR) + "/content/levels")) {
         if (entry.path().extension() != ".json") continue;
         BoardState board = BoardState::FromLevel(LevelFileReader::Read(entry.path()));
-        const std::size_t states = BoardSolver::Solve(board, all).states;
-        if (states <= most) continue;
-        most = states;
-        worst = std::move(board);
+        if (board.Vehicles().size() <= busiest.Vehicles().size()) continue;
+        busiest = std::move(board);
         name = entry.path().filename().string();
     }
-    for (auto _ : state) benchmark::DoNotOptimize(BoardSolver::Solve(worst, all).states);
+    HintFinder finder;
+    for (auto _ : state) {
+        if (!finder.IsSearching()) finder.Start(busiest);
+        benchmark::DoNotOptimize(finder.Step());
+    }
     state.SetLabel(name);
-    state.counters["reachable_states"] = static_cast<double>(most);
+    state.counters["vehicles"] = static_cast<double>(busiest.Vehicles().size());
 }
-BENCHMARK(BM_HintWorstCaseOnShippedLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintStepPerFrame)->Unit(benchmark::kMillisecond);
 
 // Ten by ten boards with thirty vehicles (bench/levels): one colour that
 // packs into corners, two colours that start apart, and three colours in
