@@ -10,8 +10,10 @@ namespace Kestrel::Tools {
 
 namespace {
 
+// Built by appending: GCC 12's optimised builds misread `"[" + std::string` as an overlapping copy.
 std::string Cell(const Engine::Vec2i& cell) {
-    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+    std::string text = "[";
+    return text.append(std::to_string(cell.x)).append(", ").append(std::to_string(cell.y)).append("]");
 }
 
 std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
