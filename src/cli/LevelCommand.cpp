@@ -19,7 +19,7 @@ namespace Kestrel::Cli {
 
 namespace {
 
-constexpr const char* Usage =
+constexpr const char* kUsage =
     "level check FILE... | solve FILE... | render FILE [--png OUT] | curve FILE... | "
     "generate --rows R --columns C --colors K --vehicles N --min-swipes S --seed X";
 
@@ -30,7 +30,7 @@ constexpr std::size_t kSolveStateBudget = 10'000'000;
 constexpr int kRefusedStatus = 2;
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "kestrel level: %s\nUsage: kestrel %s\n", PrintableText(message).c_str(), Usage);
+    std::fprintf(stderr, "kestrel level: %s\nUsage: kestrel %s\n", PrintableText(message).c_str(), kUsage);
     return 2;
 }
 
@@ -217,7 +217,7 @@ int RunLevel(const std::vector<std::string>& args) {
     return Curve(rest);
 }
 
-CommandRegistration registration{{"level", Usage, "check, solve, draw and make level files", &RunLevel}};
+CommandRegistration registration{{"level", kUsage, "check, solve, draw and make level files", &RunLevel}};
 
 }  // namespace
 

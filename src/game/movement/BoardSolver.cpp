@@ -18,7 +18,7 @@ namespace {
 template <class T>
 class Search {
 public:
-    static constexpr T Gone = std::numeric_limits<T>::max();
+    static constexpr T kGone = std::numeric_limits<T>::max();
 
     Search(const BoardState& board, const BoardSolver::Options& options)
         : _options(options), _layout(Reordered(board)), _slide(_layout) {
@@ -37,7 +37,7 @@ public:
         for (int v = 1; v <= _slide.Board().VehicleCount(); ++v)
             _scratch[static_cast<std::size_t>(v - 1)] = Encode(_slide.Board().PositionOf(v));
         Canonical(_scratch.data());
-        Insert(_scratch.data(), NoParent, MoveDirection::None);
+        Insert(_scratch.data(), kNoParent, MoveDirection::None);
         _current.resize(_width);
         if (IsEmpty(_scratch.data())) Settle(Finish(0));
         return _done;
@@ -48,7 +48,7 @@ public:
     bool Step(std::size_t expansions) {
         for (std::size_t n = 0; n < expansions && !_done && _next < _parents.size(); ++n) Expand(_next++);
         if (!_done && _next >= _parents.size()) {
-            if (_solution != NoParent) {
+            if (_solution != kNoParent) {
                 Settle(Finish(_solution));
             } else {
                 _answer.verdict = BoardSolver::Verdict::CannotBeFinished;
@@ -65,28 +65,28 @@ public:
 private:
     void Expand(std::size_t id) {
         std::memcpy(_current.data(), StateAt(id), _width * sizeof(T));
-        for (MoveDirection swipe : BoardSolver::Swipes) {
+        for (MoveDirection swipe : BoardSolver::kSwipes) {
             Load(_current.data());
             if (!_slide.Play(swipe)) continue;
             for (int v = 1; v <= _slide.Board().VehicleCount(); ++v) {
                 const auto i = static_cast<std::size_t>(v - 1);
                 const int exit = _slide.ExitTaking(v);
                 if (exit >= 0) _answer.exitsUsed[static_cast<std::size_t>(exit)] = true;
-                _scratch[i] = _slide.Board().IsOnBoard(v) ? Encode(_slide.Board().PositionOf(v)) : Gone;
+                _scratch[i] = _slide.Board().IsOnBoard(v) ? Encode(_slide.Board().PositionOf(v)) : kGone;
             }
             Canonical(_scratch.data());
             const std::size_t before = _parents.size();
             const std::size_t found = Insert(_scratch.data(), id, swipe);
             if (found < before) continue;  // seen already
-            if (IsEmpty(_scratch.data()) && _solution == NoParent) {
+            if (IsEmpty(_scratch.data()) && _solution == kNoParent) {
                 _solution = found;
                 if (!_options.exploreAll) return Settle(Finish(found));
             }
             if (_parents.size() >= _options.maxStates) {
-                BoardSolver::Answer answer = _solution != NoParent ? Finish(_solution) : std::move(_answer);
-                if (_solution == NoParent) answer.verdict = BoardSolver::Verdict::OutOfBudget;
+                BoardSolver::Answer answer = _solution != kNoParent ? Finish(_solution) : std::move(_answer);
+                if (_solution == kNoParent) answer.verdict = BoardSolver::Verdict::OutOfBudget;
                 answer.states = _parents.size();
-                if (_solution != NoParent) answer.exitsUsed.clear();  // incomplete knowledge
+                if (_solution != kNoParent) answer.exitsUsed.clear();  // incomplete knowledge
                 return Settle(std::move(answer));
             }
         }
@@ -97,7 +97,7 @@ private:
         _done = true;
     }
 
-    static constexpr std::size_t NoParent = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kNoParent = std::numeric_limits<std::size_t>::max();
     struct Group {
         int color;
         int begin;
@@ -130,7 +130,7 @@ private:
         }
     }
     bool IsEmpty(const T* state) const {
-        return std::all_of(state, state + _width, [](T cell) { return cell == Gone; });
+        return std::all_of(state, state + _width, [](T cell) { return cell == kGone; });
     }
     const T* StateAt(std::size_t id) const { return _arena.data() + id * _width; }
 
@@ -139,7 +139,7 @@ private:
         for (int v = 1; v <= board.VehicleCount(); ++v) board.TakeOff(v);
         for (int v = 1; v <= board.VehicleCount(); ++v) {
             const T cell = state[v - 1];
-            if (cell != Gone) board.MoveTo(v, _layout.CellOf(cell));
+            if (cell != kGone) board.MoveTo(v, _layout.CellOf(cell));
         }
     }
 
@@ -190,7 +190,7 @@ private:
     BoardSolver::Answer Finish(std::size_t solution) {
         _answer.verdict = BoardSolver::Verdict::Solved;
         _answer.states = _parents.size();
-        for (std::size_t id = solution; _parents[id] != NoParent; id = _parents[id]) _answer.swipes.push_back(_swipes[id]);
+        for (std::size_t id = solution; _parents[id] != kNoParent; id = _parents[id]) _answer.swipes.push_back(_swipes[id]);
         std::reverse(_answer.swipes.begin(), _answer.swipes.end());
         return std::move(_answer);
     }
@@ -206,7 +206,7 @@ private:
     std::vector<MoveDirection> _swipes;
     std::vector<std::uint32_t> _hashes;
     std::vector<std::uint32_t> _slots;
-    std::size_t _solution = NoParent;
+    std::size_t _solution = kNoParent;
     std::size_t _next = 0;  // the next state to expand
     std::vector<T> _current;
     bool _done = false;

@@ -40,7 +40,7 @@ public:
 
     // The order in which swipes are tried; the first shortest solution in
     // this order is the answer, so it is stable across runs.
-    static constexpr MoveDirection Swipes[4] = {MoveDirection::Up, MoveDirection::Right, MoveDirection::Down,
+    static constexpr MoveDirection kSwipes[4] = {MoveDirection::Up, MoveDirection::Right, MoveDirection::Down,
                                                 MoveDirection::Left};
 
     static Answer Solve(const BoardState& board);
