@@ -40,7 +40,7 @@ void WriteList(std::ostringstream& out, const char* key, const List& list, Line 
 
 std::string LevelFileWriter::Write(const LevelFile& level) {
     std::ostringstream out;
-    out << "{\n  \"format\": " << LevelFile::Format << ",\n  \"name\": " << Quoted(level.name) << ",\n  \"rows\": "
+    out << "{\n  \"format\": " << LevelFile::kFormat << ",\n  \"name\": " << Quoted(level.name) << ",\n  \"rows\": "
         << level.rows << ", \"columns\": " << level.columns << ",\n  \"rampExits\": " << (level.rampExits ? "true" : "false");
     if (!level.holes.empty()) {
         out << ",\n  \"holes\": [";

@@ -11,6 +11,7 @@
 #include "engine/data/EnumNames.h"
 #include "game/board/BoardState.h"
 #include "game/board/LevelFileError.h"
+#include "game/board/LevelFileReader.h"
 #include "game/board/LevelFileValidator.h"
 #include "game/movement/BoardSolver.h"
 
@@ -147,7 +148,7 @@ void Finish(LevelFile& level, std::uint64_t seed) {
     level.name = "Generated " + std::to_string(seed);
     std::map<ColorType, int> counts;
     for (auto& vehicle : level.vehicles) vehicle.id = Lower(Engine::EnumName(vehicle.color)) + std::to_string(++counts[vehicle.color]);
-    for (auto& exit : level.exits) exit.places = std::max(1, counts[exit.color]);
+    for (auto& exit : level.exits) exit.places = std::clamp(counts[exit.color], 1, LevelFileReader::kMaxPlaces);
     std::set<std::pair<std::pair<int, int>, int>> seen;
     std::erase_if(level.fences, [&](const LevelFile::Fence& f) {
         Vec2i cell = f.cell;
