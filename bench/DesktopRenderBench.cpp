@@ -1,5 +1,5 @@
-// The time to draw one frame of the largest shipped level in the desktop
-// window at 540 x 960, on whatever OpenGL ES driver the machine has (Mesa's
+// The time to draw one frame of the largest shipped level (most cells, then
+// most vehicles) in the desktop window at 540 x 960, on whatever OpenGL ES driver the machine has (Mesa's
 // software renderer, llvmpipe, without a GPU), and its share of the 16.7 ms
 // a frame has at 60 frames per second.
 
@@ -7,7 +7,9 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "frontends/desktop/DesktopGame.h"
 #include "game/board/LevelFileReader.h"
@@ -18,9 +20,22 @@ using namespace Kestrel;
 
 constexpr double kFrameBudgetSeconds = 1.0 / 60;
 
+LevelFile LargestShippedLevel(const std::string& content) {
+    LevelFile largest;
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/levels")) {
+        if (entry.path().extension() != ".json") continue;
+        LevelFile level = LevelFileReader::Read(entry.path());
+        if (std::make_tuple(level.rows * level.columns, level.vehicles.size()) >
+            std::make_tuple(largest.rows * largest.columns, largest.vehicles.size()))
+            largest = std::move(level);
+    }
+    return largest;
+}
+
 void DrawLargestLevel(benchmark::State& state) {
     const std::string content = std::string(KESTREL_SOURCE_DIR) + "/content";
-    std::vector<LevelFile> levels{LevelFileReader::Read(content + "/levels/11-gridlock.json")};
+    std::vector<LevelFile> levels{LargestShippedLevel(content)};
+    const std::string name = levels.front().name;
     Frontends::DesktopGame game(content, std::move(levels));
     Frontends::GlWindow::Options options;
     options.offscreen = true;
@@ -40,7 +55,7 @@ void DrawLargestLevel(benchmark::State& state) {
     const double perFrame = drawing / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = perFrame * 1000;
     state.counters["share_of_16.7ms"] = perFrame / kFrameBudgetSeconds;
-    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    state.SetLabel(name + " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 BENCHMARK(DrawLargestLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -55,6 +55,8 @@ bool DesktopGame::OpenLevel(std::size_t index) {
     _bannerShownFor = 0;
     _mouseDown = false;
     _pressedButton.reset();
+    _hint.Cancel();
+    _hintText.reset();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     UpdateScreen();
@@ -85,7 +87,17 @@ Engine::Vec2 DesktopGame::ToWindow(const Engine::Vec2& touch) const {
 }
 
 void DesktopGame::Swipe(MoveDirection direction) {
-    if (_session && !_session->IsComplete()) _session->Swipe(direction);
+    if (!_session || _session->IsComplete()) return;
+    _session->Swipe(direction);
+    _hint.Cancel();
+    _hintText.reset();
+}
+
+void DesktopGame::AskForHint() {
+    // The board is read once the turn is over, so the hint fits what stands.
+    if (_session->IsComplete() || _session->IsTurnRunning()) return;
+    _hint.Start(_session->Scene());
+    _hintText = "Looking for a hint...";
 }
 
 int DesktopGame::Run() {
@@ -186,6 +198,7 @@ void DesktopGame::HandleRelease(float windowX, float windowY) {
     if (_hud.ButtonAt(drawn.x, drawn.y) != pressed) return;
     if (pressed == HudButton::Restart) Restart();
     if (pressed == HudButton::Skip) NextLevel();
+    if (pressed == HudButton::Hint) AskForHint();
 }
 
 void DesktopGame::HandleKey(int key) {
@@ -196,6 +209,7 @@ void DesktopGame::HandleKey(int key) {
         case SDLK_RIGHT: case SDLK_d: Swipe(MoveDirection::Right); break;
         case SDLK_r: Restart(); break;
         case SDLK_n: NextLevel(); break;
+        case SDLK_h: AskForHint(); break;
         case SDLK_m: _muted = !_muted; break;
         case SDLK_ESCAPE: case SDLK_q: _quit = true; break;
         default: break;
@@ -205,6 +219,7 @@ void DesktopGame::HandleKey(int key) {
 void DesktopGame::Step(float seconds) {
     _session->Step(seconds);
     if (_audio) _audio->Feed(_session->ActiveScene().Loop().Service<Engine::AudioMixer>(), _muted);
+    if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
     if (!_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
@@ -232,6 +247,7 @@ void DesktopGame::Draw() {
     content.complete = _session->IsComplete();
     content.muted = _muted;
     content.pressed = _pressedButton;
+    content.hint = _hintText;
     _overlay->Begin(width, height);
     Engine::FrameLoop& loop = _session->ActiveScene().Loop();
     const float scale = static_cast<float>(height) / std::max(1, loop.Screen().Height());

@@ -19,6 +19,7 @@
 #include "frontends/desktop/Mat4.h"
 #include "frontends/desktop/SceneGeometryReader.h"
 #include "frontends/desktop/SceneRenderer.h"
+#include "game/app/HintFinder.h"
 #include "game/app/LevelSession.h"
 #include "game/board/LevelFile.h"
 #include "game/board/MoveDirection.h"
@@ -60,6 +61,10 @@ public:
     void Swipe(MoveDirection direction);
     void Restart() { OpenLevel(_current); }
     void NextLevel() { OpenLevel(_current + 1); }
+    // Starts looking for the next swipe of a shortest solution; the hint
+    // is shown once found (the search takes a share of each frame).
+    void AskForHint();
+    const std::optional<std::string>& HintText() const { return _hintText; }
     bool IsMuted() const { return _muted; }
     bool HasQuit() const { return _quit; }
 
@@ -101,6 +106,8 @@ private:
     std::unique_ptr<AudioOutput> _audio;  // none: silent
     SceneGeometryReader _reader;
     FrameGeometry _geometry;
+    HintFinder _hint;
+    std::optional<std::string> _hintText;
     LevelHud _hud;
     Mat4 _viewProjection;
     double _bannerShownFor = 0;

@@ -29,6 +29,8 @@ void LevelHud::Layout(int width, int height) {
     // Above the board, below the label: the celebration stays in sight.
     _banner = {w * 0.16f, h * 0.74f - _unit * 0.4f, w * 0.68f, _unit * 0.8f};
     _footer = {margin, margin * 0.5f, w - 2 * margin, _unit * 0.3f};
+    _hintButton = {w - margin - _unit * 0.8f, margin * 0.5f + _unit * 0.4f, _unit * 0.8f, _unit * 0.8f};
+    _hintText = {margin, _hintButton.y + _unit * 0.15f, _hintButton.x - 1.5f * margin, _unit * 0.5f};
 }
 
 void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content) const {
@@ -39,12 +41,16 @@ void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content) const {
     overlay.Text(label, _label, _unit * 0.48f, kText, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
     overlay.Text(content.levelName, _subtitle, _unit * 0.24f, kText);
 
-    for (HudButton button : {HudButton::Restart, HudButton::Skip}) {
+    for (HudButton button : {HudButton::Restart, HudButton::Skip, HudButton::Hint}) {
         const OverlayRect& area = ButtonArea(button);
+        const char* icon = button == HudButton::Restart ? "\u21BB" : button == HudButton::Skip ? "\u25B6\u2759" : "?";
         overlay.Rect(Offset(area, 0, -shadow * 2), kShadow, area.width / 2);
         overlay.Rect(area, content.pressed == button ? kButtonPressed : kButton, area.width / 2);
-        overlay.Text(button == HudButton::Restart ? "\u21BB" : "\u25B6\u2759", area, _unit * 0.5f, kText,
-                     OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+        overlay.Text(icon, area, area.height * 0.5f, kText, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+    }
+    if (content.hint) {
+        overlay.Rect(_hintText, kButton, _hintText.height / 2);
+        overlay.Text(*content.hint, _hintText, _unit * 0.22f, kText);
     }
     std::string footer = "moves " + std::to_string(content.turns) + "   level " + std::to_string(content.levelNumber) +
                          " of " + std::to_string(content.levelCount);
@@ -59,9 +65,17 @@ void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content) const {
     }
 }
 
+const OverlayRect& LevelHud::ButtonArea(HudButton button) const {
+    switch (button) {
+        case HudButton::Restart: return _restart;
+        case HudButton::Skip: return _skip;
+        default: return _hintButton;
+    }
+}
+
 std::optional<HudButton> LevelHud::ButtonAt(float x, float y) const {
-    if (_restart.Contains(x, y)) return HudButton::Restart;
-    if (_skip.Contains(x, y)) return HudButton::Skip;
+    for (HudButton button : {HudButton::Restart, HudButton::Skip, HudButton::Hint})
+        if (ButtonArea(button).Contains(x, y)) return button;
     return std::nullopt;
 }
 

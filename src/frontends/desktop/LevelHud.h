@@ -1,8 +1,9 @@
 #pragma once
 
-// The level's label and buttons at the top of the desktop window, within
-// the screen's safe area: restart on the left, skip on the right, the
-// level's number and name between them, and the "Level complete" banner.
+// The level's label and buttons of the desktop window: restart on the
+// left, skip on the right, the level's number and name between them at the
+// top; the hint button at the bottom right with the hint beside it; and the
+// "Level complete" banner.
 // Laid out in drawn pixels (origin bottom left, y up) for any window size.
 
 #include <optional>
@@ -12,7 +13,7 @@
 
 namespace Kestrel::Frontends {
 
-enum class HudButton { Restart, Skip };
+enum class HudButton { Restart, Skip, Hint };
 
 struct HudContent {
     int levelNumber = 1;
@@ -21,6 +22,7 @@ struct HudContent {
     int turns = 0;
     bool complete = false;
     bool muted = false;
+    std::optional<std::string> hint;  // the hint finder's message, once asked
     std::optional<HudButton> pressed;
 };
 
@@ -36,10 +38,10 @@ public:
 
     const OverlayRect& LabelArea() const { return _label; }
     const OverlayRect& BannerArea() const { return _banner; }
-    const OverlayRect& ButtonArea(HudButton button) const { return button == HudButton::Restart ? _restart : _skip; }
+    const OverlayRect& ButtonArea(HudButton button) const;
 
 private:
-    OverlayRect _label, _subtitle, _restart, _skip, _banner, _footer;
+    OverlayRect _label, _subtitle, _restart, _skip, _hintButton, _hintText, _banner, _footer;
     float _unit = 1;
 };
 

@@ -131,7 +131,7 @@ TEST_F(DesktopGameTest, DrawsEachVehicleInItsColourOnItsCellAndTheExitInItsColou
 
 // Fences and a train: a fence on the down side of [1, 3] and one on the left side of [0, 3].
 TEST_F(DesktopGameTest, DrawsTheFenceBetweenTwoCells) {
-    Open({"02-fences-and-a-train.json"});
+    Open({"18-fences-and-a-train.json"});
     const PngImage picture = Picture();
     EXPECT_GE(CountHue(picture, Where({3.25f, 0.27f, 1.0f}), 2, BoardPalette::kFence), 3);
     EXPECT_EQ(CountHue(picture, Where({3.25f, 0.27f, 1.5f}), 2, BoardPalette::kFence), 0) << "inside the cell";
@@ -168,12 +168,13 @@ TEST_F(DesktopGameTest, AfterASwipeTheVehicleIsDrawnWhereItStopped) {
 TEST_F(DesktopGameTest, ALevelPlayedToTheEndShowsItsCelebration) {
     Open({"01-first-drive.json"});
     PlayTurn(MoveDirection::Up);
-    EXPECT_EQ(game->ParticlesDrawn(), 0u);
+    game->Draw();
+    EXPECT_LT(game->ParticlesDrawn(), 120u) << "smoke and hits only";
     PlayTurn(MoveDirection::Right);
     ASSERT_TRUE(game->Session().IsComplete());
     for (int frame = 0; frame < 20; ++frame) game->Frame(kFrame);
     const PngImage picture = Picture();
-    EXPECT_GT(game->ParticlesDrawn(), 60u) << "the celebration's bursts";
+    EXPECT_GE(game->ParticlesDrawn(), 120u) << "the celebration's two bursts of 60";
     const OverlayRect& banner = game->Hud().BannerArea();
     int confetti = 0;
     for (int y = 0; y < picture.Height(); ++y)
@@ -215,7 +216,7 @@ TEST_F(DesktopGameTest, TappingTheRestartButtonStartsTheLevelAgain) {
 }
 
 TEST_F(DesktopGameTest, TheSkipButtonOpensTheNextLevelAndADragOffItClicksNothing) {
-    Open({"01-first-drive.json", "02-fences-and-a-train.json"});
+    Open({"01-first-drive.json", "18-fences-and-a-train.json"});
     game->Draw();
     const OverlayRect& button = game->Hud().ButtonArea(HudButton::Skip);
     const Vec2 tap{button.x + button.width / 2, game->Window().PixelHeight() - (button.y + button.height / 2)};
@@ -226,6 +227,19 @@ TEST_F(DesktopGameTest, TheSkipButtonOpensTheNextLevelAndADragOffItClicksNothing
     PushDrag(tap, tap);
     game->Frame(kFrame);
     EXPECT_EQ(game->CurrentLevel(), 1u);
+}
+
+TEST_F(DesktopGameTest, TheHintButtonShowsTheNextSwipeOfAShortestSolution) {
+    Open({"01-first-drive.json"});
+    game->Draw();
+    const OverlayRect& button = game->Hud().ButtonArea(HudButton::Hint);
+    const Vec2 tap{button.x + button.width / 2, game->Window().PixelHeight() - (button.y + button.height / 2)};
+    PushDrag(tap, tap);
+    for (int frame = 0; frame < 30 && game->HintText().value_or("").find("swipe") == std::string::npos; ++frame)
+        game->Frame(kFrame);
+    ASSERT_TRUE(game->HintText().has_value());
+    EXPECT_NE(game->HintText()->find("swipe Up"), std::string::npos) << *game->HintText();
+    EXPECT_EQ(game->Session().TurnsBegun(), 0) << "the tap moved nothing";
 }
 
 }  // namespace
