@@ -15,7 +15,7 @@ namespace Kestrel::Frontends {
 
 class BoardCamera {
 public:
-    static constexpr float kPitchDegrees = 56;  // below the horizon
+    static constexpr float kPitchDegrees = 60;  // below the horizon
     static constexpr float kVerticalFov = 36;
     // Share of the picture's height kept free at the top, and kept around.
     static constexpr float kTopShare = 0.16f;
