@@ -35,34 +35,41 @@ void LevelHud::Layout(int width, int height) {
 
 void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content) const {
     const float shadow = std::max(1.0f, _unit * 0.02f);
-    const std::string label = "Level " + std::to_string(content.levelNumber);
-    overlay.Text(label, Offset(_label, shadow, -shadow), _unit * 0.48f, kShadow, OverlayRenderer::Align::Center,
-                 OverlayRenderer::Weight::Bold);
-    overlay.Text(label, _label, _unit * 0.48f, kText, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
-    overlay.Text(content.levelName, _subtitle, _unit * 0.24f, kText);
-
-    for (HudButton button : {HudButton::Restart, HudButton::Skip, HudButton::Hint}) {
-        const OverlayRect& area = ButtonArea(button);
-        const char* icon = button == HudButton::Restart ? "\u21BB" : button == HudButton::Skip ? "\u25B6\u2759" : "?";
-        overlay.Rect(Offset(area, 0, -shadow * 2), kShadow, area.width / 2);
-        overlay.Rect(area, content.pressed == button ? kButtonPressed : kButton, area.width / 2);
-        overlay.Text(icon, area, area.height * 0.5f, kText, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
-    }
+    if (content.levelControls) DrawLevelControls(overlay, content, shadow);
+    DrawButton(overlay, HudButton::Hint, content, shadow);
     if (content.hint) {
         overlay.Rect(_hintText, kButton, _hintText.height / 2);
         overlay.Text(*content.hint, _hintText, _unit * 0.22f, kText);
     }
-    std::string footer = "moves " + std::to_string(content.turns) + "   level " + std::to_string(content.levelNumber) +
-                         " of " + std::to_string(content.levelCount);
-    if (content.muted) footer += "   muted";
-    overlay.Text(footer, _footer, _unit * 0.2f, {1, 1, 1, 0.8f}, OverlayRenderer::Align::Left);
-
     if (content.complete) {
         overlay.Rect(Offset(_banner, 0, -shadow * 3), kShadow, _unit * 0.3f);
         overlay.Rect(_banner, kBanner, _unit * 0.3f);
         overlay.Text("Level complete", _banner, _unit * 0.34f, kBannerText, OverlayRenderer::Align::Center,
                      OverlayRenderer::Weight::Bold);
     }
+}
+
+void LevelHud::DrawButton(OverlayRenderer& overlay, HudButton button, const HudContent& content, float shadow) const {
+    const OverlayRect& area = ButtonArea(button);
+    const char* icon = button == HudButton::Restart ? "\u21BB" : button == HudButton::Skip ? "\u25B6\u2759" : "?";
+    overlay.Rect(Offset(area, 0, -shadow * 2), kShadow, area.width / 2);
+    overlay.Rect(area, content.pressed == button ? kButtonPressed : kButton, area.width / 2);
+    overlay.Text(icon, area, area.height * 0.5f, kText, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+}
+
+void LevelHud::DrawLevelControls(OverlayRenderer& overlay, const HudContent& content, float shadow) const {
+    const std::string label = "Level " + std::to_string(content.levelNumber);
+    overlay.Text(label, Offset(_label, shadow, -shadow), _unit * 0.48f, kShadow, OverlayRenderer::Align::Center,
+                 OverlayRenderer::Weight::Bold);
+    overlay.Text(label, _label, _unit * 0.48f, kText, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+    overlay.Text(content.levelName, _subtitle, _unit * 0.24f, kText);
+
+    DrawButton(overlay, HudButton::Restart, content, shadow);
+    DrawButton(overlay, HudButton::Skip, content, shadow);
+    std::string footer = "moves " + std::to_string(content.turns) + "   level " + std::to_string(content.levelNumber) +
+                         " of " + std::to_string(content.levelCount);
+    if (content.muted) footer += "   muted";
+    overlay.Text(footer, _footer, _unit * 0.2f, {1, 1, 1, 0.8f}, OverlayRenderer::Align::Left);
 }
 
 const OverlayRect& LevelHud::ButtonArea(HudButton button) const {
@@ -73,9 +80,9 @@ const OverlayRect& LevelHud::ButtonArea(HudButton button) const {
     }
 }
 
-std::optional<HudButton> LevelHud::ButtonAt(float x, float y) const {
+std::optional<HudButton> LevelHud::ButtonAt(float x, float y, bool levelControls) const {
     for (HudButton button : {HudButton::Restart, HudButton::Skip, HudButton::Hint})
-        if (ButtonArea(button).Contains(x, y)) return button;
+        if ((levelControls || button == HudButton::Hint) && ButtonArea(button).Contains(x, y)) return button;
     return std::nullopt;
 }
 

@@ -16,6 +16,9 @@ namespace Kestrel::Frontends {
 enum class HudButton { Restart, Skip, Hint };
 
 struct HudContent {
+    // The label and the restart and skip buttons are drawn here; false when
+    // the scene's own interface shows them.
+    bool levelControls = true;
     int levelNumber = 1;
     int levelCount = 1;
     std::string levelName;
@@ -33,14 +36,18 @@ public:
 
     void Layout(int width, int height);
     void Draw(OverlayRenderer& overlay, const HudContent& content) const;
-    // The button under a point of the drawing, if any.
-    std::optional<HudButton> ButtonAt(float x, float y) const;
+    // The button under a point of the drawing, if any; only the hint
+    // button without the level controls.
+    std::optional<HudButton> ButtonAt(float x, float y, bool levelControls = true) const;
 
     const OverlayRect& LabelArea() const { return _label; }
     const OverlayRect& BannerArea() const { return _banner; }
     const OverlayRect& ButtonArea(HudButton button) const;
 
 private:
+    void DrawButton(OverlayRenderer& overlay, HudButton button, const HudContent& content, float shadow) const;
+    void DrawLevelControls(OverlayRenderer& overlay, const HudContent& content, float shadow) const;
+
     OverlayRect _label, _subtitle, _restart, _skip, _hintButton, _hintText, _banner, _footer;
     float _unit = 1;
 };
