@@ -233,7 +233,7 @@ void DesktopGame::Draw() {
     const CameraShakeOffset shake = ReadCameraShake(_session->ActiveScene());
     const CameraView view = BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect), shake.position, shake.turn);
     _reader.AddParticles(_session->ActiveScene(), view, _geometry);
-    const float radius = bounds.empty ? 10 : (bounds.max - bounds.min).Length() * 0.5f + 4;
+    const float radius = bounds.empty ? 6 : (bounds.max - bounds.min).Length() * 0.5f;
     _renderer.Draw(_geometry, view, width, height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
     _viewProjection = Mat4::Perspective(view.verticalFov, aspect, view.nearPlane, view.farPlane) *
                       Mat4::View(view.eye, view.forward, view.up);

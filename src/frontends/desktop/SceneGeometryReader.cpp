@@ -75,6 +75,7 @@ BoardBounds SceneGeometryReader::Read(const Engine::Scene& scene, FrameGeometry&
     AddExits(scene, out, trucks);
     AddVehicles(scene, out);
     AddMeshes(scene, out);
+    if (!bounds.empty) AddFloor(bounds, out);
     if (bounds.empty || trucks.empty) return bounds;
     const Vec3 reach{kTruckReach, 0, kTruckReach};
     const Vec3 low = bounds.min - reach, high = bounds.max + reach;
@@ -104,6 +105,13 @@ void SceneGeometryReader::AddGround(const Engine::Scene& scene, FrameGeometry& o
         bounds.Add(centre - Vec3{0.5f, kGroundThickness + 0.2f, 0.5f});
         bounds.Add(centre + Vec3{0.5f, kFenceHeight, 0.5f});
     }
+}
+
+void SceneGeometryReader::AddFloor(const BoardBounds& ground, FrameGeometry& out) const {
+    // A wide floor under the board catches its shadow, so the board stands on something.
+    const Vec3 centre = ground.Centre();
+    out.AddBox(Mat4::Identity(), {centre.x, ground.min.y - kFloorDepth - 0.01f, centre.z}, {kFloorSize, 0.02f, kFloorSize},
+               {BoardPalette::kFloor, 0.0f});
 }
 
 void SceneGeometryReader::AddFences(const Engine::Scene& scene, FrameGeometry& out) const {

@@ -34,6 +34,9 @@ public:
     // Height of a ground tile's top face above the board's plane.
     static constexpr float kGroundTop = 0.0f;
     static constexpr float kGroundThickness = 0.16f;
+    // The floor the board stands on: how far below the board, and how wide.
+    static constexpr float kFloorDepth = 0.25f;
+    static constexpr float kFloorSize = 80;
 
     // The vertical field of view things hung under the scene's camera are
     // placed for (the usual engine default), in degrees.
@@ -49,6 +52,7 @@ public:
 
 private:
     void AddGround(const Engine::Scene& scene, FrameGeometry& out, BoardBounds& bounds) const;
+    void AddFloor(const BoardBounds& ground, FrameGeometry& out) const;
     void AddFences(const Engine::Scene& scene, FrameGeometry& out) const;
     void AddExits(const Engine::Scene& scene, FrameGeometry& out, BoardBounds& trucks) const;
     // Vehicles that have no model of their own yet are drawn as plain cars.

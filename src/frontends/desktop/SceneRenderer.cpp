@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Kestrel::Frontends {
@@ -43,6 +44,8 @@ uniform sampler2DShadow uShadow;
 uniform vec3 uTowardsSun;
 uniform vec3 uEye;
 uniform float uShadowTexel;
+uniform vec3 uBoardCentre;
+uniform float uBoardRadius;
 in vec3 vPosition;
 in vec3 vNormal;
 in vec4 vColor;
@@ -74,6 +77,11 @@ void main() {
     vec3 half_ = normalize(uTowardsSun + view);
     float shininess = mix(8.0, 90.0, vGloss);
     color += vec3(1.0, 0.97, 0.9) * pow(max(dot(n, half_), 0.0), shininess) * vGloss * 0.55 * lit;
+    // Away from the board everything fades into a light haze, so the board
+    // stands in a pool of light and the floor has no visible edge.
+    float away = length(vPosition.xz - uBoardCentre.xz);
+    float haze = smoothstep(uBoardRadius * 1.1, uBoardRadius * 3.0, away);
+    color = mix(color, vec3(0.62, 0.80, 0.88), haze);
     fragColor = vec4(color, vColor.a);
 }
 )";
@@ -213,7 +221,9 @@ void SceneRenderer::DrawShadowMap(const FrameGeometry& geometry, const Mat4& lig
 }
 
 void SceneRenderer::Draw(const FrameGeometry& geometry, const CameraView& camera, int width, int height,
-                         const Vec3& shadowCentre, float shadowRadius) {
+                         const Vec3& boardCentre, float boardRadius) {
+    const Vec3 shadowCentre = boardCentre;
+    const float shadowRadius = boardRadius + kShadowMargin;
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -250,6 +260,8 @@ void SceneRenderer::Draw(const FrameGeometry& geometry, const CameraView& camera
         glUniform3f(_lit.Uniform("uTowardsSun"), towardsSun.x, towardsSun.y, towardsSun.z);
         glUniform3f(_lit.Uniform("uEye"), camera.eye.x, camera.eye.y, camera.eye.z);
         glUniform1f(_lit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
+        glUniform3f(_lit.Uniform("uBoardCentre"), shadowCentre.x, shadowCentre.y, shadowCentre.z);
+        glUniform1f(_lit.Uniform("uBoardRadius"), std::max(1.0f, boardRadius));
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, _shadowTexture);
         glUniform1i(_lit.Uniform("uShadow"), 0);

@@ -26,6 +26,8 @@ struct CameraView {
 class SceneRenderer {
 public:
     static constexpr int kShadowMapSize = 2048;
+    // How far past the board's radius the shadow map reaches.
+    static constexpr float kShadowMargin = 4;
 
     SceneRenderer() = default;
     ~SceneRenderer();
@@ -36,9 +38,10 @@ public:
     std::string Init();
 
     // Clears the viewport to the background and draws the geometry.
-    // shadowCentre and shadowRadius bound what casts and receives shadows.
+    // boardCentre and boardRadius say where the board is: shadows are cast
+    // and received a margin around it, and beyond it the picture fades.
     void Draw(const FrameGeometry& geometry, const CameraView& camera, int width, int height,
-              const Engine::Vec3& shadowCentre, float shadowRadius);
+              const Engine::Vec3& boardCentre, float boardRadius);
 
 private:
     void DrawShadowMap(const FrameGeometry& geometry, const Mat4& lightViewProjection);
