@@ -188,7 +188,12 @@ void DesktopGame::HandlePress(float windowX, float windowY) {
 void DesktopGame::HandleRelease(float windowX, float windowY) {
     _mouseDown = false;
     if (!_pressedButton) {
-        _session->ActiveScene().Loop().Input().Release(ToTouch(windowX, windowY));
+        // The last stretch of a drag may come with the release alone; the
+        // swipe detector reads travel while the finger moves, so it is
+        // moved there first.
+        Engine::TouchInput& input = _session->ActiveScene().Loop().Input();
+        input.MoveTo(ToTouch(windowX, windowY));
+        input.Release(ToTouch(windowX, windowY));
         return;
     }
     const HudButton pressed = *_pressedButton;

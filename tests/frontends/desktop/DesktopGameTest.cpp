@@ -84,11 +84,10 @@ protected:
         game->Swipe(direction);
         RunTurn();
     }
+    // Frames until the turn the input fed in has ended (at most 20 s).
     void RunTurn() {
-        for (int frame = 0; frame < 60 * 20; ++frame) {
-            game->Frame(kFrame);
-            if (game->Session().IsTouchOver() && !game->Session().IsTurnRunning()) break;
-        }
+        const int ended = game->Session().TurnsEnded();
+        for (int frame = 0; frame < 60 * 20 && game->Session().TurnsEnded() == ended; ++frame) game->Frame(kFrame);
     }
 
     // One left-button drag of the mouse, in window units, through SDL's queue.
@@ -112,6 +111,23 @@ protected:
         event.button.state = SDL_RELEASED;
         event.button.x = static_cast<int>(to.x);
         event.button.y = static_cast<int>(to.y);
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
+    // One finger's swipe on a touch screen, in shares of the window, through SDL's queue.
+    static void PushFingerSwipe(Vec2 from, Vec2 to) {
+        SDL_Event event{};
+        event.type = SDL_FINGERDOWN;
+        event.tfinger.x = from.x;
+        event.tfinger.y = from.y;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        event.type = SDL_FINGERMOTION;
+        event.tfinger.x = (from.x + to.x) / 2;
+        event.tfinger.y = (from.y + to.y) / 2;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        event.type = SDL_FINGERUP;
+        event.tfinger.x = to.x;
+        event.tfinger.y = to.y;
         ASSERT_EQ(SDL_PushEvent(&event), 1);
     }
 
@@ -196,6 +212,36 @@ TEST_F(DesktopGameTest, MouseDragsThroughSdlsEventQueuePlayALevelToItsEnd) {
     PushDrag(centre, {centre.x + w * 0.4f, centre.y});
     RunTurn();
     EXPECT_TRUE(game->Session().IsComplete());
+}
+
+TEST_F(DesktopGameTest, FingerSwipesOnATouchScreenPlayALevelToItsEnd) {
+    Open({"01-first-drive.json"});
+    PushFingerSwipe({0.5f, 0.6f}, {0.5f, 0.2f});  // up
+    RunTurn();
+    EXPECT_EQ(game->Session().TurnsEnded(), 1);
+    PushFingerSwipe({0.2f, 0.5f}, {0.8f, 0.5f});  // right
+    RunTurn();
+    EXPECT_TRUE(game->Session().IsComplete());
+}
+
+TEST_F(DesktopGameTest, AResizedWindowIsDrawnAtItsNewSizeAndTouchesFollowIt) {
+    Open({"01-first-drive.json"});
+    SDL_SetWindowSize(game->Window().Handle(), 960, 540);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = 960;
+    resized.window.data2 = 540;
+    ASSERT_EQ(SDL_PushEvent(&resized), 1);
+    game->Frame(kFrame);
+    const PngImage picture = Picture();
+    EXPECT_EQ(picture.Width(), 960);
+    EXPECT_EQ(picture.Height(), 540);
+    // The engine's screen keeps the session's height and takes the window's shape.
+    const Vec2 corner = game->ToTouch(960, 0);
+    EXPECT_NEAR(corner.x, LevelSession::kScreenHeight * 960.0f / 540, 2);
+    EXPECT_NEAR(corner.y, LevelSession::kScreenHeight, 0.5f);
+    EXPECT_GE(CountHue(picture, Where(BonnetPoint(0, 0)), 3, VehicleColor(ColorType::Red)), 10);
 }
 
 TEST_F(DesktopGameTest, TappingTheRestartButtonStartsTheLevelAgain) {
