@@ -251,8 +251,14 @@ void SceneGeometryReader::AddParticles(const Engine::Scene& scene, const CameraV
 CameraShakeOffset ReadCameraShake(const Engine::Scene& scene) {
     const Engine::CameraShaker* shaker = scene.FindComponent<Engine::CameraShaker>();
     if (!shaker) return {};
+    // The rest pose is kept in the parent's frame; the offset is told in the world's.
     const Engine::SceneNode& node = shaker->GetNode();
-    return {node.GetPosition() - shaker->RestPosition(), node.GetRotation() * shaker->RestRotation().Inverse()};
+    const Vec3 offset = node.GetLocalPosition() - shaker->RestPosition();
+    const Engine::Quat turn = node.GetLocalRotation() * shaker->RestRotation().Inverse();
+    const Engine::SceneNode* parent = node.GetParent();
+    if (!parent) return {offset, turn};
+    const Engine::Quat frame = parent->GetRotation();
+    return {frame * Vec3::Scale(offset, parent->GetLossyScale()), frame * turn * frame.Inverse()};
 }
 
 float GlossOf(std::string_view look) {
