@@ -111,11 +111,11 @@ int DesktopGame::Run() {
         const float seconds = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
         last = now;
         if (!Frame(seconds)) break;
-        if (!_window->HasVsync()) {
-            const int rate = _session->ActiveScene().Loop().Screen().TargetFrameRate();
-            const auto frame = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : kDefaultFrameRate));
-            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
-        }
+        // The rate the game asks for (FPSLocker); vsync, where the driver
+        // has it, keeps each picture whole and may make a frame longer.
+        const int rate = _session->ActiveScene().Loop().Screen().TargetFrameRate();
+        const auto frame = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : kDefaultFrameRate));
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }
     if (_failure.empty()) return 0;
     std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
