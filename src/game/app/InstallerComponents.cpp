@@ -1,6 +1,7 @@
 #include "game/app/InstallerComponents.h"
 
 #include "engine/data/ComponentTypeRegistry.h"
+#include "game/app/DevelopLevelManagerInstaller.h"
 #include "game/app/EndGameInstaller.h"
 #include "game/app/ExitHandlerInstaller.h"
 #include "game/app/GridMakerInstaller.h"
@@ -17,6 +18,7 @@ void RegisterInstallerComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<ExitHandlerInstaller>("ExitHandlerInstaller");
     registry.Register<EndGameInstaller>("EndGameInstaller");
     registry.Register<LevelManagerInstaller>("LevelManagerInstaller");
+    registry.Register<DevelopLevelManagerInstaller>("DevelopLevelManagerInstaller");
 }
 
 }  // namespace Kestrel

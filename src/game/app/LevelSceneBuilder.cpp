@@ -12,10 +12,13 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
+#include "game/GameSaver/GameSaverTypes.h"
 #include "game/app/AppComponents.h"
 #include "engine/assets/BoolEvent.h"
 #include "game/app/InstallerComponents.h"
 #include "game/board/BoardComponents.h"
+#include "game/board/LevelFileError.h"
+#include "game/board/LevelFileReader.h"
 #include "game/board/MapBuilder.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
@@ -108,6 +111,7 @@ void WriteTuning(const LevelFile& level, Json& nodes) {
     if (level.tuning.travelTime) move["_travelTime"] = *level.tuning.travelTime;
     if (level.tuning.awaitTime) move["_awaitTime"] = *level.tuning.awaitTime;
     Fields(nodes, "exitHandler")["_isExitRamp"] = level.rampExits;
+    // A base without an end-of-level handler (the tutorial's) has no wait to tune.
     if (level.tuning.waitSeconds) Fields(nodes, "endGame")["waitSeconds"] = *level.tuning.waitSeconds;
 }
 
@@ -141,6 +145,7 @@ std::string GroundPath(const LevelFile& level, const Vec2i& cell) {
 
 LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string contentRoot, AfterTheLevel after)
     : _loop(loop), _contentRoot(std::move(contentRoot)), _after(after) {
+    GameSaver::RegisterGameSaverTypes(_types);
     RegisterBoardComponents(_types);
     RegisterMovementComponents(_types);
     RegisterExitsComponents(_types);
@@ -166,7 +171,13 @@ std::string LevelSceneBuilder::CellName(const LevelFile& level, const Vec2i& cel
 
 std::optional<std::string> LevelSceneBuilder::ReadContent(const std::string& path) const {
     if (path == ExpandedPath) return _expanded;
-    std::ifstream file(_contentRoot + "/" + path, std::ios::binary);
+    // The save store asks for its settings by name, as a build resource.
+    const std::string& file = path == SaveSettingsResource ? std::string(SaveSettingsAsset) : path;
+    std::ifstream stream(_contentRoot + "/" + file, std::ios::binary);
+    return ReadAll(stream);
+}
+
+std::optional<std::string> LevelSceneBuilder::ReadAll(std::istream& file) {
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();
@@ -183,6 +194,46 @@ Json LevelSceneBuilder::Expand(const LevelFile& level, Json base) {
     for (const auto& vehicle : level.vehicles) vehicles.push_back(VehicleNode(vehicle));
     WriteTuning(level, nodes);
     return base;
+}
+
+void LevelSceneBuilder::JoinTheGame(Json& document) {
+    Json& nodes = document["nodes"];
+    if (Json* installer = FindById(nodes, "developManagerInstaller", "components"))
+        (*installer)["fields"]["isDevelopment"] = false;
+    if (Json* manager = FindById(nodes, "levelManagerNode", "nodes")) (*manager)["active"] = false;
+}
+
+int LevelSceneBuilder::AddGameScene(std::string name, std::string levelPath, std::string basePath) {
+    return _loop.Scenes().Add(std::move(name), [this, levelPath, basePath](Engine::Scene& target) {
+        return BuildGameScene(target, levelPath, basePath);
+    });
+}
+
+bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& levelPath,
+                                       const std::string& basePath) {
+    std::optional<std::string> baseText = ReadContent(basePath);
+    if (!baseText) {
+        Engine::Log::Error("Scene {0} cannot be built: no base scene {1}", scene.GetName(), basePath);
+        return false;
+    }
+    try {
+        LevelFile level = LevelFileReader::Read(_contentRoot + "/" + levelPath);
+        Json document = Expand(level, Json::parse(*baseText));
+        JoinTheGame(document);
+        _expanded = document.dump();
+        _level = std::move(level);
+    } catch (const LevelFileError& error) {
+        Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), std::string(error.what()));
+        return false;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Scene {0} cannot be built: {1} cannot take the level: {2}", scene.GetName(), basePath,
+                           std::string(error.what()));
+        return false;
+    }
+    if (!_library->BuildScene(scene, ExpandedPath) || !AddFences(_level, scene)) return false;
+    TurnVehicles(_level, scene);
+    PlaceTrucks(_level, scene);
+    return true;
 }
 
 std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
