@@ -13,7 +13,13 @@
 #include "game/GameSaver/SavePlatform.h"
 #include "game/LevelManagement/LevelContainer.h"
 #include "game/app/SwipeGesture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSystem.h"
+#include "game/UserInterfaceManager/Window.h"
 #include "game/exits/EndGameHandler.h"
+#include "game/levels/LevelView.h"
 #include "game/movement/MoveHandler.h"
 
 namespace Kestrel {
@@ -77,6 +83,19 @@ void Game::Step(float seconds) {
 
 void Game::Swipe(MoveDirection direction) { FeedSwipe(_loop, direction, kDragPixels); }
 
+bool Game::Tap(const std::string& name) {
+    Engine::UiSystem::Of(_loop).Layout();
+    for (Engine::Button* button : _loop.ActiveScene().FindComponents<Engine::Button>()) {
+        if (button->GetNode().GetName() != name) continue;
+        const auto* rect = button->GetNode().GetComponent<Engine::RectTransform>();
+        if (!rect || !rect->IsLaidOut()) continue;
+        const Engine::PixelRect& area = rect->PixelRectangle();
+        FeedTap(_loop, {area.x + area.width / 2, area.y + area.height / 2});
+        return true;
+    }
+    return false;
+}
+
 bool Game::IsTouchOver() { return !_loop.Input().HasQueuedInput() && _loop.Input().TouchCount() == 0; }
 
 // The move handler closes the flag when it accepts a swipe and opens it when
@@ -91,7 +110,10 @@ void Game::HandleInputChanged(const std::string&) {
     }
 }
 
-void Game::HandleLevelComplete() { ++_completedThisFrame; }
+void Game::HandleLevelComplete() {
+    ++_completedThisFrame;
+    _levelComplete = true;
+}
 
 void Game::Observe() {
     WatchScene();
@@ -107,6 +129,62 @@ void Game::Observe() {
     for (; _completedThisFrame > 0; --_completedThisFrame) onLevelComplete.Raise();
 }
 
+std::optional<std::string> Game::LevelLabel() {
+    for (const LevelView* view : _loop.ActiveScene().FindComponents<LevelView>())
+        if (view->WrittenText()) return view->WrittenText();
+    return std::nullopt;
+}
+
+std::vector<Game::OpenWindow> Game::OpenWindows() {
+    std::vector<OpenWindow> open;
+    for (const auto* window : _loop.ActiveScene().FindComponents<UserInterfaceManager::Window>()) {
+        OpenWindow shown{window->GetNode().GetName(), {}};
+        for (const auto* label : window->GetNode().GetComponentsInChildren<Engine::TextLabel>())
+            if (!label->text.empty()) shown.texts.push_back(label->text);
+        open.push_back(std::move(shown));
+    }
+    return open;
+}
+
+// A window opens when its node comes on and closes when it goes off.
+void Game::WatchWindows() {
+    for (auto* window : _loop.ActiveScene().FindComponents<UserInterfaceManager::Window>(/*includeInactive=*/true)) {
+        const bool open = window->GetNode().IsActiveInHierarchy();
+        auto known = std::find_if(_windows.begin(), _windows.end(),
+                                  [window](const WatchedWindow& watched) { return watched.window.Raw() == window; });
+        if (known == _windows.end()) {
+            _windows.push_back({Engine::Handle<Engine::Component>(window), window->GetNode().GetName(), false});
+            known = _windows.end() - 1;
+        }
+        if (known->open == open) continue;
+        known->open = open;
+        (open ? onWindowOpened : onWindowClosed).Raise(known->id);
+    }
+}
+
+void Game::WatchLabels() {
+    for (LevelView* view : _loop.ActiveScene().FindComponents<LevelView>(/*includeInactive=*/true)) {
+        if (!view->WrittenText()) continue;
+        const bool told = std::any_of(_labelsTold.begin(), _labelsTold.end(),
+                                      [view](const auto& handle) { return handle.Raw() == view; });
+        if (told) continue;
+        _labelsTold.emplace_back(view);
+        onLabelWritten.Raise(*view->WrittenText());
+    }
+}
+
+// Clicks are counted as they happen and told after the frame.
+void Game::WatchButtons() {
+    for (Engine::Button* button : _loop.ActiveScene().FindComponents<Engine::Button>(/*includeInactive=*/true)) {
+        const bool watched = std::any_of(_buttonsWatched.begin(), _buttonsWatched.end(),
+                                         [button](const auto& handle) { return handle.Raw() == button; });
+        if (watched) continue;
+        _buttonsWatched.emplace_back(button);
+        std::string name = button->GetNode().GetName();
+        button->onClick.Listeners().Subscribe(this, [this, name] { _clickedThisFrame.push_back(name); });
+    }
+}
+
 void Game::WatchScene() {
     Engine::Scene& scene = _loop.ActiveScene();
     if (&scene == _shownScene) return;
@@ -114,6 +192,8 @@ void Game::WatchScene() {
     _windows.clear();
     _labelsTold.clear();
     _buttonsWatched.clear();
+    _levelComplete = false;
+    _turnsBeforeScene = _turnsAccepted;
     // A scene that goes in the middle of a turn takes the turn with it.
     _turnRunning = _input && !_input->IsActive();
     if (auto* endGame = scene.FindComponent<EndGameHandler>(true)) endGame->Subscribe(this, &Game::HandleLevelComplete);

@@ -72,6 +72,20 @@ public:
     bool Tap(const std::string& name);
     bool IsTouchOver();
 
+    // What a front-end draws beside the board: the level label of the active
+    // scene once written, and the open windows with their texts (in
+    // hierarchy order).
+    struct OpenWindow {
+        std::string id;
+        std::vector<std::string> texts;
+    };
+    std::optional<std::string> LevelLabel();
+    std::vector<OpenWindow> OpenWindows();
+    // The active scene's level has ended (its board is empty).
+    bool IsLevelComplete() const { return _levelComplete; }
+    // Turns accepted since the active scene became active.
+    int TurnsInScene() const { return _turnsAccepted - _turnsBeforeScene; }
+
     // A swipe was accepted and its vehicles have not all arrived.
     bool IsTurnRunning() const { return _turnRunning; }
     int TurnsAccepted() const { return _turnsAccepted; }
@@ -103,6 +117,8 @@ private:
     bool _turnRunning = false;
     int _turnsAccepted = 0;
     int _acceptedThisFrame = 0;
+    int _turnsBeforeScene = 0;
+    bool _levelComplete = false;
     int _completedThisFrame = 0;
     std::vector<std::string> _clickedThisFrame;
     struct WatchedWindow {

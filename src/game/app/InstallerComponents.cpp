@@ -5,6 +5,7 @@
 #include "game/app/EndGameInstaller.h"
 #include "game/app/ExitHandlerInstaller.h"
 #include "game/app/GridMakerInstaller.h"
+#include "game/app/InterfaceInstaller.h"
 #include "game/app/LevelManagerInstaller.h"
 #include "game/app/MapBuilderInstaller.h"
 #include "game/app/SwipeInstaller.h"
@@ -19,6 +20,7 @@ void RegisterInstallerComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<EndGameInstaller>("EndGameInstaller");
     registry.Register<LevelManagerInstaller>("LevelManagerInstaller");
     registry.Register<DevelopLevelManagerInstaller>("DevelopLevelManagerInstaller");
+    registry.Register<InterfaceInstaller>("InterfaceInstaller");
 }
 
 }  // namespace Kestrel
