@@ -104,15 +104,16 @@ TEST_F(SimCommandTest, ARefusedLevelFileExitsWithTwoAndItsMessage) {
     EXPECT_EQ(result.err, file + ": /rows: a board needs at least two rows, found 1\n");
 }
 
-TEST_F(SimCommandTest, ATurnThatNeverEndsIsReportedWithTheVehiclesStillTravelling) {
+// A turn of a level the reader accepts ends well inside the simulator's
+// 10-minute bound; a travel time that would pass it is refused with the file.
+TEST_F(SimCommandTest, ALevelWhoseTurnCouldNeverEndIsRefused) {
     const std::string file = WriteLevel(R"({"format": 1, "rows": 2, "columns": 3,
         "vehicles": [{"id": "slow", "cell": [0, 0], "color": "Red"}, {"id": "parked", "cell": [1, 2], "color": "Red"}],
         "tuning": {"travelTime": 1000}})");
     auto result = KestrelProcess::Run("sim '" + file + "' --swipes R");
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "kestrel sim: " + file +
-                              ": turn 1 (R) has not ended after 10 minutes of game time; still travelling: slow\n");
+    EXPECT_EQ(result.err, file + ": /tuning/travelTime: at most 10 seconds, found 1000\n");
 }
 
 TEST_F(SimCommandTest, TheLogGoesToStderrOnlyWhenAsked) {
@@ -140,8 +141,9 @@ TEST_F(SimCommandTest, BadArgumentsAreRefusedWithTheUsage) {
                    Case{"sim a.json --swipes U --swipes-file -", "--swipes and --swipes-file cannot be given together"}}) {
         auto result = KestrelProcess::Run(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments;
-        EXPECT_EQ(result.err, std::string("kestrel sim: ") + c.reason +
-                                  "\nUsage: kestrel sim LEVEL.json (--swipes SEQ | --swipes-file FILE) [--log]\n")
+        EXPECT_EQ(result.err,
+                  std::string("kestrel sim: ") + c.reason +
+                      "\nUsage: kestrel sim LEVEL.json (--swipes SEQ | --swipes-file FILE) [--log] [--feedback FILE]\n")
             << c.arguments;
     }
 }

@@ -8,6 +8,8 @@
 #include "game/app/InterfaceInstaller.h"
 #include "game/app/LevelManagerInstaller.h"
 #include "game/app/MapBuilderInstaller.h"
+#include "game/app/ShakeInstaller.h"
+#include "game/app/SoundInstaller.h"
 #include "game/app/SwipeInstaller.h"
 
 namespace Kestrel {
@@ -21,6 +23,8 @@ void RegisterInstallerComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<LevelManagerInstaller>("LevelManagerInstaller");
     registry.Register<DevelopLevelManagerInstaller>("DevelopLevelManagerInstaller");
     registry.Register<InterfaceInstaller>("InterfaceInstaller");
+    registry.Register<ShakeInstaller>("ShakeInstaller");
+    registry.Register<SoundInstaller>("SoundInstaller");
 }
 
 }  // namespace Kestrel
