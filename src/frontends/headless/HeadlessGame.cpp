@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/data/Json.h"
+#include "engine/scene/Scene.h"
 
 namespace Kestrel::Frontends {
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/scene/Scene.h"
 #include "frontends/terminal/CursesScreen.h"
 
 namespace Kestrel::Frontends {

@@ -2,6 +2,7 @@
 
 // A swipe fed to a frame loop as the touch drag a player's finger makes.
 
+#include "engine/math/Vec2.h"
 #include "engine/runtime/FrameLoop.h"
 #include "game/board/MoveDirection.h"
 

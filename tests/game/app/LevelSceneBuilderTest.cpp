@@ -14,6 +14,7 @@
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
 #include "game/exits/ExitTile.h"
+#include "game/levels/DevelopLevelManager.h"
 #include "game/movement/MovableTile.h"
 #include "support/TestLoop.h"
 
@@ -112,10 +113,28 @@ TEST_F(LevelSceneBuilderTest, TuningReachesTheHandlersAndTheInputFlagIsShared) {
     EXPECT_TRUE(scene.input->IsActive());
 }
 
-TEST_F(LevelSceneBuilderTest, TheLevelManagerIsThereForInjectionAndNeverStartsUp) {
+// Played on its own, the scene's manager is its development manager, whose
+// start-up loads nothing: the scene stays.
+TEST_F(LevelSceneBuilderTest, TheLevelsOwnManagerIsTheDevelopmentOneAndItsStartUpLoadsNothing) {
     Engine::SceneNode* manager = loop.Scene().Find("Level manager");
     ASSERT_NE(manager, nullptr);
-    EXPECT_FALSE(manager->IsActiveSelf());
+    EXPECT_TRUE(manager->IsActiveSelf());
+    EXPECT_NE(manager->GetComponent<DevelopLevelManager>(), nullptr);
+    loop.Frames(3);
+    EXPECT_FALSE(loop.Loop().HasPendingLoad());
+    EXPECT_EQ(&loop.Scene(), &scene.mapBuilder->GetNode().GetScene());
+}
+
+// As part of the game the development manager is off and registers nothing,
+// so the scene's container asks the game's context for the manager.
+TEST(LevelSceneBuilderJoinTheGame, SwitchesTheDevelopmentManagerOff) {
+    Engine::Json document = Engine::Json::parse(R"({"format": 1, "nodes": [
+      {"name": "Context", "components": [{"type": "DevelopLevelManagerInstaller", "id": "developManagerInstaller",
+                                          "fields": {"isDevelopment": true}}]},
+      {"name": "Level manager", "id": "levelManagerNode"}]})");
+    LevelSceneBuilder::JoinTheGame(document);
+    EXPECT_EQ(document["nodes"][0]["components"][0]["fields"]["isDevelopment"], false);
+    EXPECT_EQ(document["nodes"][1]["active"], false);
 }
 
 TEST(LevelSceneBuilderWithoutNextLevel, DropsTheLevelManagerOnceTheSceneIsWired) {
