@@ -19,9 +19,12 @@ public:
     struct Field {
         std::string name;
         Accept accept;
+        bool readOnly = false;  // marked CustomReadOnly: filled by code or tooling
     };
 
-    void Add(std::string name, Accept accept) { _fields.push_back({std::move(name), std::move(accept)}); }
+    void Add(std::string name, Accept accept, bool readOnly = false) {
+        _fields.push_back({std::move(name), std::move(accept), readOnly});
+    }
     const std::vector<Field>& Fields() const { return _fields; }
     const Field* Find(std::string_view name) const {
         for (const auto& field : _fields)

@@ -18,6 +18,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "game/GameSaver/GameSaverTypes.h"
+#include "engine/ui/UiComponents.h"
+#include "game/UserInterfaceManager/UserInterfaceComponents.h"
 #include "game/app/AppComponents.h"
 #include "engine/assets/BoolEvent.h"
 #include "game/app/InstallerComponents.h"
@@ -37,6 +39,8 @@
 #include "game/movement/MoveHandler.h"
 #include "game/movement/MovementComponents.h"
 #include "game/movement/SwipeDetector.h"
+#include "game/tweens/TweensComponents.h"
+
 
 namespace Kestrel {
 
@@ -163,6 +167,9 @@ LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string conten
     RegisterInstallerComponents(_types);
     RegisterFeedbackComponents(_types);
     Engine::RegisterAnimationComponents(_types);
+    Engine::RegisterUiComponents(_types);
+    RegisterTweensComponents(_types);
+    UserInterfaceManager::RegisterUserInterfaceComponents(_types);
     Engine::RegisterRenderComponents(_types);
     Engine::RegisterParticleComponents(_types);
     Engine::RegisterCameraComponents(_types);

@@ -14,7 +14,7 @@ namespace Kestrel {
 class FenceTile : public Engine::Component {
 public:
     static void Describe(Engine::TypeDescription<FenceTile>& type) {
-        type.Field("WallPosition", &FenceTile::WallPosition);
+        type.Field("WallPosition", &FenceTile::WallPosition, Engine::CustomReadOnly);
     }
 
     Wall WallPosition = Wall::None;
