@@ -207,28 +207,37 @@ TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffled
     auto events = NewEvents();
     ASSERT_EQ(events.size(), 3u);
     ExpectLevelStart(events[0], 1, 2, "01-first-drive");
-    ExpectLevelFinish(events[1], 1, 2, "01-first-drive", 1);
+    ExpectLevelFinish(events[1], 1, 2, "01-first-drive", 5);  // two turns of about 5.6 s of game time
     ExpectLevelStart(events[2], 2, 2, "02-fences-and-a-train");
 
-    // With seed 123 the shuffled pass over two levels is [0, 1]: after the
-    // authored pass, level 1 again.
+    // With seed 123 the sequence over two levels in two passes is 0 1 1 0:
+    // after the authored pass, the shuffled one starts with the second level.
     KestrelProcess second = Play("swipe U; swipe R; swipe D; swipe L; swipe U; swipe R; swipe U; wait 1", content);
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    ExpectSaved({2, 3, true, 2, 0, 0});
+    EXPECT_EQ(second.out, "scene 02-fences-and-a-train\nlabel Level 2\nturn U\nturn R\nturn D\nturn L\nturn U\n"
+                          "turn R\nturn U\ncomplete\nscene 02-fences-and-a-train\nlabel Level 3\nquit\n");
+    ExpectSaved({2, 3, true, 2, 1, 0});
     events = NewEvents();
     ASSERT_EQ(events.size(), 3u);
     ExpectLevelStart(events[0], 2, 3, "02-fences-and-a-train");
     EXPECT_EQ(events[1]["name"], "level_finish");
     EXPECT_EQ(events[1]["parameters"]["level_name"], "02-fences-and-a-train");
-    ExpectLevelStart(events[2], 3, 3, "01-first-drive");
+    EXPECT_EQ(events[1]["parameters"]["level_number"], 2);
+    ExpectLevelStart(events[2], 3, 3, "02-fences-and-a-train");
 
-    // Skipping counts as finishing: the last two positions, and the used-up
-    // sequence starts again at its beginning as a later cycle.
+    // Skipping counts as finishing: the last position of the sequence, then
+    // the used-up sequence starts again at its beginning as a later cycle.
     KestrelProcess skipped = Play("tap SkipButton; tap SkipButton", content);
     ASSERT_EQ(skipped.exitCode, 0) << skipped.err;
+    EXPECT_EQ(skipped.out, "scene 02-fences-and-a-train\nlabel Level 3\ntap SkipButton\nscene 01-first-drive\n"
+                           "label Level 4\ntap SkipButton\nscene 01-first-drive\nlabel Level 5\nquit\n");
     ExpectSaved({4, 4, true, 0, 0, 1});
     events = NewEvents();
     ASSERT_EQ(events.size(), 5u);
+    ExpectLevelStart(events[0], 3, 4, "02-fences-and-a-train");
+    ExpectLevelFinish(events[1], 3, 4, "02-fences-and-a-train", 0);
+    ExpectLevelStart(events[2], 4, 4, "01-first-drive");
+    ExpectLevelFinish(events[3], 4, 4, "01-first-drive", 0);
     ExpectLevelStart(events[4], 5, 4, "01-first-drive", 1);
 }
 

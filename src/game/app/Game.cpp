@@ -64,6 +64,7 @@ std::string Game::Start() {
     if (!_input) return std::string("the input flag ") + LevelSceneBuilder::InputFlag + " cannot be read";
     _input->Subscribe(this, &Game::HandleInputChanged);
 
+    _shownScene = &_loop.ActiveScene();  // the empty scene before the first load is no news
     if (!_builder.Library().BuildPersistentScene(kGameScene))
         return std::string("the game's context ") + kGameScene + " cannot be built";
     return {};

@@ -8,14 +8,10 @@
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-
-namespace Kestrel::Engine {
-class TextLabel;
-}
+#include "engine/ui/TextLabel.h"
+#include "game/levels/LevelManager.h"
 
 namespace Kestrel {
-
-class LevelManager;
 
 // At its first frame, with a manager and a label, writes levelText followed
 // by the record's DisplayLevel + 1: the number of the level whose scene holds

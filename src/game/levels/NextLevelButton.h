@@ -5,10 +5,9 @@
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Handle.h"
 #include "game/UserInterfaceManager/AbstractButton.h"
+#include "game/levels/LevelManager.h"
 
 namespace Kestrel {
-
-class LevelManager;
 
 class NextLevelButton : public UserInterfaceManager::AbstractButton {
 public:

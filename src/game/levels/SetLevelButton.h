@@ -5,10 +5,9 @@
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Handle.h"
 #include "game/UserInterfaceManager/AbstractButton.h"
+#include "game/levels/LevelManager.h"
 
 namespace Kestrel {
-
-class LevelManager;
 
 // Loads container entry _index (0 at or past the end); the player's position
 // in the level sequence and the level number stay as they are.
