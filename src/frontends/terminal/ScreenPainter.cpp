@@ -90,8 +90,8 @@ void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int
     if (y < grid.Height() - 1) grid.Write(left, y, status, Bold());
 }
 
-// A frame round the window's texts, across the middle of the board (wider
-// than the board when a text needs it).
+// A frame round the window's texts, below the board where the screen has
+// room (so the board stays in sight), otherwise across its middle.
 void ScreenPainter::PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top,
                                 const BoardPicture& board) const {
     int inner = 0;
@@ -99,7 +99,10 @@ void ScreenPainter::PaintWindow(const WindowPanel& window, CharGrid& grid, int l
     inner += 2;
     const int lineCount = static_cast<int>(window.lines.size());
     const int x = left + std::max(0, (BoardPainter::WidthFor(board.columns) - inner - 2) / 2);
-    const int y = top + std::max(0, (BoardPainter::HeightFor(board.rows) - lineCount - 2) / 2);
+    const int below = top + BoardPainter::HeightFor(board.rows);
+    const int y = below + lineCount + 2 < grid.Height() - 1
+                      ? below
+                      : top + std::max(0, (BoardPainter::HeightFor(board.rows) - lineCount - 2) / 2);
     CharCell frame = Bold();
     const auto& junction = _glyphs.lightJunction;
     auto edge = [&](int row, const char* leftCorner, const char* rightCorner) {
