@@ -1,5 +1,7 @@
 #pragma once
 
+// The component and data asset types scene files may name, with their descriptions.
+
 #include <map>
 #include <memory>
 #include <string>

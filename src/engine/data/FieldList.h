@@ -1,5 +1,7 @@
 #pragma once
 
+// The serialized fields of one described type, in declaration order.
+
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// How a plain struct declares the fields it serializes.
+
 #include <string>
 #include <type_traits>
 

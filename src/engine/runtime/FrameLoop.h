@@ -1,5 +1,7 @@
 #pragma once
 
+// The frame loop: owns the scene and the services, and writes down the order of one frame.
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -154,7 +156,6 @@ private:
     std::vector<std::pair<int, FrameSystem>> _frameSystems;
     std::vector<std::pair<int, FrameSystem>> _inputSystems;
     int _nextFrameSystemId = 1;
-    int _frameHookDepth = 0;
     bool _stepping = false;
 
     std::unique_ptr<TouchInput> _input;

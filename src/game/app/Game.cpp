@@ -60,8 +60,8 @@ std::string Game::Start() {
         _builder.AddGameScene(level.SceneName(), LevelFileOf(level.SceneName()));
     }
 
-    _input = _builder.Library().LoadAsset<Engine::BoolEvent>(LevelSceneBuilder::InputFlag);
-    if (!_input) return std::string("the input flag ") + LevelSceneBuilder::InputFlag + " cannot be read";
+    _input = _builder.Library().LoadAsset<Engine::BoolEvent>(LevelSceneBuilder::kInputFlag);
+    if (!_input) return std::string("the input flag ") + LevelSceneBuilder::kInputFlag + " cannot be read";
     _input->Subscribe(this, &Game::HandleInputChanged);
 
     _shownScene = &_loop.ActiveScene();  // the empty scene before the first load is no news

@@ -1,5 +1,7 @@
 #pragma once
 
+// LevelSceneBuilder: expands a level file into a running level scene.
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,15 +35,15 @@ namespace Kestrel {
 // Holds the content library, so it must outlive the scenes it loads.
 class LevelSceneBuilder {
 public:
-    static constexpr const char* BaseScene = "scenes/level-base.json";
-    static constexpr const char* GroundTileTemplate = "templates/level/ground-tile.json";
-    static constexpr const char* ExitTemplate = "templates/level/exit.json";
-    static constexpr const char* FenceTemplate = "templates/level/fence.json";
-    static constexpr const char* VehicleTemplate = "templates/level/vehicle.json";
-    static constexpr const char* InputFlag = "assets/input-flag.json";
+    static constexpr const char* kBaseScene = "scenes/level-base.json";
+    static constexpr const char* kGroundTileTemplate = "templates/level/ground-tile.json";
+    static constexpr const char* kExitTemplate = "templates/level/exit.json";
+    static constexpr const char* kFenceTemplate = "templates/level/fence.json";
+    static constexpr const char* kVehicleTemplate = "templates/level/vehicle.json";
+    static constexpr const char* kInputFlag = "assets/input-flag.json";
     // The save store's settings, asked for by their resource name.
-    static constexpr const char* SaveSettingsResource = "GameSaverSettings";
-    static constexpr const char* SaveSettingsAsset = "assets/GameSaverSettings.json";
+    static constexpr const char* kSaveSettingsResource = "GameSaverSettings";
+    static constexpr const char* kSaveSettingsAsset = "assets/GameSaverSettings.json";
 
     // What follows the end of the level: the level manager's next level, or
     // nothing (headless tools, which must not touch the player's progress).
@@ -66,7 +68,7 @@ public:
     // base scene basePath, whose development manager is switched off. A file
     // that cannot be read or expanded is logged and the scene is refused.
     // Answers the build index.
-    int AddGameScene(std::string name, std::string levelPath, std::string basePath = BaseScene);
+    int AddGameScene(std::string name, std::string levelPath, std::string basePath = kBaseScene);
     // The scene document of a level as part of the game.
     static void JoinTheGame(Engine::Json& document);
 

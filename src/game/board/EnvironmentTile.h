@@ -1,5 +1,7 @@
 #pragma once
 
+// The ground tile of one board cell, its walls and its exit.
+
 #include <map>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// One fence: the wall it puts on its tile's side, and its shake.
+
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

@@ -281,7 +281,7 @@ TEST_P(PassPastTheSequenceTest, IsSearchedAsEmptyAndTheResetLooksFurther) {
     manager->LoadNext();
     const auto sequence = Sequence(GetParam().cycles);
     const auto found =
-        std::find(sequence.begin() + std::min<std::ptrdiff_t>(Levels - 1, std::ssize(sequence)), sequence.end(), 4);
+        std::find(sequence.begin() + std::min<std::ptrdiff_t>(kLevels - 1, std::ssize(sequence)), sequence.end(), 4);
     SaveGame stored = Stored();
     EXPECT_EQ(stored.CycleIndex, 1);
     EXPECT_EQ(stored.Index, found == sequence.end() ? 0 : static_cast<int>(found - sequence.begin()));
@@ -309,9 +309,9 @@ using Testing::LevelManagerFixture;
 TEST_F(LevelManagerTest, AnotherSeedAndCycleCountGiveTheirOwnSequenceToTheEnd) {
     constexpr int kSeed = 987654;
     constexpr int kCycles = 3;
-    const auto sequence = SequenceGenerator(kSeed).GenerateSequence(kCycles, Levels).Sequence();
+    const auto sequence = SequenceGenerator(kSeed).GenerateSequence(kCycles, kLevels).Sequence();
     ASSERT_EQ(sequence.size(), 15u);
-    ASSERT_NE(sequence, SequenceGenerator(123).GenerateSequence(kCycles, Levels).Sequence());
+    ASSERT_NE(sequence, SequenceGenerator(123).GenerateSequence(kCycles, kLevels).Sequence());
     Record() = SaveGame{0, 1, true, 0, 0, 0, kSeed};
     GameSaver::GameSaver::SaveChanged();
     LevelManager* manager = AddManager();
