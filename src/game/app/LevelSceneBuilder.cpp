@@ -51,6 +51,7 @@ using Engine::Vec2i;
 using Engine::Vec3;
 
 // Where the expanded document is served from; never a file on disk.
+constexpr const char* kInterfaceInstallerId = "interfaceInstaller";
 constexpr const char* kExpandedPath = "generated/level-scene.json";
 constexpr const char* kSceneName = "Level";
 constexpr const char* kUnloadedSceneName = "No level";
@@ -223,6 +224,25 @@ void LevelSceneBuilder::JoinTheGame(Json& document) {
     if (Json* manager = FindById(nodes, "levelManagerNode", "nodes")) (*manager)["active"] = false;
 }
 
+// The interface's label and buttons belong to the game: the label reads the
+// player's progress record, which a level played alone must not touch (not
+// even create), and the tools that play alone draw and drive their own.
+void LevelSceneBuilder::PlayAlone(Json& document) {
+    Json& nodes = document["nodes"];
+    for (auto& node : nodes) {
+        if (!node.contains("components")) continue;
+        for (auto& component : node["components"]) {
+            if (component.value("type", "") != "SceneContext" || !component.contains("fields")) continue;
+            Json& installers = component["fields"]["installers"];
+            for (auto it = installers.begin(); it != installers.end();)
+                it = *it == kInterfaceInstallerId ? installers.erase(it) : it + 1;
+        }
+        auto& components = node["components"];
+        for (auto it = components.begin(); it != components.end();)
+            it = it->value("id", "") == kInterfaceInstallerId ? components.erase(it) : it + 1;
+    }
+}
+
 int LevelSceneBuilder::AddGameScene(std::string name, std::string levelPath, std::string basePath) {
     return _loop.Scenes().Add(std::move(name), [this, levelPath, basePath](Engine::Scene& target) {
         return BuildGameScene(target, levelPath, basePath);
@@ -260,7 +280,9 @@ std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
     std::optional<std::string> baseText = ReadContent(kBaseScene);
     if (!baseText) return "no base scene " + _contentRoot + "/" + kBaseScene;
     try {
-        _expanded = Expand(level, Json::parse(*baseText)).dump();
+        Json document = Expand(level, Json::parse(*baseText));
+        PlayAlone(document);
+        _expanded = document.dump();
     } catch (const std::exception& error) {
         return std::string("the base scene cannot take the level: ") + error.what();
     }

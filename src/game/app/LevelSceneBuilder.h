@@ -71,6 +71,8 @@ public:
     int AddGameScene(std::string name, std::string levelPath, std::string basePath = kBaseScene);
     // The scene document of a level as part of the game.
     static void JoinTheGame(Engine::Json& document);
+    // The scene document of a level played alone (Load): without the game's interface.
+    static void PlayAlone(Engine::Json& document);
 
     Engine::ContentLibrary& Library() { return *_library; }
     Engine::ComponentTypeRegistry& Types() { return _types; }

@@ -14,7 +14,9 @@
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
 #include "game/exits/ExitTile.h"
+#include "game/UserInterfaceManager/WindowsController.h"
 #include "game/levels/DevelopLevelManager.h"
+#include "game/levels/LevelView.h"
 #include "game/movement/MovableTile.h"
 #include "support/TestLoop.h"
 
@@ -123,6 +125,14 @@ TEST_F(LevelSceneBuilderTest, TheLevelsOwnManagerIsTheDevelopmentOneAndItsStartU
     loop.Frames(3);
     EXPECT_FALSE(loop.Loop().HasPendingLoad());
     EXPECT_EQ(&loop.Scene(), &scene.mapBuilder->GetNode().GetScene());
+}
+
+// The interface's label reads the player's record; a level played alone has
+// none of it, so it never reads (or creates) the save file.
+TEST_F(LevelSceneBuilderTest, ALevelPlayedAloneHasNoInterface) {
+    loop.Frames(2);
+    EXPECT_EQ(loop.Scene().FindComponent<UserInterfaceManager::WindowsController>(true), nullptr);
+    EXPECT_EQ(loop.Scene().FindComponent<LevelView>(true), nullptr);
 }
 
 // As part of the game the development manager is off and registers nothing,
