@@ -195,47 +195,47 @@ TEST_F(PlayCommandTest, RestartsCountAttemptsAndAStartAgainResumesTheSameLevel) 
 }
 
 TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffledPassThenStartsAgain) {
-    const std::string content = SmallContent({"01-first-drive", "02-fences-and-a-train"}, 2);
+    const std::string content = SmallContent({"01-first-drive", "02-straight-out"}, 2);
     ASSERT_EQ(Play(kTutorial, content).exitCode, 0);
     NewEvents();
 
     KestrelProcess played = Play("swipe U; swipe R; wait 1", content);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     EXPECT_EQ(played.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n"
-                          "scene 02-fences-and-a-train\nlabel Level 2\nquit\n");
+                          "scene 02-straight-out\nlabel Level 2\nquit\n");
     ExpectSaved({1, 2, true, 1, 1, 0});
     auto events = NewEvents();
     ASSERT_EQ(events.size(), 3u);
     ExpectLevelStart(events[0], 1, 2, "01-first-drive");
-    ExpectLevelFinish(events[1], 1, 2, "01-first-drive", 5);  // two turns of about 5.6 s of game time
-    ExpectLevelStart(events[2], 2, 2, "02-fences-and-a-train");
+    ExpectLevelFinish(events[1], 1, 2, "01-first-drive", 1);  // two quick turns and the end wait: over a second
+    ExpectLevelStart(events[2], 2, 2, "02-straight-out");
 
     // With seed 123 the sequence over two levels in two passes is 0 1 1 0:
     // after the authored pass, the shuffled one starts with the second level.
-    KestrelProcess second = Play("swipe U; swipe R; swipe D; swipe L; swipe U; swipe R; swipe U; wait 1", content);
+    KestrelProcess second = Play("solve; wait 1", content);
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(second.out, "scene 02-fences-and-a-train\nlabel Level 2\nturn U\nturn R\nturn D\nturn L\nturn U\n"
-                          "turn R\nturn U\ncomplete\nscene 02-fences-and-a-train\nlabel Level 3\nquit\n");
+    EXPECT_EQ(second.out, "scene 02-straight-out\nlabel Level 2\nturn L\ncomplete\nscene 02-straight-out\n"
+                          "label Level 3\nquit\n");
     ExpectSaved({2, 3, true, 2, 1, 0});
     events = NewEvents();
     ASSERT_EQ(events.size(), 3u);
-    ExpectLevelStart(events[0], 2, 3, "02-fences-and-a-train");
+    ExpectLevelStart(events[0], 2, 3, "02-straight-out");
     EXPECT_EQ(events[1]["name"], "level_finish");
-    EXPECT_EQ(events[1]["parameters"]["level_name"], "02-fences-and-a-train");
+    EXPECT_EQ(events[1]["parameters"]["level_name"], "02-straight-out");
     EXPECT_EQ(events[1]["parameters"]["level_number"], 2);
-    ExpectLevelStart(events[2], 3, 3, "02-fences-and-a-train");
+    ExpectLevelStart(events[2], 3, 3, "02-straight-out");
 
     // Skipping counts as finishing: the last position of the sequence, then
     // the used-up sequence starts again at its beginning as a later cycle.
     KestrelProcess skipped = Play("tap SkipButton; tap SkipButton", content);
     ASSERT_EQ(skipped.exitCode, 0) << skipped.err;
-    EXPECT_EQ(skipped.out, "scene 02-fences-and-a-train\nlabel Level 3\ntap SkipButton\nscene 01-first-drive\n"
+    EXPECT_EQ(skipped.out, "scene 02-straight-out\nlabel Level 3\ntap SkipButton\nscene 01-first-drive\n"
                            "label Level 4\ntap SkipButton\nscene 01-first-drive\nlabel Level 5\nquit\n");
     ExpectSaved({4, 4, true, 0, 0, 1});
     events = NewEvents();
     ASSERT_EQ(events.size(), 5u);
-    ExpectLevelStart(events[0], 3, 4, "02-fences-and-a-train");
-    ExpectLevelFinish(events[1], 3, 4, "02-fences-and-a-train", 0);
+    ExpectLevelStart(events[0], 3, 4, "02-straight-out");
+    ExpectLevelFinish(events[1], 3, 4, "02-straight-out", 0);
     ExpectLevelStart(events[2], 4, 4, "01-first-drive");
     ExpectLevelFinish(events[3], 4, 4, "01-first-drive", 0);
     ExpectLevelStart(events[4], 5, 4, "01-first-drive", 1);
@@ -249,6 +249,16 @@ TEST_F(PlayCommandTest, AnUnknownStepOrButtonIsRefusedBeforeAnythingRuns) {
         EXPECT_NE(refused.err.find("step 2"), std::string::npos) << refused.err;
         EXPECT_FALSE(std::filesystem::exists(data / "Prog" / "SData.json"));
     }
+}
+
+// The solver's shortest solution, played swipe by swipe, finishes the level.
+TEST_F(PlayCommandTest, SolvePlaysTheShortestSolutionOfTheBoardShown) {
+    ASSERT_EQ(Play(kTutorial).exitCode, 0);
+    KestrelProcess solved = Play("solve; wait 1");
+    ASSERT_EQ(solved.exitCode, 0) << solved.err;
+    EXPECT_EQ(solved.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nscene 02-straight-out\n"
+                          "label Level 2\nquit\n");
+    ExpectSaved({1, 2, true, 1, 1, 0});
 }
 
 TEST_F(PlayCommandTest, AScriptFilePlaysLikeTheSameSteps) {

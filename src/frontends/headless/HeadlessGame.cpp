@@ -6,6 +6,8 @@
 
 #include "engine/data/Json.h"
 #include "engine/scene/Scene.h"
+#include "game/app/BoardStateReader.h"
+#include "game/movement/BoardSolver.h"
 
 namespace Kestrel::Frontends {
 
@@ -141,7 +143,25 @@ bool HeadlessGame::Wait(double seconds) {
     return true;
 }
 
-bool HeadlessGame::Solve(const PlayStep& step) { return Fail(step, "the solver is not part of this build"); }
+// The shortest solution of the board as it stands, each swipe played as a
+// swipe step (and told as its turn).
+bool HeadlessGame::Solve(const PlayStep& step) {
+    const BoardState board = BoardStateReader::Read(_game.SceneParts());
+    if (board.Rows() == 0) return Fail(step, "scene " + _game.ActiveScene().GetName() + " shows no board");
+    const BoardSolver::Answer answer = BoardSolver::Solve(board);
+    if (answer.verdict == BoardSolver::Verdict::CannotBeFinished)
+        return Fail(step, "the board of scene " + _game.ActiveScene().GetName() + " can no longer be emptied");
+    if (answer.verdict != BoardSolver::Verdict::Solved)
+        return Fail(step, "the solver gave up after " + std::to_string(answer.states) + " board states");
+    const int scenesBefore = _scenesShown;
+    for (MoveDirection swipe : answer.swipes) {
+        if (_scenesShown != scenesBefore) break;
+        PlayStep turn = step;
+        turn.direction = swipe;
+        if (!Swipe(turn)) return false;
+    }
+    return true;
+}
 
 void HeadlessGame::PrintScene(const std::string& name) {
     ++_scenesShown;

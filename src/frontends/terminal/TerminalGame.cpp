@@ -73,6 +73,8 @@ bool TerminalGame::Frame(TerminalScreen& screen, float seconds) {
 bool TerminalGame::OpenLevel(std::size_t index) {
     _current = index % _levels.size();
     _bannerShownFor = 0;
+    _hint.Cancel();
+    _hintText.reset();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     _failure = _session->Load(_levels[_current]);
@@ -92,7 +94,16 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
         case KeyAction::Restart: OpenLevel(_current); break;
         case KeyAction::NextLevel: OpenLevel(_current + 1); break;
         case KeyAction::Swipe:
-            if (!_session->IsComplete()) _session->Swipe(command.direction);
+            if (_session->IsComplete()) break;
+            _session->Swipe(command.direction);
+            _hint.Cancel();
+            _hintText.reset();
+            break;
+        case KeyAction::Hint:
+            // The board is read once the turn is over, so the hint fits what stands.
+            if (_session->IsComplete() || _session->IsTurnRunning()) break;
+            _hint.Start(_session->Scene());
+            _hintText = "Looking for a hint...";
             break;
         default: break;
     }
@@ -105,7 +116,16 @@ bool TerminalGame::HandleGameKey(const KeyCommand& command) {
     switch (command.action) {
         case KeyAction::Restart: _game->Tap(kRestartButton); break;
         case KeyAction::NextLevel: _game->Tap(kSkipButton); break;
-        case KeyAction::Swipe: _game->Swipe(command.direction); break;
+        case KeyAction::Swipe:
+            _game->Swipe(command.direction);
+            _hint.Cancel();
+            _hintText.reset();
+            break;
+        case KeyAction::Hint:
+            if (_game->IsLevelComplete() || _game->IsTurnRunning()) break;
+            _hint.Start(_game->SceneParts());
+            _hintText = "Looking for a hint...";
+            break;
         default: break;
     }
     return true;
@@ -120,10 +140,17 @@ bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
 
 void TerminalGame::Update(float seconds) {
     if (_game) {
+        const Engine::Scene* before = &_game->ActiveScene();
         _game->Step(seconds);
+        if (&_game->ActiveScene() != before) {  // a restart or the next level: the hint was for the old board
+            _hint.Cancel();
+            _hintText.reset();
+        }
+        if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
         return;
     }
     _session->Step(seconds);
+    if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
     if (!_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
@@ -142,6 +169,7 @@ ScreenContent TerminalGame::GameContent() {
     for (Game::OpenWindow& window : _game->OpenWindows())
         content.windows.push_back({std::move(window.id), std::move(window.texts)});
     content.turns = _game->TurnsInScene();
+    content.hint = _hintText;
     if (_game->IsLevelComplete()) content.banner = "Level complete";
     return content;
 }
@@ -159,6 +187,7 @@ ScreenContent TerminalGame::Content() {
     content.levelCount = static_cast<int>(_levels.size());
     content.turns = _session->TurnsBegun();
     if (_session->IsComplete()) content.banner = "Level complete";
+    content.hint = _hintText;
     return content;
 }
 

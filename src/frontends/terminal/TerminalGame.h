@@ -16,6 +16,7 @@
 // frame took.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "frontends/terminal/ScreenPainter.h"
 #include "frontends/terminal/TerminalScreen.h"
 #include "game/app/Game.h"
+#include "game/app/HintFinder.h"
 #include "game/app/LevelSession.h"
 #include "game/board/LevelFile.h"
 
@@ -78,6 +80,8 @@ private:
     std::unique_ptr<Game> _game;
     BoardPictureReader _reader;
     double _bannerShownFor = 0;
+    HintFinder _hint;                 // searched a slice per frame
+    std::optional<std::string> _hintText;  // shown until the board changes
     std::string _failure;
 };
 

@@ -86,6 +86,10 @@ public:
     // Turns accepted since the active scene became active.
     int TurnsInScene() const { return _turnsAccepted - _turnsBeforeScene; }
 
+    // The single instances of the active scene and its vehicles in the order
+    // the level file lists them (for the solver and the hint).
+    LevelScene SceneParts();
+
     // A swipe was accepted and its vehicles have not all arrived.
     bool IsTurnRunning() const { return _turnRunning; }
     int TurnsAccepted() const { return _turnsAccepted; }
