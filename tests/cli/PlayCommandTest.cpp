@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -249,6 +250,51 @@ TEST_F(PlayCommandTest, AnUnknownStepOrButtonIsRefusedBeforeAnythingRuns) {
         EXPECT_NE(refused.err.find("step 2"), std::string::npos) << refused.err;
         EXPECT_FALSE(std::filesystem::exists(data / "Prog" / "SData.json"));
     }
+}
+
+// Part of the content changed in a copy: the JSON file at `path` under the
+// copied content, edited by `edit`.
+void EditContent(const std::filesystem::path& root, const std::string& path,
+                 const std::function<void(Json&)>& edit) {
+    Json document = Json::parse(TempDirectory::Read(root / path));
+    edit(document);
+    std::ofstream(root / path) << document.dump();
+}
+
+// With one window, the first end of a turn reports both steps and marks the
+// tutorial as done; the board is still full, so the tutorial goes on.
+TEST_F(PlayCommandTest, ATutorialOfOneWindowIsDoneAtTheFirstEndOfATurn) {
+    const std::string content = SmallContent({"01-first-drive"}, 1);
+    EditContent(data / "content", "scenes/tutorial.json", [](Json& scene) {
+        for (auto& node : scene["nodes"])
+            if (node["name"] == "Tutorial")
+                node["components"][0]["fields"]["_listWindows"] = Json::array({"assets/windows/swipe-down.json"});
+    });
+    KestrelProcess played = Play("swipe D; wait 1", content);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.out, "scene Tutorial\nwindow open SwipeDown\nturn D\nwindow close SwipeDown\nquit\n");
+    ExpectSaved({0, 1, true, 0, 0, 0});
+    EXPECT_TRUE(NewEvents().empty());  // both steps wait in the buffer for a level event
+}
+
+// A board that empties before every window was shown still hands over to
+// the first level, but the tutorial is not done: the next start teaches it again.
+TEST_F(PlayCommandTest, ATutorialBoardEmptiedEarlyLoadsTheFirstLevelAndIsTaughtAgain) {
+    const std::string content = SmallContent({"01-first-drive"}, 1);
+    EditContent(data / "content", "tutorial/board.json",
+                [](Json& board) { board["vehicles"][0]["cell"] = Json::array({0, 0}); });
+    KestrelProcess played = Play("swipe R; wait 1", content);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.out, "scene Tutorial\nwindow open SwipeDown\nturn R\nwindow close SwipeDown\n"
+                          "window open SwipeRight\nscene 01-first-drive\nlabel Level 1\nquit\n");
+    ExpectSaved({0, 1, false, 0, 0, 0});
+    auto events = NewEvents();
+    ASSERT_EQ(events.size(), 2u);
+    ExpectTutorialStep(events[0], "01_downSwipe");
+    ExpectLevelStart(events[1], 1, 1, "01-first-drive");
+
+    KestrelProcess again = Play("quit", content);
+    EXPECT_EQ(again.out, "scene Tutorial\nwindow open SwipeDown\nquit\n");
 }
 
 // The solver's shortest solution, played swipe by swipe, finishes the level.
