@@ -252,6 +252,17 @@ TEST_F(PlayCommandTest, AnUnknownStepOrButtonIsRefusedBeforeAnythingRuns) {
     }
 }
 
+// A button the game knows but the screen does not show (the tutorial has no
+// restart button) ends the run: the step cannot be played.
+TEST_F(PlayCommandTest, ATapOfAButtonTheScreenDoesNotShowEndsTheRun) {
+    KestrelProcess played = Play("tap RestartButton; swipe D");
+    EXPECT_EQ(played.exitCode, 1);
+    EXPECT_EQ(played.out, "scene Tutorial\nwindow open SwipeDown\n");
+    EXPECT_NE(played.err.find("step 1 \"tap RestartButton\": the screen of scene Tutorial shows no button RestartButton"),
+              std::string::npos)
+        << played.err;
+}
+
 // Part of the content changed in a copy: the JSON file at `path` under the
 // copied content, edited by `edit`.
 void EditContent(const std::filesystem::path& root, const std::string& path,
