@@ -36,7 +36,7 @@ std::string LevelFileOf(const std::string& sceneName) { return "levels/" + scene
 
 }  // namespace
 
-Game::Game(std::string contentRoot) : _contentRoot(contentRoot), _builder(_loop, std::move(contentRoot)) {
+Game::Game(std::string contentRoot) : _builder(_loop, std::move(contentRoot)) {
     _loop.Screen().SetSize(kScreenWidth, kScreenHeight);
 }
 
@@ -72,13 +72,6 @@ std::string Game::Start() {
     if (!_builder.Library().BuildPersistentScene(kGameScene))
         return std::string("the game's context ") + kGameScene + " cannot be built";
     return {};
-}
-
-std::vector<std::string> Game::SceneNames() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < const_cast<Engine::FrameLoop&>(_loop).Scenes().Count(); ++i)
-        names.push_back(const_cast<Engine::FrameLoop&>(_loop).Scenes().At(i)->name);
-    return names;
 }
 
 void Game::Step(float seconds) {

@@ -93,8 +93,6 @@ public:
     // A swipe was accepted and its vehicles have not all arrived.
     bool IsTurnRunning() const { return _turnRunning; }
     int TurnsAccepted() const { return _turnsAccepted; }
-    // The scene names in the order the game can load them.
-    std::vector<std::string> SceneNames() const;
 
     Engine::CallbackList<const std::string&> onSceneActivated;
     Engine::CallbackList<const std::string&> onWindowOpened;
@@ -114,7 +112,6 @@ private:
     void WatchButtons();
 
     Engine::FrameLoop _loop;
-    std::string _contentRoot;
     LevelSceneBuilder _builder;  // after the loop it builds in
     Engine::Handle<Engine::BoolEvent> _input;
     const Engine::Scene* _shownScene = nullptr;
