@@ -1,10 +1,9 @@
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <optional>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,10 @@
 #include "frontends/desktop/DesktopGame.h"
 #include "frontends/desktop/GlWindow.h"
 #include "frontends/desktop/ScreenshotRun.h"
+#include "frontends/headless/HeadlessGame.h"
+#include "frontends/headless/PlayScript.h"
 #include "frontends/terminal/TerminalGame.h"
+#include "game/app/Game.h"
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
 
@@ -23,56 +25,43 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kestrel play [--ui sdl|term] [LEVEL.json ...]\n"
-    "       kestrel play --ui sdl --screenshot OUT.png [--swipes SEQ] [--after SECONDS] [LEVEL.json ...]";
-
-// The game's own levels in play order: the level files by name.
-std::vector<std::filesystem::path> BuiltInLevels() {
-    std::vector<std::filesystem::path> levels;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(KESTREL_CONTENT_DIR) + "/levels", error))
-        if (entry.path().extension() == ".json") levels.push_back(entry.path());
-    std::sort(levels.begin(), levels.end());
-    return levels;
-}
+    "       kestrel play --ui sdl --screenshot OUT.png [--swipes SEQ] [--after SECONDS] [LEVEL.json ...]\n"
+    "       kestrel play --ui none [--steps \"STEP; STEP; ...\" | --script FILE]\n"
+    "steps: swipe U|D|L|R, tap NAME, wait SECONDS, solve, quit";
 
 struct PlayOptions {
     std::string ui;  // empty: the window where a display is available, else the terminal
+    std::optional<std::string> steps;
+    std::optional<std::string> script;
+    std::string content = KESTREL_CONTENT_DIR;
     std::vector<std::filesystem::path> levels;
     std::optional<Frontends::ScreenshotOptions> screenshot;
     std::optional<std::string> swipes;
     std::optional<std::string> after;
 };
 
-// Answers an error message, or an empty string.
-std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--ui") {
-            if (++i == args.size()) return "--ui needs a value";
-            options.ui = args[i];
-        } else if (arg.rfind("--ui=", 0) == 0) {
-            options.ui = arg.substr(5);
-        } else if (arg == "--screenshot" || arg == "--swipes" || arg == "--after") {
-            if (++i == args.size()) return arg + " needs a value";
-            if (arg == "--screenshot") {
-                options.screenshot.emplace();
-                options.screenshot->outputPath = args[i];
-            }
-            if (arg == "--swipes") options.swipes = args[i];
-            if (arg == "--after") options.after = args[i];
-        } else if (arg.rfind("--", 0) == 0) {
-            return "unknown option " + arg;
-        } else {
-            options.levels.emplace_back(arg);
+// Takes the value of an option given as "--name VALUE" or "--name=VALUE".
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name, std::string& value,
+               std::string& error) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (++i == args.size()) {
+            error = name + " needs a value";
+            return true;
         }
+        value = args[i];
+        return true;
     }
-    if (!options.ui.empty() && options.ui != "term" && options.ui != "sdl")
-        return "unknown user interface '" + options.ui + "' (this build has: sdl, term)";
-    if (!options.screenshot) {
-        if (options.swipes || options.after) return "--swipes and --after go with --screenshot";
-        return {};
+    if (arg.rfind(name + "=", 0) == 0) {
+        value = arg.substr(name.size() + 1);
+        return true;
     }
-    if (options.ui.empty()) options.ui = "sdl";
+    return false;
+}
+
+// The screenshot's options: answers an error message, or an empty string.
+std::string CheckScreenshot(PlayOptions& options) {
+    if (!options.screenshot) return options.swipes || options.after ? "--swipes and --after go with --screenshot" : "";
     if (options.ui != "sdl") return "--screenshot needs --ui sdl";
     if (options.screenshot->outputPath.empty()) return "--screenshot needs a file name";
     if (options.swipes)
@@ -88,42 +77,116 @@ std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& opti
     return {};
 }
 
+// Answers an error message, or an empty string.
+std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string value;
+        std::string error;
+        if (TakeValue(args, i, "--ui", value, error)) {
+            options.ui = value;
+        } else if (TakeValue(args, i, "--steps", value, error)) {
+            if (options.steps || options.script) return "give the steps once, by --steps or --script";
+            options.steps = value;
+        } else if (TakeValue(args, i, "--script", value, error)) {
+            if (options.steps || options.script) return "give the steps once, by --steps or --script";
+            options.script = value;
+        } else if (TakeValue(args, i, "--content", value, error)) {
+            options.content = value;
+        } else if (TakeValue(args, i, "--screenshot", value, error)) {
+            options.screenshot.emplace();
+            options.screenshot->outputPath = value;
+        } else if (TakeValue(args, i, "--swipes", value, error)) {
+            options.swipes = value;
+        } else if (TakeValue(args, i, "--after", value, error)) {
+            options.after = value;
+        } else if (args[i].rfind("--", 0) == 0) {
+            return "unknown option " + args[i];
+        } else {
+            options.levels.emplace_back(args[i]);
+        }
+        if (!error.empty()) return error;
+    }
+    if (options.ui.empty() && options.screenshot) options.ui = "sdl";
+    if (!options.ui.empty() && options.ui != "sdl" && options.ui != "term" && options.ui != "none")
+        return "unknown user interface '" + options.ui + "' (this build has: sdl, term, none)";
+    if (std::string error = CheckScreenshot(options); !error.empty()) return error;
+    if (options.ui != "none" && (options.steps || options.script))
+        return "--steps and --script play the game without a screen (--ui none)";
+    if (options.ui == "none" && !options.levels.empty())
+        return "level files are played in the terminal (--ui term); --ui none plays the game";
+    return {};
+}
+
+int RunHeadless(const PlayOptions& options) {
+    std::vector<Frontends::PlayStep> steps;
+    const std::set<std::string> buttons = Frontends::HeadlessGame::KnownButtons(options.content);
+    std::optional<std::string> refusal;
+    if (options.steps) refusal = Frontends::PlayScript::FromSteps(*options.steps, buttons, steps);
+    if (options.script) refusal = Frontends::PlayScript::FromFile(*options.script, buttons, steps);
+    if (refusal) {
+        std::fprintf(stderr, "kestrel play: %s\n", refusal->c_str());
+        return 2;
+    }
+    Game game(options.content);
+    if (std::string failure = game.Start(); !failure.empty()) {
+        std::fprintf(stderr, "kestrel play: %s\n", failure.c_str());
+        return 1;
+    }
+    return Frontends::HeadlessGame(game, stdout).Run(steps);
+}
+
+// Answers false after saying why when a level file is refused.
+bool ReadLevels(const PlayOptions& options, std::vector<LevelFile>& levels) {
+    for (const auto& path : options.levels) {
+        try {
+            levels.push_back(LevelFileReader::Read(path));
+        } catch (const LevelFileError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunTerminal(const PlayOptions& options) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fprintf(stderr, "kestrel play: the terminal game needs a terminal to draw in and read keys from\n");
+        return 2;
+    }
+    if (options.levels.empty()) return Frontends::TerminalGame(options.content).Run();
+    std::vector<LevelFile> levels;
+    if (!ReadLevels(options, levels)) return 2;
+    return Frontends::TerminalGame(options.content, std::move(levels)).Run();
+}
+
+// The desktop window: the game, or the level files on their own.
+int RunWindow(const PlayOptions& options) {
+    std::vector<LevelFile> levels;
+    if (!ReadLevels(options, levels)) return 2;
+    auto game = levels.empty() ? std::make_unique<Frontends::DesktopGame>(options.content)
+                               : std::make_unique<Frontends::DesktopGame>(options.content, std::move(levels));
+    if (options.screenshot) return Frontends::ScreenshotRun::Run(*game, *options.screenshot);
+    if (std::string error = game->Open({}); !error.empty()) {
+        std::fprintf(stderr, "kestrel play: the window cannot open: %s\n", error.c_str());
+        return 1;
+    }
+    return game->Run();
+}
+
 int RunPlay(const std::vector<std::string>& args) {
     PlayOptions options;
     if (std::string error = ParseOptions(args, options); !error.empty()) {
         std::fprintf(stderr, "kestrel play: %s\n%s\n", error.c_str(), kUsage);
         return 2;
     }
-    if (options.levels.empty()) options.levels = BuiltInLevels();
     if (options.ui.empty()) options.ui = Frontends::GlWindow::CanShowWindow() ? "sdl" : "term";
-    if (options.ui == "term" && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))) {
-        std::fprintf(stderr, "kestrel play: the terminal game needs a terminal to draw in and read keys from\n");
-        return 2;
-    }
-    std::vector<LevelFile> levels;
-    for (const auto& path : options.levels) {
-        try {
-            levels.push_back(LevelFileReader::Read(path));
-        } catch (const LevelFileError& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            return 2;
-        }
-    }
-    if (options.screenshot) return Frontends::ScreenshotRun::Run(KESTREL_CONTENT_DIR, std::move(levels), *options.screenshot);
-    if (options.ui == "sdl") {
-        Frontends::DesktopGame game(KESTREL_CONTENT_DIR, std::move(levels));
-        if (std::string error = game.Open({}); !error.empty()) {
-            std::fprintf(stderr, "kestrel play: the window cannot open: %s\n", error.c_str());
-            return 1;
-        }
-        return game.Run();
-    }
-    return Frontends::TerminalGame(KESTREL_CONTENT_DIR, std::move(levels)).Run();
+    if (options.ui == "none") return RunHeadless(options);
+    return options.ui == "sdl" ? RunWindow(options) : RunTerminal(options);
 }
 
-CommandRegistration registration{{"play",
-                                  "play [--ui sdl|term] [--screenshot OUT.png [--swipes SEQ] [--after SECONDS]] [LEVEL.json ...]",
-                                  "play the levels in a window, or in this terminal", &RunPlay}};
+CommandRegistration registration{
+    {"play", "play [--ui sdl|term|none] [--screenshot OUT.png [--swipes SEQ] [--after S]] [--steps S | --script F] [LEVEL.json ...]",
+     "play the game (or level files) in a window, in this terminal, or headless", &RunPlay}};
 
 }  // namespace
 

@@ -31,13 +31,16 @@ constexpr int kDefaultFrameRate = 60;
 
 }  // namespace
 
+DesktopGame::DesktopGame(std::string contentRoot)
+    : _contentRoot(contentRoot), _game(std::make_unique<Game>(std::move(contentRoot))) {}
+
 DesktopGame::DesktopGame(std::string contentRoot, std::vector<LevelFile> levels)
     : _contentRoot(std::move(contentRoot)), _levels(std::move(levels)) {}
 
 DesktopGame::~DesktopGame() = default;
 
 std::string DesktopGame::Open(const GlWindow::Options& options) {
-    if (_levels.empty()) return _failure = "there are no levels to play";
+    if (!_game && _levels.empty()) return _failure = "there are no levels to play";
     std::string error;
     _window = GlWindow::Open(options, &error);
     if (!_window) return _failure = error;
@@ -46,8 +49,39 @@ std::string DesktopGame::Open(const GlWindow::Options& options) {
     if (error = _overlay->Init(); !error.empty()) return _failure = error;
     // Screenshots, tests and benchmarks are silent.
     if (!options.offscreen) _audio = AudioOutput::Open();
-    OpenLevel(0);
+    if (!_game) {
+        OpenLevel(0);
+        return _failure;
+    }
+    UpdateScreen();
+    _failure = _game->Start();
     return _failure;
+}
+
+Engine::FrameLoop& DesktopGame::Loop() const { return _game ? _game->Loop() : _session->ActiveScene().Loop(); }
+
+Engine::Scene& DesktopGame::ActiveScene() { return _game ? _game->ActiveScene() : _session->ActiveScene(); }
+
+bool DesktopGame::IsLevelComplete() const { return _game ? _game->IsLevelComplete() : _session->IsComplete(); }
+
+bool DesktopGame::IsSettled() {
+    if (_game) return _game->IsTouchOver() && !_game->IsTurnRunning();
+    return _session->IsTouchOver() && !_session->IsTurnRunning();
+}
+
+void DesktopGame::ForgetHint() {
+    _hint.Cancel();
+    _hintText.reset();
+}
+
+void DesktopGame::Restart() {
+    if (_game) _game->Tap(kRestartButton);
+    else OpenLevel(_current);
+}
+
+void DesktopGame::NextLevel() {
+    if (_game) _game->Tap(kSkipButton);
+    else OpenLevel(_current + 1);
 }
 
 bool DesktopGame::OpenLevel(std::size_t index) {
@@ -55,8 +89,7 @@ bool DesktopGame::OpenLevel(std::size_t index) {
     _bannerShownFor = 0;
     _mouseDown = false;
     _pressedButton.reset();
-    _hint.Cancel();
-    _hintText.reset();
+    ForgetHint();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     UpdateScreen();
@@ -65,38 +98,44 @@ bool DesktopGame::OpenLevel(std::size_t index) {
 }
 
 void DesktopGame::UpdateScreen() {
-    if (!_session || !_window) return;
+    if ((!_session && !_game) || !_window) return;
     const int height = LevelSession::kScreenHeight;
     const int width = std::max(1, height * _window->WindowWidth() / std::max(1, _window->WindowHeight()));
-    Engine::ScreenInfo& screen = _session->ActiveScene().Loop().Screen();
+    Engine::ScreenInfo& screen = Loop().Screen();
     if (screen.Width() != width || screen.Height() != height) screen.SetSize(width, height);
 }
 
 Engine::Vec2 DesktopGame::ToTouch(float windowX, float windowY) const {
-    const Engine::ScreenInfo& screen = _session->ActiveScene().Loop().Screen();
+    const Engine::ScreenInfo& screen = Loop().Screen();
     const float w = static_cast<float>(std::max(1, _window->WindowWidth()));
     const float h = static_cast<float>(std::max(1, _window->WindowHeight()));
     return {windowX / w * screen.Width(), (1 - windowY / h) * screen.Height()};
 }
 
 Engine::Vec2 DesktopGame::ToWindow(const Engine::Vec2& touch) const {
-    const Engine::ScreenInfo& screen = _session->ActiveScene().Loop().Screen();
+    const Engine::ScreenInfo& screen = Loop().Screen();
     const float w = static_cast<float>(_window->WindowWidth());
     const float h = static_cast<float>(_window->WindowHeight());
     return {touch.x / screen.Width() * w, (1 - touch.y / screen.Height()) * h};
 }
 
 void DesktopGame::Swipe(MoveDirection direction) {
-    if (!_session || _session->IsComplete()) return;
-    _session->Swipe(direction);
-    _hint.Cancel();
-    _hintText.reset();
+    if (IsLevelComplete()) return;
+    if (_game) _game->Swipe(direction);
+    else _session->Swipe(direction);
+    ForgetHint();
 }
 
 void DesktopGame::AskForHint() {
     // The board is read once the turn is over, so the hint fits what stands.
-    if (_session->IsComplete() || _session->IsTurnRunning()) return;
-    _hint.Start(_session->Scene());
+    if (IsLevelComplete()) return;
+    if (_game) {
+        if (_game->IsTurnRunning()) return;
+        _hint.Start(_game->SceneParts());
+    } else {
+        if (_session->IsTurnRunning()) return;
+        _hint.Start(_session->Scene());
+    }
     _hintText = "Looking for a hint...";
 }
 
@@ -113,7 +152,7 @@ int DesktopGame::Run() {
         if (!Frame(seconds)) break;
         // The rate the game asks for (FPSLocker); vsync, where the driver
         // has it, keeps each picture whole and may make a frame longer.
-        const int rate = _session->ActiveScene().Loop().Screen().TargetFrameRate();
+        const int rate = Loop().Screen().TargetFrameRate();
         const auto frame = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : kDefaultFrameRate));
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
     }
@@ -148,7 +187,7 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             if (!_mouseDown || _pressedButton || event.motion.which == SDL_TOUCH_MOUSEID) break;
-            _session->ActiveScene().Loop().Input().MoveTo(ToTouch(event.motion.x, event.motion.y));
+            Loop().Input().MoveTo(ToTouch(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (!_mouseDown || event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
@@ -162,7 +201,7 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
             const float y = event.tfinger.y * _window->WindowHeight();
             if (event.type == SDL_FINGERDOWN && !_mouseDown) HandlePress(x, y);
             if (event.type == SDL_FINGERMOTION && _mouseDown && !_pressedButton)
-                _session->ActiveScene().Loop().Input().MoveTo(ToTouch(x, y));
+                Loop().Input().MoveTo(ToTouch(x, y));
             if (event.type == SDL_FINGERUP && _mouseDown) HandleRelease(x, y);
             break;
         }
@@ -180,9 +219,11 @@ void DesktopGame::HandlePress(float windowX, float windowY) {
     _mouseDown = true;
     _hud.Layout(_window->PixelWidth(), _window->PixelHeight());
     const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
-    _pressedButton = _hud.ButtonAt(drawn.x, drawn.y);
-    // A press on a button is the button's: the board sees no touch.
-    if (!_pressedButton) _session->ActiveScene().Loop().Input().Press(ToTouch(windowX, windowY));
+    _pressedButton = _hud.ButtonAt(drawn.x, drawn.y, !_game);
+    // A press on a button of this window's own is the button's: the game
+    // sees no touch. Any other press is a touch, and the scene's own
+    // interface routes it to its buttons.
+    if (!_pressedButton) Loop().Input().Press(ToTouch(windowX, windowY));
 }
 
 void DesktopGame::HandleRelease(float windowX, float windowY) {
@@ -191,7 +232,7 @@ void DesktopGame::HandleRelease(float windowX, float windowY) {
         // The last stretch of a drag may come with the release alone; the
         // swipe detector reads travel while the finger moves, so it is
         // moved there first.
-        Engine::TouchInput& input = _session->ActiveScene().Loop().Input();
+        Engine::TouchInput& input = Loop().Input();
         input.MoveTo(ToTouch(windowX, windowY));
         input.Release(ToTouch(windowX, windowY));
         return;
@@ -200,7 +241,7 @@ void DesktopGame::HandleRelease(float windowX, float windowY) {
     _pressedButton.reset();
     const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
     // Clicked only when released on the button it was pressed on.
-    if (_hud.ButtonAt(drawn.x, drawn.y) != pressed) return;
+    if (_hud.ButtonAt(drawn.x, drawn.y, !_game) != pressed) return;
     if (pressed == HudButton::Restart) Restart();
     if (pressed == HudButton::Skip) NextLevel();
     if (pressed == HudButton::Hint) AskForHint();
@@ -222,10 +263,17 @@ void DesktopGame::HandleKey(int key) {
 }
 
 void DesktopGame::Step(float seconds) {
-    _session->Step(seconds);
-    if (_audio) _audio->Feed(_session->ActiveScene().Loop().Service<Engine::AudioMixer>(), _muted);
+    if (_game) {
+        const Engine::Scene* before = &_game->ActiveScene();
+        _game->Step(seconds);
+        // A restart or the next level: the hint was for the old board.
+        if (&_game->ActiveScene() != before) ForgetHint();
+    } else {
+        _session->Step(seconds);
+    }
+    if (_audio) _audio->Feed(Loop().Service<Engine::AudioMixer>(), _muted);
     if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
-    if (!_session->IsComplete()) return;
+    if (_game || !_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
 }
@@ -233,11 +281,11 @@ void DesktopGame::Step(float seconds) {
 void DesktopGame::Draw() {
     const int width = _window->PixelWidth(), height = _window->PixelHeight();
     _geometry.Clear();
-    const BoardBounds bounds = _reader.Read(_session->ActiveScene(), _geometry);
+    const BoardBounds bounds = _reader.Read(ActiveScene(), _geometry);
     const float aspect = height > 0 ? static_cast<float>(width) / height : 1;
-    const CameraShakeOffset shake = ReadCameraShake(_session->ActiveScene());
+    const CameraShakeOffset shake = ReadCameraShake(ActiveScene());
     const CameraView view = BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect), shake.position, shake.turn);
-    _reader.AddParticles(_session->ActiveScene(), view, _geometry);
+    _reader.AddParticles(ActiveScene(), view, _geometry);
     const float radius = bounds.empty ? 6 : (bounds.max - bounds.min).Length() * 0.5f;
     _renderer.Draw(_geometry, view, width, height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
     _viewProjection = Mat4::Perspective(view.verticalFov, aspect, view.nearPlane, view.farPlane) *
@@ -245,16 +293,19 @@ void DesktopGame::Draw() {
 
     _hud.Layout(width, height);
     HudContent content;
-    content.levelNumber = static_cast<int>(_current) + 1;
-    content.levelCount = static_cast<int>(_levels.size());
-    content.levelName = _session->Level().name;
-    content.turns = _session->TurnsBegun();
-    content.complete = _session->IsComplete();
+    content.levelControls = !_game;
+    if (_session) {
+        content.levelNumber = static_cast<int>(_current) + 1;
+        content.levelCount = static_cast<int>(_levels.size());
+        content.levelName = _session->Level().name;
+        content.turns = _session->TurnsBegun();
+    }
+    content.complete = IsLevelComplete();
     content.muted = _muted;
     content.pressed = _pressedButton;
     content.hint = _hintText;
     _overlay->Begin(width, height);
-    Engine::FrameLoop& loop = _session->ActiveScene().Loop();
+    Engine::FrameLoop& loop = Loop();
     const float scale = static_cast<float>(height) / std::max(1, loop.Screen().Height());
     DrawListPainter::Paint(Engine::UiSystem::Of(loop).BuildDrawList(), scale, *_overlay);
     _hud.Draw(*_overlay, content);

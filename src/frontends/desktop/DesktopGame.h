@@ -1,11 +1,18 @@
 #pragma once
 
-// The desktop front-end's game: plays level files in order in an SDL window
-// drawn with OpenGL ES, the next one loading when a level is complete and
-// the first again after the last. The window stands for a phone screen of
-// the level session's height: mouse drags and touches become touches of the
-// engine's touch input at the same share of that screen (origin bottom
-// left, y up), so a swipe is as long as on a phone; keys swipe too.
+// The desktop front-end: an SDL window drawn with OpenGL ES. It plays the
+// game (the tutorial for a new player, then the level sequence, with the
+// player's progress saved); the scene's own interface shows the level label
+// and the restart and skip buttons, and `r` and `n` tap those buttons, so
+// the buttons decide what happens. Given level files instead, it plays them
+// in order on their own (the next one loading when a level is complete, the
+// first again after the last), with a label and buttons of its own.
+//
+// The window stands for a phone screen of the game's height: mouse drags
+// and touches become touches of the engine's touch input at the same share
+// of that screen (origin bottom left, y up), so a swipe is as long as on a
+// phone and the interface's buttons get their taps through its touch
+// routing; keys swipe too.
 
 #include <memory>
 #include <optional>
@@ -19,6 +26,7 @@
 #include "frontends/desktop/Mat4.h"
 #include "frontends/desktop/SceneGeometryReader.h"
 #include "frontends/desktop/SceneRenderer.h"
+#include "game/app/Game.h"
 #include "game/app/HintFinder.h"
 #include "game/app/LevelSession.h"
 #include "game/board/LevelFile.h"
@@ -38,6 +46,11 @@ public:
     // A longer pause (the window was dragged, the machine slept) must not fast-forward a turn.
     static constexpr float kLongestFrame = 0.1f;
 
+    // The restart and skip buttons of the game's interface that `r` and `n` tap.
+    static constexpr const char* kRestartButton = "RestartButton";
+    static constexpr const char* kSkipButton = "SkipButton";
+
+    explicit DesktopGame(std::string contentRoot);
     DesktopGame(std::string contentRoot, std::vector<LevelFile> levels);
     ~DesktopGame();
     DesktopGame(const DesktopGame&) = delete;
@@ -59,8 +72,10 @@ public:
     Engine::PngImage Capture() const;
 
     void Swipe(MoveDirection direction);
-    void Restart() { OpenLevel(_current); }
-    void NextLevel() { OpenLevel(_current + 1); }
+    void Restart();
+    void NextLevel();
+    // The swipes fed in have been read to their end and no turn runs.
+    bool IsSettled();
     // Starts looking for the next swipe of a shortest solution; the hint
     // is shown once found (the search takes a share of each frame).
     void AskForHint();
@@ -70,7 +85,11 @@ public:
 
     const std::string& Failure() const { return _failure; }
     std::size_t CurrentLevel() const { return _current; }
+    // The level file being played; only when playing level files.
     LevelSession& Session() { return *_session; }
+    // The game, when it plays the game rather than level files.
+    Game* PlayedGame() { return _game.get(); }
+    Engine::FrameLoop& Loop() const;
     GlWindow& Window() { return *_window; }
     // The engine's screen (touch pixels) for a point of the window (window
     // units, origin top left).
@@ -87,6 +106,9 @@ public:
 
 private:
     bool OpenLevel(std::size_t index);
+    Engine::Scene& ActiveScene();
+    bool IsLevelComplete() const;
+    void ForgetHint();
     // The engine's screen follows the window's shape at the session's height.
     void UpdateScreen();
     void HandleKey(int key);
@@ -99,6 +121,7 @@ private:
     std::vector<LevelFile> _levels;
     std::size_t _current = 0;
     std::unique_ptr<LevelSession> _session;
+    std::unique_ptr<Game> _game;
     // The window first: what draws with its context goes before it.
     std::unique_ptr<GlWindow> _window;
     SceneRenderer _renderer;

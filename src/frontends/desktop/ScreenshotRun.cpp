@@ -7,8 +7,7 @@
 
 namespace Kestrel::Frontends {
 
-int ScreenshotRun::Run(const std::string& contentRoot, std::vector<LevelFile> levels, const ScreenshotOptions& options) {
-    DesktopGame game(contentRoot, std::move(levels));
+int ScreenshotRun::Run(DesktopGame& game, const ScreenshotOptions& options) {
     GlWindow::Options window;
     window.width = options.width;
     window.height = options.height;
@@ -17,14 +16,16 @@ int ScreenshotRun::Run(const std::string& contentRoot, std::vector<LevelFile> le
         std::fprintf(stderr, "kestrel play: %s\n", error.c_str());
         return 1;
     }
-    game.Step(kFrameSeconds);  // the level's first frame
+    // The first frames: the game starts up and shows its scene, or the level begins.
+    game.Step(kFrameSeconds);
+    game.Step(kFrameSeconds);
     for (MoveDirection swipe : options.swipes) {
         game.Swipe(swipe);
         float waited = 0;
         do {
             game.Step(kFrameSeconds);
             waited += kFrameSeconds;
-        } while ((!game.Session().IsTouchOver() || game.Session().IsTurnRunning()) && waited < kLongestTurnSeconds);
+        } while (!game.IsSettled() && waited < kLongestTurnSeconds);
         if (!game.Failure().empty()) break;
     }
     for (float waited = 0; waited + kFrameSeconds / 2 < options.afterSeconds && game.Failure().empty();

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/board/LevelFile.h"
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel::Frontends {
+
+class DesktopGame;
 
 struct ScreenshotOptions {
     std::string outputPath;
@@ -29,8 +30,9 @@ public:
     // The longest wait --after may ask for, in seconds of game time.
     static constexpr float kLongestAfterSeconds = 600;
 
-    // Answers the program's exit status; says what went wrong on stderr.
-    static int Run(const std::string& contentRoot, std::vector<LevelFile> levels, const ScreenshotOptions& options);
+    // Opens the game off-screen and takes the picture. Answers the
+    // program's exit status; says what went wrong on stderr.
+    static int Run(DesktopGame& game, const ScreenshotOptions& options);
 };
 
 }  // namespace Kestrel::Frontends

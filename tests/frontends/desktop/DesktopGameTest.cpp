@@ -7,10 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/platform/DataDirectory.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneNode.h"
+#include "engine/ui/UiSystem.h"
 #include "frontends/desktop/BoardPalette.h"
+#include "support/TempDirectory.h"
 #include "game/board/LevelFileReader.h"
 #include "game/feedback/VehicleColors.h"
 
@@ -59,6 +67,19 @@ protected:
         std::vector<LevelFile> levels;
         for (const auto& file : files) levels.push_back(LevelFileReader::Read(LevelPath(file)));
         game = std::make_unique<DesktopGame>(std::string(KESTREL_SOURCE_DIR) + "/content", std::move(levels));
+        OpenWindow();
+    }
+    // The whole game, for a new player whose progress lives in a directory of the test's own.
+    void OpenGame() {
+        Engine::DataDirectory::SetProgramChoice(data.Path());
+        game = std::make_unique<DesktopGame>(std::string(KESTREL_SOURCE_DIR) + "/content");
+        OpenWindow();
+    }
+    void TearDown() override {
+        game.reset();
+        Engine::DataDirectory::SetProgramChoice(std::nullopt);
+    }
+    void OpenWindow() {
         GlWindow::Options options;
         options.offscreen = true;
         const std::string error = game->Open(options);
@@ -131,6 +152,26 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&event), 1);
     }
 
+    // The draw list item of the interface that a test looks for, in drawn pixels (origin top left).
+    std::optional<OverlayRect> Drawn(const std::function<bool(const Engine::UiDrawItem&)>& wanted) {
+        Engine::FrameLoop& loop = game->Loop();
+        const float scale = static_cast<float>(game->Window().PixelHeight()) / loop.Screen().Height();
+        for (const Engine::UiDrawItem& item : Engine::UiSystem::Of(loop).BuildDrawList().screen)
+            if (wanted(item))
+                return OverlayRect{item.rect.x * scale, game->Window().PixelHeight() - (item.rect.y + item.rect.height) * scale,
+                                   item.rect.width * scale, item.rect.height * scale};
+        return std::nullopt;
+    }
+    // Frames until the condition holds (at most `seconds` of play).
+    bool PlayUntil(const std::function<bool()>& condition, float seconds) {
+        for (float played = 0; played < seconds; played += kFrame) {
+            if (condition()) return true;
+            game->Frame(kFrame);
+        }
+        return condition();
+    }
+
+    Testing::TempDirectory data;
     std::unique_ptr<DesktopGame> game;
 };
 
@@ -286,6 +327,49 @@ TEST_F(DesktopGameTest, TheHintButtonShowsTheNextSwipeOfAShortestSolution) {
     ASSERT_TRUE(game->HintText().has_value());
     EXPECT_NE(game->HintText()->find("swipe Up"), std::string::npos) << *game->HintText();
     EXPECT_EQ(game->Session().TurnsBegun(), 0) << "the tap moved nothing";
+}
+
+// The whole game: a new player's tutorial swiped by mouse drags, then level
+// 1 with the interface's label, and its restart button tapped through the
+// engine's touch routing.
+TEST_F(DesktopGameTest, TheGameTakesANewPlayerThroughTheTutorialIntoLevelOneWhoseRestartButtonRestartsIt) {
+    OpenGame();
+    Game& played = *game->PlayedGame();
+    ASSERT_TRUE(PlayUntil([&] { return played.ActiveScene().GetName() == "Tutorial"; }, 2));
+    const float w = static_cast<float>(game->Window().WindowWidth());
+    const float h = static_cast<float>(game->Window().WindowHeight());
+    const Vec2 centre{w / 2, h / 2};
+    PushDrag(centre, {centre.x, centre.y + h * 0.3f});  // down
+    ASSERT_TRUE(PlayUntil([&] { return played.TurnsAccepted() == 1 && game->IsSettled(); }, 10));
+    PushDrag(centre, {centre.x + w * 0.4f, centre.y});  // right
+    ASSERT_TRUE(PlayUntil([&] { return played.LevelLabel() == std::optional<std::string>("Level 1"); }, 10))
+        << "the tutorial's board is empty and the first level shows its label";
+
+    const PngImage picture = Picture();
+    const std::optional<OverlayRect> label =
+        Drawn([](const Engine::UiDrawItem& item) { return item.kind == Engine::UiDrawItem::Kind::Text && item.text == "Level 1"; });
+    ASSERT_TRUE(label.has_value());
+    int white = 0;
+    for (int y = static_cast<int>(label->y); y < static_cast<int>(label->y + label->height); ++y)
+        for (int x = static_cast<int>(label->x); x < static_cast<int>(label->x + label->width); ++x) {
+            const PngImage::Pixel p = picture.GetPixel(x, y);
+            if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++white;
+        }
+    EXPECT_GT(white, 200) << "the text \"Level 1\" in the label's rectangle";
+
+    PushDrag(centre, {centre.x, centre.y - h * 0.3f});  // up
+    ASSERT_TRUE(PlayUntil([&] { return played.TurnsInScene() == 1 && game->IsSettled(); }, 10));
+    const Engine::Scene* before = &played.ActiveScene();
+    const std::optional<OverlayRect> restart = Drawn([](const Engine::UiDrawItem& item) {
+        return item.kind == Engine::UiDrawItem::Kind::Image && item.node && item.node->GetName() == DesktopGame::kRestartButton;
+    });
+    ASSERT_TRUE(restart.has_value());
+    // Drawn pixels and window units are the same off-screen.
+    const Vec2 tap{restart->x + restart->width / 2, restart->y + restart->height / 2};
+    PushDrag(tap, tap);
+    ASSERT_TRUE(PlayUntil([&] { return &played.ActiveScene() != before; }, 3)) << "the level loads anew";
+    EXPECT_EQ(played.TurnsInScene(), 0);
+    EXPECT_EQ(played.LevelLabel(), std::optional<std::string>("Level 1"));
 }
 
 }  // namespace
