@@ -34,7 +34,7 @@ Extent Project(const BoardBounds& bounds, const CameraView& view, float aspect) 
 
 }  // namespace
 
-CameraView BoardCamera::Frame(const BoardBounds& bounds, float aspect) {
+CameraView BoardCamera::Frame(const BoardBounds& bounds, float aspect, const PictureBand& band) {
     CameraView view;
     view.verticalFov = kVerticalFov;
     const float pitch = kPitchDegrees * 3.14159265f / 180;
@@ -47,10 +47,9 @@ CameraView BoardCamera::Frame(const BoardBounds& bounds, float aspect) {
     const Vec3 target = bounds.Centre();
     const Vec3 right = Vec3::Right();
     // The window the board must fit in, in device coordinates.
-    const float margin = 2 * kMarginShare;
-    const float allowedWidth = 2 - 2 * margin;
-    const float allowedHeight = 2 - 2 * kTopShare - margin;
-    const float allowedMiddleY = -1 + margin + allowedHeight / 2;
+    const float allowedWidth = 2 - 4 * kMarginShare;
+    const float allowedHeight = std::max(0.1f, 2 * (band.top - band.bottom));
+    const float allowedMiddleY = band.bottom + band.top - 1;
 
     const float radius = std::max(1.0f, (bounds.max - bounds.min).Length());
     float distance = radius * 2;

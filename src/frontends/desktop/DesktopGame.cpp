@@ -90,6 +90,7 @@ bool DesktopGame::OpenLevel(std::size_t index) {
     _mouseDown = false;
     _pressedButton.reset();
     ForgetHint();
+    _band = BoardCamera::DefaultBand();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     UpdateScreen();
@@ -272,6 +273,10 @@ void DesktopGame::Step(float seconds) {
         _session->Step(seconds);
     }
     if (_audio) _audio->Feed(Loop().Service<Engine::AudioMixer>(), _muted);
+    const PictureBand target = TargetBand();
+    const float share = std::min(1.0f, seconds * kBandEasing);
+    _band.bottom += (target.bottom - _band.bottom) * share;
+    _band.top += (target.top - _band.top) * share;
     if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
     if (_game || !_session->IsComplete()) return;
     _bannerShownFor += seconds;
@@ -284,7 +289,7 @@ void DesktopGame::Draw() {
     const BoardBounds bounds = _reader.Read(ActiveScene(), _geometry);
     const float aspect = height > 0 ? static_cast<float>(width) / height : 1;
     const CameraShakeOffset shake = ReadCameraShake(ActiveScene());
-    const CameraView view = BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect), shake.position, shake.turn);
+    const CameraView view = BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect, _band), shake.position, shake.turn);
     _reader.AddParticles(ActiveScene(), view, _geometry);
     const float radius = bounds.empty ? 6 : (bounds.max - bounds.min).Length() * 0.5f;
     _renderer.Draw(_geometry, view, width, height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
@@ -310,6 +315,26 @@ void DesktopGame::Draw() {
     DrawListPainter::Paint(Engine::UiSystem::Of(loop).BuildDrawList(), scale, *_overlay);
     _hud.Draw(*_overlay, content);
     _overlay->End();
+}
+
+PictureBand DesktopGame::TargetBand() {
+    const Engine::ScreenInfo& screen = Loop().Screen();
+    const float width = static_cast<float>(std::max(1, screen.Width()));
+    const float height = static_cast<float>(std::max(1, screen.Height()));
+    float blockedBottom = 1, blockedTop = 0;
+    for (const Engine::UiDrawItem& item : Engine::UiSystem::Of(Loop()).BuildDrawList().screen) {
+        const Engine::PixelRect& r = item.rect;
+        if (item.kind != Engine::UiDrawItem::Kind::Image || item.color.a <= 0.05f) continue;
+        if (r.width * r.height < kLargeWindowArea * width * height || r.width < kLargeWindowWidth * width) continue;
+        blockedBottom = std::min(blockedBottom, r.y / height);
+        blockedTop = std::max(blockedTop, (r.y + r.height) / height);
+    }
+    const PictureBand whole = BoardCamera::DefaultBand();
+    if (blockedTop <= blockedBottom) return whole;
+    const PictureBand below{whole.bottom, std::min(whole.top, blockedBottom - BoardCamera::kMarginShare)};
+    const PictureBand above{std::max(whole.bottom, blockedTop + BoardCamera::kMarginShare), whole.top};
+    const PictureBand& taller = below.top - below.bottom >= above.top - above.bottom ? below : above;
+    return taller.top - taller.bottom >= kLeastBand ? taller : whole;
 }
 
 std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/platform/PngImage.h"
+#include "frontends/desktop/BoardCamera.h"
 #include "frontends/desktop/FrameGeometry.h"
 #include "frontends/desktop/GlWindow.h"
 #include "frontends/desktop/LevelHud.h"
@@ -45,6 +46,14 @@ public:
     static constexpr double kBannerSeconds = 1.5;
     // A longer pause (the window was dragged, the machine slept) must not fast-forward a turn.
     static constexpr float kLongestFrame = 0.1f;
+    // A window of the interface this large (share of the screen's area and
+    // width) keeps the board out of its way.
+    static constexpr float kLargeWindowArea = 0.1f;
+    static constexpr float kLargeWindowWidth = 0.5f;
+    // The least share of the height left to the board beside such a window.
+    static constexpr float kLeastBand = 0.2f;
+    // How fast the board glides to its new place, in shares of the way per second.
+    static constexpr float kBandEasing = 6;
 
     // The restart and skip buttons of the game's interface that `r` and `n` tap.
     static constexpr const char* kRestartButton = "RestartButton";
@@ -114,6 +123,9 @@ private:
     void HandleKey(int key);
     void HandlePress(float windowX, float windowY);
     void HandleRelease(float windowX, float windowY);
+    // Where the board goes in the picture: clear of a large window of the
+    // interface (the tutorial's panels), eased there so the board glides.
+    PictureBand TargetBand();
     // Drawn pixels (origin bottom left) of a window point.
     Engine::Vec2 ToDrawn(float windowX, float windowY) const;
 
@@ -132,6 +144,7 @@ private:
     HintFinder _hint;
     std::optional<std::string> _hintText;
     LevelHud _hud;
+    PictureBand _band = BoardCamera::DefaultBand();
     Mat4 _viewProjection;
     double _bannerShownFor = 0;
     bool _mouseDown = false;

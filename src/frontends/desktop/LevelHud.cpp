@@ -29,8 +29,9 @@ void LevelHud::Layout(int width, int height) {
     // Above the board, below the label: the celebration stays in sight.
     _banner = {w * 0.16f, h * 0.74f - _unit * 0.4f, w * 0.68f, _unit * 0.8f};
     _footer = {margin, margin * 0.5f, w - 2 * margin, _unit * 0.3f};
-    _hintButton = {w - margin - _unit * 0.8f, margin * 0.5f + _unit * 0.4f, _unit * 0.8f, _unit * 0.8f};
-    _hintText = {margin, _hintButton.y + _unit * 0.15f, _hintButton.x - 1.5f * margin, _unit * 0.5f};
+    // The hint under the skip button, its answer beside it.
+    _hintButton = {w - margin - _unit * 0.85f, _skip.y - margin * 0.6f - _unit * 0.7f, _unit * 0.7f, _unit * 0.7f};
+    _hintText = {margin, _hintButton.y + _unit * 0.1f, _hintButton.x - 1.5f * margin, _unit * 0.5f};
 }
 
 void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content) const {

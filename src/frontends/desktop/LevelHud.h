@@ -2,8 +2,8 @@
 
 // The level's label and buttons of the desktop window: restart on the
 // left, skip on the right, the level's number and name between them at the
-// top; the hint button at the bottom right with the hint beside it; and the
-// "Level complete" banner.
+// top; the hint button under the skip button with the hint beside it; and
+// the "Level complete" banner.
 // Laid out in drawn pixels (origin bottom left, y up) for any window size.
 
 #include <optional>

@@ -20,6 +20,7 @@
 #include "frontends/desktop/BoardPalette.h"
 #include "support/TempDirectory.h"
 #include "game/board/LevelFileReader.h"
+#include "game/movement/MovableTile.h"
 #include "game/feedback/VehicleColors.h"
 
 namespace Kestrel::Frontends {
@@ -336,6 +337,17 @@ TEST_F(DesktopGameTest, TheGameTakesANewPlayerThroughTheTutorialIntoLevelOneWhos
     OpenGame();
     Game& played = *game->PlayedGame();
     ASSERT_TRUE(PlayUntil([&] { return played.ActiveScene().GetName() == "Tutorial"; }, 2));
+    PlayUntil([] { return false; }, 1);  // the window opens and the board glides out of its way
+    game->Draw();
+    const std::optional<OverlayRect> panel = Drawn([](const Engine::UiDrawItem& item) { return item.sprite == "panel"; });
+    ASSERT_TRUE(panel.has_value());
+    const std::vector<MovableTile*> vehicles = played.ActiveScene().FindComponents<MovableTile>();
+    ASSERT_FALSE(vehicles.empty());
+    for (const MovableTile* vehicle : vehicles) {
+        const Vec2 at = Where(vehicle->GetNode().GetPosition());
+        EXPECT_FALSE(panel->Contains(at.x, at.y)) << "the tutorial's vehicle is drawn clear of its panel";
+        EXPECT_GT(at.y, panel->y + panel->height);
+    }
     const float w = static_cast<float>(game->Window().WindowWidth());
     const float h = static_cast<float>(game->Window().WindowHeight());
     const Vec2 centre{w / 2, h / 2};
