@@ -58,14 +58,24 @@ float Lit(vec3 n) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - max(dot(n, uTowardsSun), 0.0);
     float bias = 0.0008 + 0.0025 * slope;
+    // 3 x 3 taps, each a bilinear 2 x 2 comparison: a soft edge a few texels wide.
     float sum = 0.0;
-    for (int x = -2; x <= 2; ++x)
-        for (int y = -2; y <= 2; ++y)
-            sum += texture(uShadow, vec3(p.xy + vec2(x, y) * uShadowTexel * 2.5, p.z - bias));
-    return sum / 25.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(uShadow, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, p.z - bias));
+    return sum / 9.0;
 }
 
 void main() {
+    // Away from the board everything fades into a light haze, so the board
+    // stands in a pool of light and the floor has no visible edge.
+    float away = length(vPosition.xz - uBoardCentre.xz);
+    float haze = smoothstep(uBoardRadius * 1.1, uBoardRadius * 3.0, away);
+    vec3 hazeColor = vec3(0.62, 0.80, 0.88);
+    if (haze >= 1.0) {
+        fragColor = vec4(hazeColor, vColor.a);
+        return;
+    }
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, uTowardsSun), 0.0);
     float lit = sun > 0.0 ? Lit(n) : 0.0;
@@ -77,12 +87,7 @@ void main() {
     vec3 half_ = normalize(uTowardsSun + view);
     float shininess = mix(8.0, 90.0, vGloss);
     color += vec3(1.0, 0.97, 0.9) * pow(max(dot(n, half_), 0.0), shininess) * vGloss * 0.55 * lit;
-    // Away from the board everything fades into a light haze, so the board
-    // stands in a pool of light and the floor has no visible edge.
-    float away = length(vPosition.xz - uBoardCentre.xz);
-    float haze = smoothstep(uBoardRadius * 1.1, uBoardRadius * 3.0, away);
-    color = mix(color, vec3(0.62, 0.80, 0.88), haze);
-    fragColor = vec4(color, vColor.a);
+    fragColor = vec4(mix(color, hazeColor, haze), vColor.a);
 }
 )";
 

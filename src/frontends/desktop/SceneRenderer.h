@@ -1,7 +1,7 @@
 #pragma once
 
 // Draws a frame's geometry in 3D: a sun with a shadow map filtered over
-// 5 x 5 taps (soft shadow edges), sky and ground ambient light, a gloss
+// 3 x 3 bilinear comparisons (soft shadow edges), sky and ground ambient light, a gloss
 // highlight per surface, and particles as soft round camera-facing sprites.
 
 #include <string>
@@ -25,7 +25,7 @@ struct CameraView {
 
 class SceneRenderer {
 public:
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = 1024;
     // How far past the board's radius the shadow map reaches.
     static constexpr float kShadowMargin = 4;
 
