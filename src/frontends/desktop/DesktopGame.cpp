@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/platform/ScreenInfo.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
-#include "engine/audio/AudioMixer.h"
-#include "frontends/desktop/AudioOutput.h"
 #include "engine/ui/UiSystem.h"
+#include "frontends/desktop/AudioOutput.h"
 #include "frontends/desktop/BoardCamera.h"
 #include "frontends/desktop/DrawListPainter.h"
 #include "frontends/desktop/LevelHud.h"
@@ -26,7 +26,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Frames per second without vsync, until the game asks for a rate.
+// Frames per second until the game asks for a rate.
 constexpr int kDefaultFrameRate = 60;
 
 }  // namespace
