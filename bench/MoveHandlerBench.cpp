@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/TileGrid.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/MapBuilder.h"
 #include "game/movement/MovableTile.h"
@@ -59,7 +59,7 @@ struct TravellingBoard {
     }
 
     Engine::FrameLoop loop;
-    BoolEvent input{"Input"};
+    Engine::BoolEvent input{"Input"};
     MapBuilder* map = nullptr;
     SteppedMoveHandler* handler = nullptr;
 };

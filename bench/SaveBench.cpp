@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "game/GameSaver/GameSaver.h"
+#include "game/levels/GameSaver.h"
 #include "game/GameSaver/SavePlatform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/data/EnumNames.h"
 #include "engine/platform/ScreenInfo.h"
 #include "engine/platform/TouchInput.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/board/MapBuilder.h"
 #include "game/exits/ExitHandler.h"
 #include "game/exits/EndGameHandler.h"

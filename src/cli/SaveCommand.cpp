@@ -5,7 +5,7 @@
 
 #include "Command.h"
 #include "engine/core/Log.h"
-#include "game/GameSaver/GameSaver.h"
+#include "game/levels/GameSaver.h"
 
 namespace Kestrel::Cli {
 

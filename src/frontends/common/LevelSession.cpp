@@ -2,7 +2,7 @@
 
 #include "engine/platform/ScreenInfo.h"
 #include "engine/platform/TouchInput.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/exits/ExitHandler.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
@@ -57,7 +57,7 @@ void LevelSession::Step(float seconds) {
 }
 
 void LevelSession::CountTurns() {
-    const BoolEvent* input = _scene.input.Get();
+    const Engine::BoolEvent* input = _scene.input.Get();
     const bool open = input == nullptr || input->IsActive();
     if (_inputWasOpen && !open) ++_turns;
     _inputWasOpen = open;

@@ -19,6 +19,11 @@ void LevelManagerBase::Describe(Engine::TypeDescription<LevelManagerBase>& type)
 
 LevelConfigBase* LevelManagerBase::GetLevelConfig() const { return levelConfig.Get(); }
 
+void LevelManagerBase::LoadNext() {
+    SetLevelFinished();
+    LoadLevel(CurrentLevelIndex() + 1);
+}
+
 void LevelManagerBase::LoadLevel(int level) {
     BeforeLoadLevel();
     LevelContainer* container = GetLevelContainer();
@@ -45,11 +50,11 @@ int LevelManagerBase::GetLevelIndexCycled(int levelIndex, const LevelContainer& 
 // scene still exists.
 void LevelManagerBase::LoadRoutine(const SceneField& scene) {
     Loop().LoadScene(static_cast<const std::string&>(scene));
-    LevelLoaded();
-    CallLoadedEvent();
+    SceneLoaded();
 }
 
 void LevelManagerBase::SceneLoaded() {
+    onLevelChanged.Raise();
     LevelLoaded();
     CallLoadedEvent();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -19,6 +20,9 @@ public:
     // A slot for the active manager; nothing in the game fills or reads it.
     static LevelManagerBase* Instance;
 
+    // Raised each time a level load has been requested, before the loaded steps.
+    Engine::CallbackList<> onLevelChanged = Engine::CallbackList<>::WithEmptySubscriber();
+
     static int LevelIndex() { return s_levelIndex; }
     static void SetLevelIndex(int index) { s_levelIndex = index; }
 
@@ -32,6 +36,9 @@ public:
     // CallLoadedEvent before returning; the scene appears at the next frame.
     // An index at or past the end starts again at 0.
     virtual void LoadLevel(int level);
+    // Finishes the current level and loads the one after it. Derived managers
+    // that keep their own order of levels replace it.
+    virtual void LoadNext();
     virtual void SetLevelFinished() {}
     virtual void SetFailedLevel() {}
 
@@ -54,7 +61,7 @@ protected:
 private:
     void LoadRoutine(const SceneField& scene);
     static int GetLevelIndexCycled(int levelIndex, const LevelContainer& container);
-    // The loaded steps without a load; nothing calls it.
+    // The loaded steps: the level-changed event, LevelLoaded, CallLoadedEvent.
     void SceneLoaded();
 
     static int s_levelIndex;

@@ -1,14 +1,14 @@
 #include "game/app/AppComponents.h"
 
 #include "engine/data/ComponentTypeRegistry.h"
-#include "game/app/BoolEvent.h"
-#include "game/app/Event.h"
+#include "engine/assets/BoolEvent.h"
+#include "engine/assets/Event.h"
 
 namespace Kestrel {
 
 void RegisterAppComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.RegisterAsset<Event>("Event");
-    registry.RegisterAsset<BoolEvent>("BoolEvent");
+    registry.RegisterAsset<Engine::Event>("Event");
+    registry.RegisterAsset<Engine::BoolEvent>("BoolEvent");
 }
 
 }  // namespace Kestrel

@@ -21,6 +21,11 @@ public:
     void Install(Engine::DependencyContainer& container) override {
         isDevelopment = false;
         container.Bind<LevelManager>(_manager.Get(), Engine::DependencyContainer::Resolution::OnRequest);
+        // The folders below the levels (the end of a level) know the manager
+        // only as the level framework's base; a missing one is reported once, above.
+        if (_manager.IsAlive())
+            container.Bind<LevelManagement::LevelManagerBase>(_manager.Get(),
+                                                              Engine::DependencyContainer::Resolution::OnRequest);
         if (_debugManager.IsAlive()) _debugManager->GetNode().SetActive(false);
     }
 

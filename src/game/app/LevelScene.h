@@ -4,9 +4,12 @@
 
 #include "engine/scene/Handle.h"
 
+namespace Kestrel::Engine {
+class BoolEvent;
+}
+
 namespace Kestrel {
 
-class BoolEvent;
 class EndGameHandler;
 class ExitHandler;
 class MapBuilder;
@@ -22,7 +25,7 @@ struct LevelScene {
     Engine::Handle<SwipeDetector> swipe;
     Engine::Handle<ExitHandler> exitHandler;
     Engine::Handle<EndGameHandler> endGame;
-    Engine::Handle<BoolEvent> input;
+    Engine::Handle<Engine::BoolEvent> input;
     std::vector<Engine::Handle<MovableTile>> vehicles;
 };
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "game/app/AppComponents.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/app/InstallerComponents.h"
 #include "game/board/BoardComponents.h"
 #include "game/board/MapBuilder.h"
@@ -264,7 +264,7 @@ LevelScene LevelSceneBuilder::Collect(const LevelFile& level, Engine::Scene& sce
     found.swipe = scene.FindComponent<SwipeDetector>();
     found.exitHandler = scene.FindComponent<ExitHandler>();
     found.endGame = scene.FindComponent<EndGameHandler>();
-    found.input = _library->LoadAsset<BoolEvent>(InputFlag);
+    found.input = _library->LoadAsset<Engine::BoolEvent>(InputFlag);
     for (const auto& vehicle : level.vehicles) {
         Engine::SceneNode* node = scene.Find("Board/Vehicles/" + vehicle.id);
         found.vehicles.push_back(node ? node->GetComponent<MovableTile>() : nullptr);

@@ -8,8 +8,8 @@
 #include "engine/platform/BuildFlags.h"
 #include "engine/runtime/FrameLoop.h"
 #include "game/board/EnvironmentTile.h"
-#include "game/exits/ExitTile.h"
-#include "game/movement/MovableTile.h"
+#include "game/board/IBoardExit.h"
+#include "game/board/IBoardVehicle.h"
 
 namespace Kestrel {
 
@@ -169,13 +169,13 @@ void MapBuilder::CollectMovable() {
     _movableObjects.clear();
     Engine::TileGrid* grid = _tilemap.Get();
     if (!grid) return;
-    for (MovableTile* vehicle : grid->GetNode().GetComponentsInChildren<MovableTile>()) {
+    for (IBoardVehicle* vehicle : grid->GetNode().GetComponentsInChildren<IBoardVehicle>()) {
         Engine::Vec2i position;
-        if (!FindOnBoard(vehicle->GetNode(), position)) continue;
+        if (!FindOnBoard(vehicle->BoardNode(), position)) continue;
         TilePositionPair& pair = _movableObjects.emplace_back(vehicle);
         pair.SetPosition(position);
-        _cells[position].Movable = vehicle;
-        if (IsEditor()) ListCell(position)->Movable = vehicle;
+        _cells[position].Movable = pair.Tile;
+        if (IsEditor()) ListCell(position)->Movable = pair.Tile;
     }
 }
 
@@ -183,10 +183,10 @@ void MapBuilder::CollectTargets() {
     _exits.clear();
     Engine::TileGrid* grid = _tilemap.Get();
     if (!grid) return;
-    for (ExitTile* exit : grid->GetNode().GetComponentsInChildren<ExitTile>()) {
+    for (IBoardExit* exit : grid->GetNode().GetComponentsInChildren<IBoardExit>()) {
         Engine::Vec2i position;
-        if (!FindOnBoard(exit->GetNode(), position)) continue;
-        _exits.push_back({exit->TargetColor, exit, position, exit->ExitDirection});
+        if (!FindOnBoard(exit->BoardNode(), position)) continue;
+        _exits.push_back({exit->AcceptedColor(), exit->ExitHandle(), position, exit->AcceptedDirection()});
     }
 }
 

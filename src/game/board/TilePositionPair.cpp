@@ -1,21 +1,21 @@
 #include "game/board/TilePositionPair.h"
 
-#include "game/movement/MovableTile.h"
-
 namespace Kestrel {
 
-TilePositionPair::TilePositionPair(MovableTile* tile) : Tile(tile) {
-    if (tile) _position = tile->Position();
+TilePositionPair::TilePositionPair(IBoardVehicle* vehicle) : _vehicle(vehicle) {
+    if (!vehicle) return;
+    Tile = vehicle->VehicleHandle();
+    _position = vehicle->Position();
 }
 
 Engine::Vec2i TilePositionPair::Position() {
-    if (MovableTile* tile = Tile.Get()) _position = tile->Position();
+    if (_vehicle && Tile.IsAlive()) _position = _vehicle->Position();
     return _position;
 }
 
 void TilePositionPair::SetPosition(Engine::Vec2i position) {
     _position = position;
-    if (MovableTile* tile = Tile.Get()) tile->SetPosition(position);
+    if (_vehicle && Tile.IsAlive()) _vehicle->SetPosition(position);
 }
 
 }  // namespace Kestrel

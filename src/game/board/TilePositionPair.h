@@ -2,6 +2,7 @@
 
 #include "engine/math/Vec2i.h"
 #include "engine/scene/Handle.h"
+#include "game/board/IBoardVehicle.h"
 
 namespace Kestrel {
 
@@ -12,7 +13,7 @@ class MovableTile;
 class TilePositionPair {
 public:
     TilePositionPair() = default;
-    explicit TilePositionPair(MovableTile* tile);
+    explicit TilePositionPair(IBoardVehicle* vehicle);
 
     Engine::Handle<MovableTile> Tile;
 
@@ -22,6 +23,8 @@ public:
     void SetPosition(Engine::Vec2i position);
 
 private:
+    // The vehicle of Tile as the board sees it; used only while Tile is alive.
+    IBoardVehicle* _vehicle = nullptr;
     Engine::Vec2i _position;
 };
 

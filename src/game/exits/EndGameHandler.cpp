@@ -2,7 +2,7 @@
 
 #include "game/board/MapBuilder.h"
 #include "game/exits/ExitHandler.h"
-#include "game/levels/LevelManager.h"
+#include "game/LevelManagement/LevelManagerBase.h"
 #include "game/movement/SwipeDetector.h"
 
 namespace Kestrel {
@@ -13,7 +13,8 @@ void EndGameHandler::Describe(Engine::TypeDescription<EndGameHandler>& type) {
     type.Initializer(&EndGameHandler::Initialize);
 }
 
-void EndGameHandler::Initialize(MapBuilder* builder, SwipeDetector* swipe, LevelManager* manager) {
+void EndGameHandler::Initialize(MapBuilder* builder, SwipeDetector* swipe,
+                                LevelManagement::LevelManagerBase* manager) {
     _map = builder;
     _swipe = swipe;
     _levelManager = manager;

@@ -7,10 +7,13 @@
 #include "engine/scene/Handle.h"
 #include "game/exits/ExitHandler.h"
 
+namespace Kestrel::LevelManagement {
+class LevelManagerBase;
+}
+
 namespace Kestrel {
 
 class ExitHandler;
-class LevelManager;
 class MapBuilder;
 class SwipeDetector;
 
@@ -28,7 +31,7 @@ public:
     Engine::CallbackList<> onEndGame = Engine::CallbackList<>::WithEmptySubscriber();
     float waitSeconds = 0.5f;
 
-    void Initialize(MapBuilder* builder, SwipeDetector* swipe, LevelManager* manager);
+    void Initialize(MapBuilder* builder, SwipeDetector* swipe, LevelManagement::LevelManagerBase* manager);
 
     template <class T>
     void Subscribe(T* object, void (T::*method)()) {
@@ -55,7 +58,7 @@ private:
     Engine::Handle<ExitHandler> _exit;
     Engine::Handle<SwipeDetector> _swipe;
     Engine::Handle<MapBuilder> _map;
-    Engine::Handle<LevelManager> _levelManager;
+    Engine::Handle<LevelManagement::LevelManagerBase> _levelManager;
     bool _hasEnded = false;
 };
 

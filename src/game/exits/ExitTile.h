@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "game/board/ColorType.h"
+#include "game/board/IBoardExit.h"
 #include "game/board/ITargetInteractable.h"
 #include "game/board/MoveDirection.h"
 
@@ -17,7 +18,7 @@ class MovableTile;
 // An exit cell: takes vehicles of one colour that travel in one direction
 // off the board. Accepting a vehicle while the turn is planned arranges its
 // removal for the moment it stops.
-class ExitTile : public Engine::Component, public ITargetInteractable {
+class ExitTile : public Engine::Component, public ITargetInteractable, public IBoardExit {
 public:
     static void Describe(Engine::TypeDescription<ExitTile>& type);
 
@@ -33,6 +34,11 @@ public:
     void SubscribeRemove(MovableTile* tile);
 
     ExitHandler* Handler() const { return _exitHandler.Get(); }
+
+    Engine::Handle<ExitTile> ExitHandle() override { return this; }
+    const Engine::SceneNode& BoardNode() const override { return GetNode(); }
+    Kestrel::ColorType AcceptedColor() const override { return TargetColor; }
+    MoveDirection AcceptedDirection() const override { return ExitDirection; }
 
 private:
     Engine::Handle<ExitHandler> _exitHandler;

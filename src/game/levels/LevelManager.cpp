@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/runtime/FrameLoop.h"
-#include "game/GameSaver/GameSaver.h"
+#include "game/levels/GameSaver.h"
 #include "game/levels/AnalyticsEvents.h"
 #include "game/levels/SaveGame.h"
 
@@ -71,7 +71,6 @@ void LevelManager::Initialize() {
 }
 
 void LevelManager::LevelLoaded() {
-    onLevelChanged.Raise();
     SetLevelStarted();
     Record().LevelIndex = LevelIndex();
     WriteRecord();

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "game/LevelManagement/LevelManagerBase.h"
 #include "game/levels/SequenceGenerator.h"
@@ -23,16 +22,13 @@ public:
     static int Attempts() { return s_attempts; }
     static void SetAttempts(int value) { s_attempts = value; }
 
-    // Raised each time a level load has been requested.
-    Engine::CallbackList<> onLevelChanged = Engine::CallbackList<>::WithEmptySubscriber();
-
     int SequenceCycles() const { return sequenceCycles; }
     void SetSequenceCycles(int cycles) { sequenceCycles = cycles; }
     // The real time the last level start was reported at.
     float StartTime() const { return startTime; }
 
     // Finish the current level and load the next one in the sequence.
-    void LoadNext();
+    void LoadNext() override;
     // Count a failed attempt and load the current level again.
     void ReloadCurrentLevel();
     // The level at the previous sequence position (the first at the start).

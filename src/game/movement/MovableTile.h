@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "game/board/BaseTile.h"
 #include "game/board/ColorType.h"
+#include "game/board/IBoardVehicle.h"
 #include "game/board/IInteractable.h"
 #include "game/board/MoveDirection.h"
 
@@ -19,7 +20,7 @@ class IRandomModelSelector;
 // A vehicle: its colour and board position, and the point where the
 // movement engine meets the vehicle's presentation. Feedback components are
 // optional; a vehicle without them moves, stops and leaves all the same.
-class MovableTile : public BaseTile, public IInteractable {
+class MovableTile : public BaseTile, public IInteractable, public IBoardVehicle {
 public:
     using StartListeners = Engine::CallbackList<Engine::Vec3, MoveDirection, float, float, float>;
 
@@ -36,9 +37,11 @@ public:
 
     Kestrel::ColorType ColorType() const { return _colorType; }
     void SetColorType(Kestrel::ColorType color) { _colorType = color; }
-    Engine::Vec2i Position() const { return _position; }
+    Engine::Vec2i Position() const override { return _position; }
     using BaseTile::SetPosition;
-    void SetPosition(Engine::Vec2i value) { _position = value; }
+    void SetPosition(Engine::Vec2i value) override { _position = value; }
+    Engine::Handle<MovableTile> VehicleHandle() override { return this; }
+    const Engine::SceneNode& BoardNode() const override { return GetNode(); }
 
     bool IsExiting() const { return isExiting; }
     void IsExiting(bool value);

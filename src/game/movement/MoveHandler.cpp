@@ -4,7 +4,7 @@
 #include "engine/platform/BuildFlags.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneNode.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/board/Cell.h"
 #include "game/board/MapBuilder.h"
 #include "game/movement/MovableTile.h"
@@ -68,9 +68,9 @@ InteractionHandler& MoveHandler::InteractionController() {
     return *_interactionController;
 }
 
-BoolEvent& MoveHandler::Input() {
+Engine::BoolEvent& MoveHandler::Input() {
     if (_input.IsAlive()) return *_input;
-    if (!_ownInput) _ownInput = std::make_unique<BoolEvent>("Input");
+    if (!_ownInput) _ownInput = std::make_unique<Engine::BoolEvent>("Input");
     return *_ownInput;
 }
 

@@ -13,7 +13,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/board/MoveDirection.h"
 #include "game/board/TargetInteractPair.h"
 #include "game/board/TilePositionPair.h"
@@ -64,7 +64,7 @@ public:
     // Tuning and scene references.
     void SetTravelTime(float secondsPerUnit) { _travelTime = secondsPerUnit; }
     void SetAwaitTime(float seconds) { _awaitTime = seconds; }
-    void SetInput(BoolEvent* input) { _input = input; }
+    void SetInput(Engine::BoolEvent* input) { _input = input; }
     void SetSpeedCurve(Engine::FloatCurve curve) { _speedCurve = std::move(curve); }
     void SetExitOnRamp(bool isExitOnRamp) { _isExitOnRamp = isExitOnRamp; }
     void SetDebugging(bool isDebugging) { _isDebugging = isDebugging; }
@@ -90,14 +90,14 @@ private:
     void FinishArrivedRecords();
     void EndTurn();
 
-    BoolEvent& Input();
+    Engine::BoolEvent& Input();
     void OpenInput();
     Cell* CellAt(Engine::Vec2i position);
     bool IsInEditor() const;
 
     float _travelTime = 1;
     float _awaitTime = 0.3f;
-    Engine::Handle<BoolEvent> _input;
+    Engine::Handle<Engine::BoolEvent> _input;
     Engine::FloatCurve _speedCurve = Engine::FloatCurve::LinearZeroToOne();
     bool _isExitOnRamp = false;
     Engine::Handle<MapBuilder> _map;
@@ -117,7 +117,7 @@ private:
     std::unique_ptr<InteractionHandler> _interactionController;
     float _countObjectsToRotate = 0;
     // Used when the scene sets no shared flag, so turns still never overlap.
-    std::unique_ptr<BoolEvent> _ownInput;
+    std::unique_ptr<Engine::BoolEvent> _ownInput;
 };
 
 }  // namespace Kestrel

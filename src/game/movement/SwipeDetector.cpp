@@ -6,8 +6,8 @@
 #include "engine/platform/BuildFlags.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/runtime/FrameLoop.h"
-#include "game/app/BoolEvent.h"
-#include "game/levels/LevelManager.h"
+#include "engine/assets/BoolEvent.h"
+#include "game/LevelManagement/LevelManagerBase.h"
 
 namespace Kestrel {
 
@@ -52,7 +52,7 @@ float SwipeDetector::SwipeAngle(Vec2 travel) {
     return travel.x < 0 ? -angle : angle;
 }
 
-void SwipeDetector::SetLevelManager(LevelManager* manager) { _manager = manager; }
+void SwipeDetector::SetLevelManager(LevelManagement::LevelManagerBase* manager) { _manager = manager; }
 
 void SwipeDetector::OnFirstFrame() {
     if (_manager.IsAlive()) _manager->onLevelChanged.Subscribe(this, &SwipeDetector::HandleChangedLevel);

@@ -8,12 +8,14 @@
 #include "engine/platform/Touch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/board/MoveDirection.h"
 
-namespace Kestrel {
+namespace Kestrel::LevelManagement {
+class LevelManagerBase;
+}
 
-class LevelManager;
+namespace Kestrel {
 
 
 // Turns a finger's movement on the touch screen into one of the four move
@@ -33,8 +35,8 @@ public:
     void HandleChangedLevel() { _cachedMoveDirection = MoveDirection::None; }
 
     // Setup from scene data or code.
-    void SetLevelManager(LevelManager* manager);
-    void SetInput(BoolEvent* input) { _input = input; }
+    void SetLevelManager(LevelManagement::LevelManagerBase* manager);
+    void SetInput(Engine::BoolEvent* input) { _input = input; }
     void SetSwipeDetectDistance(float pixels) { _swipeDetectDistance = pixels; }
     void SetSwipeDetectDistancePixels(float pixels) { _swipeDetectDistancePixels = pixels; }
     void SetDetectSwipeOnlyAfterRelease(bool value) { _detectSwipeOnlyAfterRelease = value; }
@@ -66,12 +68,12 @@ private:
     void EndSwipe();
     bool IsInputOpen() const;
 
-    Engine::Handle<LevelManager> _manager;
+    Engine::Handle<LevelManagement::LevelManagerBase> _manager;
     float _swipeDetectDistance = 500;
     float _swipeDetectDistancePixels = 500;
     bool _detectSwipeOnlyAfterRelease = false;
     bool _detectSwipeContinuously = false;
-    Engine::Handle<BoolEvent> _input;
+    Engine::Handle<Engine::BoolEvent> _input;
     bool _isDebugging = false;
     Engine::Vec2i _moveDirection{};
     MoveDirection _currentMoveDirection = MoveDirection::None;

@@ -11,7 +11,7 @@
 
 #include "SaveDirectoryFixture.h"
 #include "ScrambledText.h"
-#include "game/GameSaver/GameSaver.h"
+#include "game/levels/GameSaver.h"
 
 namespace Kestrel::GameSaver {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveDirectoryFixture.h"
-#include "game/GameSaver/GameSaver.h"
+#include "game/levels/GameSaver.h"
 
 namespace Kestrel::GameSaver {
 namespace {

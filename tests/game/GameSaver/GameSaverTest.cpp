@@ -1,4 +1,4 @@
-#include "game/GameSaver/GameSaver.h"
+#include "game/levels/GameSaver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

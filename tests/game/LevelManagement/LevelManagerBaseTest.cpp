@@ -23,6 +23,7 @@ public:
     LevelContainer* containerOverride = nullptr;
 
 protected:
+    void SetLevelFinished() override { steps.push_back("finished"); }
     void BeforeLoadLevel() override { steps.push_back("before in " + Loop().ActiveSceneName()); }
     void LevelLoaded() override { steps.push_back("loaded in " + Loop().ActiveSceneName()); }
     void CallLoadedEvent() override { steps.push_back("event in " + Loop().ActiveSceneName()); }
@@ -72,11 +73,24 @@ TEST_F(LevelManagerBaseTest, IndexAtOrPastTheEndRestartsAtZeroAndNegativeIsKeptB
 }
 
 TEST_F(LevelManagerBaseTest, StepsRunInTheSameCallWhileTheOldSceneStillExists) {
+    manager->onLevelChanged.Subscribe(manager, [this] { manager->steps.push_back("changed"); });
     manager->LoadLevel(1);
-    EXPECT_EQ(manager->steps, (std::vector<std::string>{"before in Start", "loaded in Start", "event in Start"}));
+    EXPECT_EQ(manager->steps,
+              (std::vector<std::string>{"before in Start", "changed", "loaded in Start", "event in Start"}));
     EXPECT_EQ(loop.Loop().ActiveSceneName(), "Start");
     EXPECT_TRUE(loop.Loop().HasPendingLoad());
     EXPECT_EQ(SceneAfterNextFrame(), "B");
+}
+
+// The framework's next level is the following entry of the container; the
+// end of the container starts again at the first.
+TEST_F(LevelManagerBaseTest, LoadNextFinishesTheLevelAndLoadsTheFollowingEntry) {
+    for (const char* scene : {"B", "C", "A"}) {
+        manager->steps.clear();
+        manager->LoadNext();
+        EXPECT_EQ(manager->steps.front(), "finished") << scene;
+        EXPECT_EQ(SceneAfterNextFrame(), scene);
+    }
 }
 
 TEST_F(LevelManagerBaseTest, LevelIndexIsOneValueForEveryManager) {

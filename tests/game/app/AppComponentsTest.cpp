@@ -8,7 +8,7 @@
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/FieldVisitor.h"
 #include "support/IgnoringFieldVisitor.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 
 namespace Kestrel {
 namespace {
@@ -36,7 +36,7 @@ TEST(AppComponentsTest, EventsAreDataAssetsWhoseFieldsSceneDataSets) {
     AssetDataWriter writer;
     for (const auto& field : type->fields.Fields())
         field.accept(static_cast<Engine::Object*>(asset.get()), writer);
-    auto* flag = dynamic_cast<BoolEvent*>(asset.get());
+    auto* flag = dynamic_cast<Engine::BoolEvent*>(asset.get());
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->NameId(), "from data 1");
     EXPECT_EQ(flag->Description(), "from data 2");

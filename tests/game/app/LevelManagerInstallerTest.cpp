@@ -51,6 +51,8 @@ TEST_F(LevelManagerInstallerTest, RegistersTheManagerAndSwitchesTheDevelopmentOn
     ASSERT_NE(context->Container(), nullptr);
     LevelManager* main = scene.Find("Main")->GetComponent<LevelManager>();
     EXPECT_EQ(context->Container()->Find<LevelManager>(), main);
+    // Below the levels the manager is known only as the framework's base.
+    EXPECT_EQ(context->Container()->Find<LevelManagement::LevelManagerBase>(), main);
     EXPECT_FALSE(scene.Find("Debug")->IsActiveSelf());
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/LevelFileReader.h"
 #include "game/board/MapBuilder.h"

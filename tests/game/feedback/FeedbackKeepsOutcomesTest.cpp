@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/math/Vec2i.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
 #include "game/board/LevelFileReader.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "game/app/LevelScene.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/app/LevelSceneBuilder.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/MapBuilder.h"

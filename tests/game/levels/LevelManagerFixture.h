@@ -8,7 +8,7 @@
 
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneNode.h"
-#include "game/GameSaver/GameSaver.h"
+#include "game/levels/GameSaver.h"
 #include "game/GameSaver/SaveDirectoryFixture.h"
 #include "game/LevelManagement/FixtureLevels.h"
 #include "game/levels/AnalyticsSandbox.h"

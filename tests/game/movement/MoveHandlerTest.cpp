@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/BuildFlags.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/board/support/TestBoard.h"
 #include "game/exits/ExitHandler.h"
 #include "game/exits/ExitTile.h"
@@ -129,7 +129,7 @@ protected:
     static constexpr double kSlack = 3 * kFrame;
 
     Testing::TestBoard board;
-    BoolEvent input{"Input"};
+    Engine::BoolEvent input{"Input"};
     SwipeDetector* swipe = nullptr;
     MoveHandler* handler = nullptr;
     ExitHandler* exits = nullptr;

@@ -9,7 +9,7 @@
 #include "engine/platform/BuildFlags.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/scene/Scene.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "support/TestLoop.h"
 
 namespace Kestrel {
@@ -64,7 +64,7 @@ protected:
     }
 
     Testing::TestLoop test;
-    BoolEvent input{"Input"};
+    Engine::BoolEvent input{"Input"};
     SwipeDetector* detector = nullptr;
     std::vector<Swipe> swipes;
 };

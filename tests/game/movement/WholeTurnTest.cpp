@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/TouchInput.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/board/support/TestBoard.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
@@ -79,7 +79,7 @@ protected:
     }
 
     Testing::TestBoard board;
-    BoolEvent input{"Input"};
+    Engine::BoolEvent input{"Input"};
     ExitHandler* exits = nullptr;
     SwipeDetector* swipe = nullptr;
     MoveHandler* moves = nullptr;

@@ -7,16 +7,16 @@
 #include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 
-namespace Kestrel {
+namespace Kestrel::Engine {
 
 // A named signal kept in a data asset, so components of any scene that refer
 // to the same asset can raise it and listen to it without knowing each other.
-class Event : public Engine::DataAsset {
+class Event : public DataAsset {
 public:
-    using Listeners = Engine::CallbackList<std::string>;
+    using Listeners = CallbackList<std::string>;
 
     // Asset data; the listeners are not (they subscribe at run time).
-    static void Describe(Engine::TypeDescription<Event>& type) {
+    static void Describe(TypeDescription<Event>& type) {
         type.Field("nameId", &Event::nameId);
         type.Field("description", &Event::description);
     }
@@ -54,4 +54,4 @@ private:
     std::string description;  // a note for designers; unused at run time
 };
 
-}  // namespace Kestrel
+}  // namespace Kestrel::Engine

@@ -1,6 +1,6 @@
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 
-namespace Kestrel {
+namespace Kestrel::Engine {
 
 void BoolEvent::IsActive(bool value) {
     if (value == isActive) return;
@@ -8,4 +8,4 @@ void BoolEvent::IsActive(bool value) {
     InvokeEvent();
 }
 
-}  // namespace Kestrel
+}  // namespace Kestrel::Engine

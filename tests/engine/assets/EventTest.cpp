@@ -1,4 +1,4 @@
-#include "game/app/Event.h"
+#include "engine/assets/Event.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 
-namespace Kestrel {
+namespace Kestrel::Engine {
 namespace {
 
 struct Listener {
@@ -67,4 +67,4 @@ TEST(EventTest, IsOneSharedDataAssetPerPath) {
 }
 
 }  // namespace
-}  // namespace Kestrel
+}  // namespace Kestrel::Engine

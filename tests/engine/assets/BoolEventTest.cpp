@@ -1,4 +1,4 @@
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "support/TestLoop.h"
 
-namespace Kestrel {
+namespace Kestrel::Engine {
 namespace {
 
 // Records every raise together with the state a listener reads at that moment.
@@ -112,4 +112,4 @@ TEST_F(BoolEventTest, TheStateSurvivesASceneLoad) {
 }
 
 }  // namespace
-}  // namespace Kestrel
+}  // namespace Kestrel::Engine

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/app/Event.h"
+#include "engine/assets/Event.h"
 
-namespace Kestrel {
+namespace Kestrel::Engine {
 
 // An event with an on/off state kept in the asset. The game's shared input
 // flag is one: every scene that refers to it sees the same state, and a newly
@@ -12,7 +12,7 @@ namespace Kestrel {
 // the new state; they read IsActive() when called.
 class BoolEvent : public Event {
 public:
-    static void Describe(Engine::TypeDescription<BoolEvent>& type) {
+    static void Describe(TypeDescription<BoolEvent>& type) {
         type.Inherits<Event>();
         type.Field("isActive", &BoolEvent::isActive);
     }
@@ -32,4 +32,4 @@ private:
     bool isActive = true;
 };
 
-}  // namespace Kestrel
+}  // namespace Kestrel::Engine

@@ -1,0 +1,7 @@
+#include "engine/assets/Event.h"
+
+namespace Kestrel::Engine {
+
+void Event::InvokeEvent() { OnInvokeEvent.Raise(nameId); }
+
+}  // namespace Kestrel::Engine

@@ -1,7 +1,0 @@
-#include "game/app/Event.h"
-
-namespace Kestrel {
-
-void Event::InvokeEvent() { OnInvokeEvent.Raise(nameId); }
-
-}  // namespace Kestrel
