@@ -11,7 +11,7 @@
 #include "engine/platform/ScreenInfo.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/runtime/FrameLoop.h"
-#include "game/app/BoolEvent.h"
+#include "engine/assets/BoolEvent.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
 #include "game/board/LevelFile.h"
