@@ -5,10 +5,9 @@
 
 namespace Kestrel::Cli {
 
-void SetUpAnalytics(std::vector<std::string>& args) {
+void SetUpAnalytics(bool enabled) {
     auto& service = Engine::AnalyticsService::Shared();
-    const auto removed = std::erase(args, "--no-analytics");
-    service.SetEnabled(removed == 0);
+    service.SetEnabled(enabled);
     // The same directory the save store resolves.
     service.SetDataDirectory(Engine::DataDirectory::Resolve());
 }

@@ -1,5 +1,6 @@
 #include "GlobalOptions.h"
 
+#include "AnalyticsSetup.h"
 #include "engine/platform/BuildFlags.h"
 #include "engine/platform/DataDirectory.h"
 
@@ -17,6 +18,10 @@ std::optional<std::string> GlobalOptions::Take(std::vector<std::string>& args, G
         const std::string& arg = args[i];
         if (arg == "--dev") {
             options.developmentBuild = true;
+            continue;
+        }
+        if (arg == "--no-analytics") {
+            options.analytics = false;
             continue;
         }
         std::optional<std::string> directory;
@@ -39,6 +44,7 @@ std::optional<std::string> GlobalOptions::Take(std::vector<std::string>& args, G
 void GlobalOptions::Apply() const {
     Engine::DataDirectory::SetProgramChoice(dataDirectory);
     Engine::BuildFlags::ForProgram().developmentBuild = developmentBuild;
+    SetUpAnalytics(analytics);
 }
 
 }  // namespace Kestrel::Cli

@@ -10,16 +10,18 @@ namespace Kestrel::Cli {
 // The options that belong to the program rather than to one command:
 //   --data-dir DIR   keep saves, preferences and analytics in DIR
 //   --dev            run as a development build
+//   --no-analytics   report no analytics events
 // They may stand anywhere on the command line, before or after the command.
 struct GlobalOptions {
     std::optional<std::filesystem::path> dataDirectory;
     bool developmentBuild = false;
+    bool analytics = true;
 
     // Takes the global options out of args, leaving the command and its own
     // arguments. Answers what is wrong when an option is malformed.
     static std::optional<std::string> Take(std::vector<std::string>& args, GlobalOptions& options);
 
-    // Makes them the process's choices (data directory, build flags).
+    // Makes them the process's choices (data directory, build flags, analytics).
     void Apply() const;
 
     static constexpr const char* Help =

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Command.h"
+#include "PrintableText.h"
 #include "game/board/LevelFileReader.h"
 
 namespace Kestrel::Cli {
@@ -11,22 +12,26 @@ namespace {
 
 constexpr const char* Usage = "level check FILE...";
 
+// A file was refused, as `sim` says of a level it cannot play.
+constexpr int kRefusedStatus = 2;
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "kestrel level: %s\nUsage: kestrel %s\n", message.c_str(), Usage);
+    std::fprintf(stderr, "kestrel level: %s\nUsage: kestrel %s\n", PrintableText(message).c_str(), Usage);
     return 2;
 }
 
 // One line per file, in the order given, so a designer can check a whole
-// folder and read the verdicts top to bottom.
+// folder and read the verdicts top to bottom. File names and ids come from
+// outside, so every line is printed with its control characters shown.
 int Check(const std::vector<std::string>& files) {
     int status = 0;
     for (const auto& file : files) {
         try {
             LevelFileReader::Read(file);
-            std::printf("%s: ok\n", file.c_str());
+            std::printf("%s\n", PrintableText(file + ": ok").c_str());
         } catch (const LevelFileError& error) {
-            std::printf("%s\n", error.what());
-            status = 1;
+            std::printf("%s\n", PrintableText(error.what()).c_str());
+            status = kRefusedStatus;
         }
     }
     return status;

@@ -21,50 +21,64 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// The store's messages go to stderr; the command remembers what went wrong.
+// The store's messages go to stderr; the command remembers whether any was an error.
 class LogToStderr {
 public:
     LogToStderr()
         : _sink(Engine::Log::AddSink([this](const Engine::LogEntry& entry) {
               std::fprintf(stderr, "kestrel save: %s: %s\n", Engine::LogLevelName(entry.level),
                            entry.message.c_str());
-              if (entry.level != Engine::LogLevel::Error) return;
-              if (entry.message == "Decryption of json save failed")
-                  unreadableRecord = true;
-              else
-                  otherErrors = true;
+              if (entry.level == Engine::LogLevel::Error) errors = true;
           })) {}
     ~LogToStderr() { Engine::Log::RemoveSink(_sink); }
     LogToStderr(const LogToStderr&) = delete;
     LogToStderr& operator=(const LogToStderr&) = delete;
 
-    bool unreadableRecord = false;
-    bool otherErrors = false;
+    bool errors = false;
 
 private:
     int _sink;
 };
 
-bool HoldsText(const fs::path& file) {
-    std::error_code failure;
-    return fs::is_regular_file(file, failure) && fs::file_size(file, failure) > 0;
+void Say(const std::string& what) { std::fprintf(stderr, "kestrel save: %s\n", what.c_str()); }
+
+// What the first read did to the file, in the player's words. False when the
+// record shown is not the one in the file.
+bool TellWhatHappened(const GameSaver::SaveLoadReport& report, const std::string& file) {
+    using GameSaver::ReadOutcome;
+    switch (report.found) {
+        case ReadOutcome::Record:
+            return true;
+        case ReadOutcome::NoRecord:
+            if (report.newRecordWritten)
+                Say("there was no record in " + file + "; wrote the new player's record");
+            else
+                Say("there was no record in " + file + ", and the new player's record could not be written there");
+            return report.newRecordWritten;
+        case ReadOutcome::Undecodable:
+            if (report.newRecordWritten)
+                Say(file + " held no readable record; kept it as " + report.keptAs.string() +
+                    " and wrote the new player's record over it");
+            else
+                Say(file + " held no readable record and was left as it is; the new player's record below was "
+                    "not written");
+            return report.newRecordWritten;
+        case ReadOutcome::Unreadable:
+            Say(file + " could not be read and was left as it is; the new player's record below was not written");
+            return false;
+    }
+    return false;
 }
 
 // Reads the record exactly as the game's first access does, so a new data
 // directory gets the new player's record written.
 int Show() {
     LogToStderr log;
-    const fs::path file = GameSaverBase::Settings().SavePath();
-    const bool hadRecord = HoldsText(file);
+    const std::string file = GameSaverBase::Settings().SavePath().string();
     const SaveGame& save = GameSaver::GameSaver::Save();
-    if (!hadRecord)
-        std::fprintf(stderr, "kestrel save: there was no record in %s; wrote the new player's record\n",
-                     file.string().c_str());
-    else if (log.unreadableRecord)
-        std::fprintf(stderr, "kestrel save: %s held no readable record; wrote the new player's record over it\n",
-                     file.string().c_str());
+    const bool inFile = TellWhatHappened(GameSaver::GameSaver::LoadReport(), file);
     std::printf("%s\n", nlohmann::ordered_json(save).dump(2).c_str());
-    return log.otherErrors ? 1 : 0;
+    return inFile ? 0 : 1;
 }
 
 int Path() {
@@ -77,7 +91,7 @@ int Reset() {
     const fs::path directory = GameSaverBase::Settings().SavesFullDirectory();
     std::size_t deleted = GameSaverBase::DeleteAllSaves();
     std::printf("deleted %zu file%s in %s\n", deleted, deleted == 1 ? "" : "s", directory.string().c_str());
-    return log.otherErrors ? 1 : 0;
+    return log.errors ? 1 : 0;
 }
 
 // The program's --data-dir and --dev reach the store through the engine's

@@ -4,47 +4,45 @@
 #include <vector>
 
 #include "Command.h"
-#include "LevelSimulation.h"
+#include "Simulation.h"
+#include "SwipeSequence.h"
 #include "engine/core/Log.h"
+#include "game/app/LevelSession.h"
+#include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
 
 namespace Kestrel::Cli {
 
 namespace {
 
-constexpr const char* Usage = "sim LEVEL.json --swipes SEQ [--log]";
+constexpr const char* kUsage = "sim LEVEL.json (--swipes SEQ | --swipes-file FILE) [--log]";
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "kestrel sim: %s\nUsage: kestrel %s\n", message.c_str(), Usage);
+    std::fprintf(stderr, "kestrel sim: %s\nUsage: kestrel %s\n", message.c_str(), kUsage);
     return 2;
-}
-
-std::optional<MoveDirection> SwipeOfLetter(char letter) {
-    switch (letter) {
-        case 'U': return MoveDirection::Up;
-        case 'D': return MoveDirection::Down;
-        case 'L': return MoveDirection::Left;
-        case 'R': return MoveDirection::Right;
-        default: return std::nullopt;
-    }
 }
 
 struct Options {
     std::string file;
-    std::vector<MoveDirection> swipes;
+    std::optional<std::string> swipeLetters;  // --swipes
+    std::optional<std::string> swipesFile;    // --swipes-file
     bool log = false;
 };
 
 // Answers the refusal, or nothing when the options are good.
 std::optional<std::string> ReadOptions(const std::vector<std::string>& args, Options& options) {
-    std::optional<std::string> sequence;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--log") {
             options.log = true;
         } else if (arg == "--swipes") {
             if (i + 1 >= args.size()) return "--swipes needs a sequence of U, D, L and R";
-            sequence = args[++i];
+            if (options.swipeLetters) return "--swipes is given twice; give the whole sequence once";
+            options.swipeLetters = args[++i];
+        } else if (arg == "--swipes-file") {
+            if (i + 1 >= args.size()) return "--swipes-file needs a file, or - for standard input";
+            if (options.swipesFile) return "--swipes-file is given twice; give one file";
+            options.swipesFile = args[++i];
         } else if (arg.starts_with("--")) {
             return "unknown option '" + arg + "'";
         } else if (!options.file.empty()) {
@@ -54,12 +52,8 @@ std::optional<std::string> ReadOptions(const std::vector<std::string>& args, Opt
         }
     }
     if (options.file.empty()) return "a level file is required";
-    if (!sequence) return "--swipes is required";
-    for (char letter : *sequence) {
-        auto swipe = SwipeOfLetter(letter);
-        if (!swipe) return "--swipes takes the letters U, D, L and R, not '" + std::string(1, letter) + "'";
-        options.swipes.push_back(*swipe);
-    }
+    if (options.swipeLetters && options.swipesFile) return "--swipes and --swipes-file cannot be given together";
+    if (!options.swipeLetters && !options.swipesFile) return "--swipes or --swipes-file is required";
     return std::nullopt;
 }
 
@@ -70,6 +64,14 @@ void CopyLogToStderr(const Engine::LogEntry& entry) {
 int RunSim(const std::vector<std::string>& args) {
     Options options;
     if (auto refusal = ReadOptions(args, options)) return Fail(*refusal);
+    std::vector<MoveDirection> swipes;
+    if (options.swipeLetters) {
+        if (auto refusal = SwipeSequence::FromArgument(*options.swipeLetters, swipes)) return Fail(*refusal);
+    } else if (auto refusal = SwipeSequence::FromFile(*options.swipesFile, swipes)) {
+        // A faulty file, like a faulty level: the file, the place, the fault.
+        std::fprintf(stderr, "kestrel sim: %s\n", refusal->c_str());
+        return 2;
+    }
     LevelFile level;
     try {
         level = LevelFileReader::Read(options.file);
@@ -78,18 +80,19 @@ int RunSim(const std::vector<std::string>& args) {
         return 2;
     }
     if (options.log) Engine::Log::AddSink(&CopyLogToStderr);
-    LevelSimulation simulation(level);
-    auto outcome = simulation.Play(options.swipes);
-    if (!outcome.failure.empty()) {
-        std::fprintf(stderr, "kestrel sim: %s: %s\n", options.file.c_str(), outcome.failure.c_str());
+    LevelSession session(KESTREL_CONTENT_DIR);
+    std::string failure = session.Load(std::move(level));
+    if (failure.empty()) failure = Simulation::Play(session, swipes);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "kestrel sim: %s: %s\n", options.file.c_str(), failure.c_str());
         return 1;
     }
-    std::fputs(outcome.report.ToJson().c_str(), stdout);
+    std::fputs(Simulation::Report(session).ToJson().c_str(), stdout);
     return 0;
 }
 
-CommandRegistration registration{{"sim", Usage, "play a level file headless and print where the vehicles end",
-                                   &RunSim}};
+CommandRegistration registration{{"sim", kUsage, "play a level file headless and print where the vehicles end",
+                                  &RunSim}};
 
 }  // namespace
 

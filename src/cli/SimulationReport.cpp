@@ -8,8 +8,12 @@ namespace Kestrel::Cli {
 
 namespace {
 
-// Strings go through the JSON library so that any id or name is escaped.
-std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
+// Strings go through the JSON library so that any id or name is escaped. A
+// name taken from a file name may hold bytes that are not UTF-8: each such
+// byte becomes U+FFFD, so the report is still valid JSON.
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 std::string Bool(bool value) { return value ? "true" : "false"; }
 

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "AnalyticsSetup.h"
 #include "Command.h"
 #include "GlobalOptions.h"
 
@@ -36,6 +35,5 @@ int main(int argc, char** argv) {
         return PrintHelp(stderr);
     }
     args.erase(args.begin());
-    Kestrel::Cli::SetUpAnalytics(args);
     return command->run(args);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "KestrelProcess.h"
@@ -56,6 +59,21 @@ TEST_F(GlobalOptionsTest, EveryCommandAcceptsThemWithoutSeeingThem) {
     KestrelProcess level = KestrelProcess::Run("level --dev --data-dir /tmp/kestrel-x");
     EXPECT_EQ(level.err.find("--dev"), std::string::npos) << level.err;
     EXPECT_EQ(level.err.find("--data-dir"), std::string::npos) << level.err;
+}
+
+TEST_F(GlobalOptionsTest, NoAnalyticsMayStandBeforeOrAfterTheCommand) {
+    const std::string dataDir = "/tmp/kestrel-no-analytics-" + std::to_string(::getpid());
+    const std::string events = dataDir + "/analytics/events.jsonl";
+    const std::string level = SourcePath("content/levels/01-first-drive.json");
+    const KestrelProcess plain = KestrelProcess::Run("sim " + level + " --swipes UR");
+    for (const std::string& arguments : {"--no-analytics sim " + level + " --swipes UR --data-dir " + dataDir,
+                                         "sim " + level + " --no-analytics --swipes UR --data-dir " + dataDir}) {
+        KestrelProcess run = KestrelProcess::Run(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
+        EXPECT_EQ(run.out, plain.out) << arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists(events));
+    std::filesystem::remove_all(dataDir);
 }
 
 TEST_F(GlobalOptionsTest, AMalformedDataDirIsRefusedWithTheReason) {

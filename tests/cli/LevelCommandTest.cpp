@@ -40,15 +40,41 @@ TEST_F(LevelCommandTest, AFaultyFileGetsItsRefusalAndAFailingStatus) {
     const std::string faulty = WriteFaultyLevel();
     const std::string good = std::string(KESTREL_SOURCE_DIR) + "/content/levels/01-first-drive.json";
     auto result = KestrelProcess::Run("level check '" + faulty + "' '" + good + "'");
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, faulty + ": /vehicles/0/cell: [2, 0] is outside the board of 2 rows and 2 columns\n" +
                               good + ": ok\n");
 }
 
-TEST_F(LevelCommandTest, AMissingFileIsAFault) {
-    auto result = KestrelProcess::Run("level check /no/such/level.json");
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "/no/such/level.json: cannot be opened\n");
+TEST_F(LevelCommandTest, FilesThatCannotBeReadAreRefusedWithTheReason) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const struct {
+        std::string file;
+        std::string line;
+    } cases[] = {
+        {"/no/such/level.json", "/no/such/level.json: cannot be opened: No such file or directory"},
+        {folder, folder + ": not a regular file"},
+        {"/dev/zero", "/dev/zero: not a regular file"},
+    };
+    for (const auto& c : cases) {
+        auto result = KestrelProcess::Run("level check '" + c.file + "'");
+        EXPECT_EQ(result.exitCode, 2) << c.file;
+        EXPECT_EQ(result.out, c.line + "\n");
+    }
+}
+
+TEST_F(LevelCommandTest, ControlCharactersInFileNamesAndIdsAreShownNotSent) {
+    // ESC [ 2 J would clear the screen; U+009B is the one-byte CSI.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("kestrel-\x1b[2J-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"format": 1, "rows": 2, "columns": 2, "vehicles": [
+        {"id": "a\u001b]0;owned\u0007\u009b\n", "cell": [0, 0], "color": "Red"},
+        {"id": "a\u001b]0;owned\u0007\u009b\n", "cell": [0, 1], "color": "Red"}]})";
+    const std::string shownFile = std::filesystem::temp_directory_path().string() + "/kestrel-^[[2J-" +
+                                  std::to_string(::getpid()) + ".json";
+    auto result = KestrelProcess::Run("level check '" + file.string() + "'");
+    std::filesystem::remove(file);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, shownFile + ": /vehicles/1/id: \"a^[]0;owned^G~[^J\" is already the id of /vehicles/0\n");
 }
 
 TEST_F(LevelCommandTest, BadArgumentsAreRefusedWithTheUsage) {

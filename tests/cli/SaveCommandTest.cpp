@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -54,11 +56,13 @@ protected:
         return Run("save " + arguments + " --data-dir '" + _dataDirectory.string() + "'");
     }
 
-    Result Run(const std::string& arguments) {
+    // The program and its arguments; `kestrel` is put in front of them unless
+    // the caller names the program itself.
+    Result Run(const std::string& arguments, bool prefixProgram = true) {
         const std::string base = _dataDirectory.string();
         const std::string out = base + ".out", err = base + ".err";
-        const std::string command =
-            std::string("'") + KESTREL_BINARY + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+        const std::string program = prefixProgram ? std::string("'") + KESTREL_BINARY + "' " : "";
+        const std::string command = program + arguments + " >'" + out + "' 2>'" + err + "'";
         const int status = std::system(command.c_str());
         Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
         fs::remove(out);
@@ -118,10 +122,56 @@ TEST_F(SaveCommandTest, ShowOfAFileWithTheWrongScramblingReportsItThenStartsOver
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, NewPlayerShown);
     EXPECT_NE(result.err.find("kestrel save: error: Decryption of json save failed\n"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("kestrel save: " + SaveFile().string() +
-                              " held no readable record; wrote the new player's record over it\n"),
+    EXPECT_NE(result.err.find("kestrel save: " + SaveFile().string() + " held no readable record; kept it as " +
+                              SaveFile().string() + ".damaged and wrote the new player's record over it\n"),
               std::string::npos)
         << result.err;
+}
+
+// Whatever went wrong, the last line says what became of the file, and the
+// status says whether the record shown is the one in the file.
+TEST_F(SaveCommandTest, ShowSaysWhatHappenedWhenTheRecordCannotBeReadOrWritten) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        int exitCode;
+        std::string lastLine;
+    };
+    const std::string file = SaveFile().string();
+    const Case cases[] = {
+        {"a directory in its place", [&] { fs::create_directories(SaveFile()); }, 1,
+         file + " could not be read and was left as it is; the new player's record below was not written"},
+        {"a FIFO in its place",
+         [&] {
+             fs::create_directories(SaveFile().parent_path());
+             ::mkfifo(SaveFile().c_str(), 0600);
+         },
+         1, file + " could not be read and was left as it is; the new player's record below was not written"},
+        {"a saves directory that cannot be made",
+         [&] {
+             fs::create_directories(_dataDirectory);
+             std::ofstream(_dataDirectory / "Prog") << "a file";
+         },
+         1, "there was no record in " + file + ", and the new player's record could not be written there"},
+        {"no file", [] {}, 0, "there was no record in " + file + "; wrote the new player's record"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_dataDirectory);
+        c.make();
+        Result result = Run("timeout 20 '" + std::string(KESTREL_BINARY) + "' save show --dev --data-dir '" +
+                            _dataDirectory.string() + "'", false);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+        EXPECT_EQ(result.out, NewPlayerShown);
+        const std::string err = result.err;
+        ASSERT_FALSE(err.empty());
+        const std::size_t lastStart = err.rfind('\n', err.size() - 2);
+        EXPECT_EQ(err.substr(lastStart == std::string::npos ? 0 : lastStart + 1),
+                  "kestrel save: " + c.lastLine + "\n");
+        if (c.exitCode != 0) {
+            EXPECT_EQ(err.find("wrote the new player's record"), std::string::npos) << err;
+        }
+    }
 }
 
 TEST_F(SaveCommandTest, PathNamesTheSaveFileAndTouchesNothing) {

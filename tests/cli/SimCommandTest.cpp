@@ -104,15 +104,16 @@ TEST_F(SimCommandTest, ARefusedLevelFileExitsWithTwoAndItsMessage) {
     EXPECT_EQ(result.err, file + ": /rows: a board needs at least two rows, found 1\n");
 }
 
-TEST_F(SimCommandTest, ATurnThatNeverEndsIsReportedWithTheVehiclesStillTravelling) {
+// A turn of a level the reader accepts ends well inside the simulator's
+// 10-minute bound; a travel time that would pass it is refused with the file.
+TEST_F(SimCommandTest, ALevelWhoseTurnCouldNeverEndIsRefused) {
     const std::string file = WriteLevel(R"({"format": 1, "rows": 2, "columns": 3,
         "vehicles": [{"id": "slow", "cell": [0, 0], "color": "Red"}, {"id": "parked", "cell": [1, 2], "color": "Red"}],
         "tuning": {"travelTime": 1000}})");
     auto result = KestrelProcess::Run("sim '" + file + "' --swipes R");
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "kestrel sim: " + file +
-                              ": turn 1 (R) has not ended after 10 minutes of game time; still travelling: slow\n");
+    EXPECT_EQ(result.err, file + ": /tuning/travelTime: at most 10 seconds, found 1000\n");
 }
 
 TEST_F(SimCommandTest, TheLogGoesToStderrOnlyWhenAsked) {
@@ -128,16 +129,91 @@ TEST_F(SimCommandTest, BadArgumentsAreRefusedWithTheUsage) {
         const char* arguments;
         const char* reason;
     };
-    for (Case c : {Case{"sim", "a level file is required"}, Case{"sim a.json", "--swipes is required"},
+    for (Case c : {Case{"sim", "a level file is required"},
+                   Case{"sim a.json", "--swipes or --swipes-file is required"},
                    Case{"sim a.json --swipes", "--swipes needs a sequence of U, D, L and R"},
                    Case{"sim a.json --swipes UX", "--swipes takes the letters U, D, L and R, not 'X'"},
                    Case{"sim a.json b.json --swipes U", "one level file at a time, not also 'b.json'"},
-                   Case{"sim a.json --swipes U --fast", "unknown option '--fast'"}}) {
+                   Case{"sim a.json --swipes U --fast", "unknown option '--fast'"},
+                   Case{"sim a.json --swipes U --swipes R", "--swipes is given twice; give the whole sequence once"},
+                   Case{"sim a.json --swipes-file", "--swipes-file needs a file, or - for standard input"},
+                   Case{"sim a.json --swipes-file a --swipes-file b", "--swipes-file is given twice; give one file"},
+                   Case{"sim a.json --swipes U --swipes-file -", "--swipes and --swipes-file cannot be given together"}}) {
         auto result = KestrelProcess::Run(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments;
-        EXPECT_EQ(result.err,
-                  std::string("kestrel sim: ") + c.reason + "\nUsage: kestrel sim LEVEL.json --swipes SEQ [--log]\n");
+        EXPECT_EQ(result.err, std::string("kestrel sim: ") + c.reason +
+                                  "\nUsage: kestrel sim LEVEL.json (--swipes SEQ | --swipes-file FILE) [--log]\n")
+            << c.arguments;
     }
+}
+
+class SimSwipesFileTest : public SimCommandTest {
+protected:
+    std::string WriteSwipes(const std::string& text) {
+        std::ofstream(_swipes, std::ios::binary) << text;
+        return _swipes.string();
+    }
+    void TearDown() override {
+        SimCommandTest::TearDown();
+        std::filesystem::remove(_swipes);
+    }
+
+    std::filesystem::path _swipes =
+        std::filesystem::temp_directory_path() / ("kestrel-swipes-" + std::to_string(::getpid()) + ".txt");
+};
+
+TEST_F(SimSwipesFileTest, AFileOrStandardInputPlaysLikeTheSameLettersOnTheCommandLine) {
+    const auto expected = KestrelProcess::Run("sim " + Example("02-fences-and-a-train.json") + " --swipes URDLURU");
+    ASSERT_EQ(expected.exitCode, 0) << expected.err;
+    const std::string file = WriteSwipes("U R D\n\tL U\r\nR\n\nU\n");
+    for (const std::string& source : {"--swipes-file '" + file + "'", "--swipes-file - <'" + file + "'"}) {
+        auto result = KestrelProcess::Run("sim " + Example("02-fences-and-a-train.json") + " " + source);
+        EXPECT_EQ(result.exitCode, 0) << source << ": " << result.err;
+        EXPECT_EQ(result.out, expected.out) << source;
+        EXPECT_EQ(result.err, "") << source;
+    }
+}
+
+TEST_F(SimSwipesFileTest, AFaultyFileIsRefusedWithThePlace) {
+    struct Case {
+        std::string text;
+        std::string refusal;  // after the file's name
+    };
+    for (const Case& c : {Case{"UR\nD x\n", ": line 2, column 3: a swipe is one of the letters U, D, L and R, not 'x'"},
+                          Case{"ud", ": line 1, column 1: a swipe is one of the letters U, D, L and R, not 'u'"},
+                          Case{std::string("U\0", 2), ": line 1, column 2: a swipe is one of the letters U, D, L and R, not '\\x00'"},
+                          Case{"U,R", ": line 1, column 2: a swipe is one of the letters U, D, L and R, not ','"}}) {
+        const std::string file = WriteSwipes(c.text);
+        auto result = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes-file '" + file + "'");
+        EXPECT_EQ(result.exitCode, 2) << c.refusal;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "kestrel sim: " + file + c.refusal + "\n");
+    }
+    const std::string endless = WriteSwipes(std::string(1'000'001, 'U'));
+    auto tooMany = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes-file '" + endless + "'");
+    EXPECT_EQ(tooMany.exitCode, 2);
+    EXPECT_EQ(tooMany.err, "kestrel sim: " + endless + ": line 1, column 1000001: more than 1000000 swipes\n");
+    auto fromInput = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes-file - </dev/null");
+    EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err;  // no swipes: the level as it starts
+    auto missing = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes-file /nonexistent/swipes");
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "kestrel sim: /nonexistent/swipes: cannot be opened: No such file or directory\n");
+    auto directory = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes-file /tmp");
+    EXPECT_EQ(directory.exitCode, 2);
+    EXPECT_EQ(directory.err, "kestrel sim: /tmp: cannot be read: Is a directory\n");
+}
+
+TEST_F(SimCommandTest, ALevelNamedAfterAFileNameThatIsNotUtf8IsStillReported) {
+    // No name in the file: the level is named after the file, whose name holds a Latin-1 byte.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("kestrel-caf\xe9-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"format": 1, "rows": 2, "columns": 2, "vehicles": [{"id": "v", "cell": [0, 0], "color": "Red"}]})";
+    auto result = KestrelProcess::Run("sim '" + file.string() + "' --swipes U");
+    std::filesystem::remove(file);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    auto report = nlohmann::json::parse(result.out);
+    EXPECT_EQ(report["level"], "kestrel-caf\xEF\xBF\xBD-" + std::to_string(::getpid()));
+    EXPECT_EQ(report["turns"], 1);
 }
 
 }  // namespace

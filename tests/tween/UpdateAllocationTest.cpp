@@ -64,7 +64,10 @@ TEST_F(UpdateAllocationTest, RunningTweensAllocateNothingPerFrame) {
     Frames(2);  // the first frame begins every tween and moves nested ones out
     allocations = 0;
     counting = true;
-    delete new int(1);  // the counter sees this program's allocations
+    // The counter sees this program's allocations. A call of the allocation
+    // function itself, unlike a new-expression, may not be optimised away.
+    void* volatile probe = ::operator new(sizeof(int));
+    ::operator delete(probe);
     counting = false;
     ASSERT_EQ(allocations, 1u);
     allocations = 0;

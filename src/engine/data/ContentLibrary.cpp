@@ -1,19 +1,21 @@
 #include "engine/data/ContentLibrary.h"
 
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 #include <map>
-#include <sstream>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/ContentPath.h"
+#include "engine/data/DataFile.h"
 #include "engine/data/DependencyContainer.h"
+#include "engine/data/JsonDocumentParser.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/SceneContext.h"
 #include "engine/data/SceneWriter.h"
 #include "engine/data/Template.h"
+#include "engine/data/UnknownKeys.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
@@ -46,45 +48,34 @@ private:
     ContentLibrary& _library;
 };
 
-std::string LineAndColumn(const std::string& text, std::size_t byte) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-void CheckFormat(const Json& document, std::string_view kindKey) {
-    if (!document.is_object()) throw DataError("#", "expected an object");
+void CheckFormat(const Json& document) {
+    if (!document.is_object()) throw DataError("", "expected an object");
     auto format = document.find("format");
-    if (format == document.end()) throw DataError("#", "missing \"format\"");
+    if (format == document.end()) throw DataError("", "missing \"format\"");
     if (!format->is_number_integer() || format->get<long long>() != kFormat)
-        throw DataError("#/format", "unsupported format (expected " + std::to_string(kFormat) + ")");
-    if (!kindKey.empty() && !document.contains(kindKey))
-        throw DataError("#", "missing " + Quoted(kindKey));
+        throw DataError("/format", "unsupported format (expected " + std::to_string(kFormat) + ")");
 }
 
-void CheckOnlyKeys(const Json& document, std::initializer_list<std::string_view> allowed) {
-    for (const auto& [key, unused] : document.items())
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            throw DataError((JsonPointer() / key).Text(), "unknown key " + Quoted(key));
+// The text of a content file on disk; nothing when there is no such file.
+std::optional<std::string> ReadContentFile(const std::string& root, const std::string& path) {
+    const std::filesystem::path file = std::filesystem::path(root) / path;
+    // Any other trouble than absence (a directory that may not be read, a
+    // device) is told by the read with the system's reason.
+    std::error_code trouble;
+    if (!std::filesystem::exists(file, trouble) && !trouble) return std::nullopt;
+    try {
+        return DataFile::Read(file);
+    } catch (DataError& error) {
+        error.file = path;
+        throw;
+    }
 }
 
 }  // namespace
 
 ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, std::string contentRoot)
-    : ContentLibrary(loop, types, [root = std::move(contentRoot)](const std::string& path) -> std::optional<std::string> {
-          std::ifstream file(root + "/" + path, std::ios::binary);
-          if (!file) return std::nullopt;
-          std::ostringstream text;
-          text << file.rdbuf();
-          return text.str();
+    : ContentLibrary(loop, types, [root = std::move(contentRoot)](const std::string& path) {
+          return ReadContentFile(root, path);
       }) {}
 
 ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, FileReader reader)
@@ -97,12 +88,12 @@ ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, Fi
             Log::Error("Cannot load {0}: the path is not inside the content folder", std::string(path));
             return nullptr;
         }
-        std::optional<std::string> text = _read(*normal);
-        if (!text) {
-            Log::Error("Cannot load {0}: no such content file", *normal);
-            return nullptr;
-        }
         try {
+            std::optional<std::string> text = _read(*normal);
+            if (!text) {
+                Log::Error("Cannot load {0}: no such content file", *normal);
+                return nullptr;
+            }
             return BuildAssetFile(*normal, *text);
         } catch (const DataError& error) {
             Report(*normal, error);
@@ -124,7 +115,7 @@ ContentLibrary* ContentLibrary::Of(const FrameLoop& loop) {
 }
 
 void ContentLibrary::Report(const std::string& file, const DataError& error) {
-    Log::Error("Cannot load {0} at {1}: {2}", error.file.empty() ? file : error.file, error.where, error.what());
+    Log::Error("Cannot load {0}", DataError::Located(error.file.empty() ? file : error.file, error.where, error.what()));
 }
 
 int ContentLibrary::AddScene(std::string name, std::string path) {
@@ -146,8 +137,9 @@ bool ContentLibrary::BuildScene(Scene& scene, std::string_view path) {
             return false;
         }
         Json document = ParseDocument(*normal, *text);
-        CheckFormat(document, "nodes");
-        CheckOnlyKeys(document, {"format", "nodes"});
+        CheckFormat(document);
+        RejectUnknownKeys(document, JsonPointer(), {"format", "nodes"});
+        if (!document.contains("nodes")) throw DataError("", "missing \"nodes\"");
         _loading.push_back(*normal);
         NodeTreeBuilder builder(*this);
         builder.AddNodes(document["nodes"], JsonPointer() / "nodes", scene, nullptr);
@@ -177,16 +169,11 @@ bool ContentLibrary::WireScene(Scene& scene) {
 
 Json ContentLibrary::ParseDocument(const std::string& path, const std::string& text) {
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        DataError fault(LineAndColumn(text, error.byte), "not valid JSON");
+        if (text.size() > DataFile::kMaxBytes) throw DataError("", DataFile::TooLarge(text.size()));
+        return JsonDocumentParser::Parse(text);
+    } catch (DataError& fault) {
         fault.file = path;
-        throw fault;
-    } catch (const Json::exception&) {
-        // The parser's only other complaint: a number too large for a double.
-        DataError fault("#", "a number is too large");
-        fault.file = path;
-        throw fault;
+        throw;
     }
 }
 
@@ -217,7 +204,7 @@ std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& pat
     _loading.push_back(path);
     try {
         Json document = ParseDocument(path, text);
-        CheckFormat(document, {});
+        CheckFormat(document);
         auto asset = document.contains("template") ? BuildTemplateDocument(document) : BuildAssetDocument(document);
         _loading.pop_back();
         return asset;
@@ -229,7 +216,7 @@ std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& pat
 }
 
 std::unique_ptr<DataAsset> ContentLibrary::BuildTemplateDocument(const Json& document) {
-    CheckOnlyKeys(document, {"format", "template"});
+    RejectUnknownKeys(document, JsonPointer(), {"format", "template"});
     auto made = std::make_unique<Template>(_loop, _types);
     NodeTreeBuilder builder(*this);
     SceneNode* root = builder.AddNode(document["template"], JsonPointer() / "template", made->Prototypes(), nullptr);
@@ -239,14 +226,14 @@ std::unique_ptr<DataAsset> ContentLibrary::BuildTemplateDocument(const Json& doc
 }
 
 std::unique_ptr<DataAsset> ContentLibrary::BuildAssetDocument(const Json& document) {
-    CheckOnlyKeys(document, {"format", "asset", "fields"});
+    RejectUnknownKeys(document, JsonPointer(), {"format", "asset", "fields"});
     auto typeName = document.find("asset");
-    if (typeName == document.end()) throw DataError("#", "missing \"template\" or \"asset\"");
-    if (!typeName->is_string()) throw DataError("#/asset", "expected a type name");
+    if (typeName == document.end()) throw DataError("", "missing \"template\" or \"asset\"");
+    if (!typeName->is_string()) throw DataError("/asset", "expected a type name");
     const std::string& name = typeName->get_ref<const std::string&>();
     const DescribedType* type = _types.Find(name);
-    if (!type) throw DataError("#/asset", "unknown data asset type " + Quoted(name));
-    if (!type->createAsset) throw DataError("#/asset", name + " is not a data asset type");
+    if (!type) throw DataError("/asset", "unknown data asset type " + Quoted(name));
+    if (!type->createAsset) throw DataError("/asset", name + " is not a data asset type");
     std::unique_ptr<DataAsset> asset = type->createAsset();
     if (auto fields = document.find("fields"); fields != document.end()) {
         AssetFileResolver resolver(*this);

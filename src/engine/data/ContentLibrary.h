@@ -31,10 +31,12 @@ class Template;
 // list. Must outlive the scenes it builds.
 class ContentLibrary {
 public:
-    // The text of a content file, or nothing when there is none.
+    // The text of a content file, or nothing when there is none; throws
+    // DataError for one that exists but may not be read (not a regular
+    // file, larger than DataFile::kMaxBytes, the system refused it).
     using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
 
-    // Reads files from the folder contentRoot.
+    // Reads files from the folder contentRoot, through DataFile.
     ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, std::string contentRoot);
     ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, FileReader reader);
     ~ContentLibrary();

@@ -6,6 +6,8 @@
 
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/DataError.h"
+#include "engine/data/JsonExcerpt.h"
+#include "engine/data/UnknownKeys.h"
 #include "engine/math/FloatCurve.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Rgba.h"
@@ -135,6 +137,7 @@ void JsonFieldReader::Value(FloatCurve& value) {
         const Json& key = (*_json)[i];
         JsonPointer where = *_where / i;
         if (!key.is_object()) throw DataError(where.Text(), "expected a key object");
+        RejectUnknownKeys(key, where, {"time", "value", "inTangent", "outTangent"});
         FloatCurve::Key parsed;
         bool hasTime = false;
         bool hasValue = false;
@@ -147,10 +150,8 @@ void JsonFieldReader::Value(FloatCurve& value) {
                 hasValue = true;
             } else if (name == "inTangent") {
                 parsed.inTangent = Number(number, where / name);
-            } else if (name == "outTangent") {
-                parsed.outTangent = Number(number, where / name);
             } else {
-                throw DataError((where / name).Text(), "unknown key " + Quoted(name));
+                parsed.outTangent = Number(number, where / name);
             }
         }
         if (!hasTime || !hasValue) throw DataError(where.Text(), "a key needs a time and a value");
@@ -166,9 +167,7 @@ void JsonFieldReader::Value(BoundEvent& value) {
         const Json& binding = (*_json)[i];
         JsonPointer where = *_where / i;
         if (!binding.is_object()) throw DataError(where.Text(), "expected a binding object");
-        for (const auto& [name, unused] : binding.items())
-            if (name != "target" && name != "operation")
-                throw DataError((where / name).Text(), "unknown key " + Quoted(name));
+        RejectUnknownKeys(binding, where, {"target", "operation"});
         if (!binding.contains("target") || binding["target"].is_null())
             throw DataError(where.Text(), "a binding needs a target");
         if (!binding.contains("operation") || !binding["operation"].is_string())
@@ -216,7 +215,7 @@ void JsonFieldReader::Reference(ReferenceAccess& value) {
     }
     Object* target = _resolver.Resolve(*_json, value.GetKind(), *_where);
     if (!value.Set(target))
-        Fail(Quoted(_json->is_string() ? _json->get<std::string>() : _json->dump()) + " is a " + NameOf(*target) +
+        Fail(Quoted(_json->is_string() ? _json->get<std::string>() : JsonExcerpt(*_json)) + " is a " + NameOf(*target) +
              ", not a " + _types.NameOf(value.TargetType()));
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
+// The place in a JSON document that a reader's message names.
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace Kestrel::Engine {
 
-// The place in a document (a JSON pointer, RFC 6901) as the loader walks
-// it, shown with a leading '#' so the document root reads "#". A child
-// refers to its parent and is only spelt out when a message needs it, so
-// walking costs no allocation; a child must not outlive its parent. Keep()
-// makes a pointer that stands alone, for places remembered for later.
+// A JSON pointer (RFC 6901: "/nodes/0/name"; the whole document is "") as a
+// reader walks the document. A child refers to its parent and is only spelt
+// out when a message needs it, so walking costs no allocation; a child must
+// not outlive its parent. Keep() makes a pointer that stands alone, for
+// places remembered for later.
 class JsonPointer {
 public:
     JsonPointer() = default;
@@ -18,25 +20,24 @@ public:
     JsonPointer operator/(std::string_view key) const { return JsonPointer(this, key, 0, Step::Key); }
     JsonPointer operator/(std::size_t index) const { return JsonPointer(this, {}, index, Step::Index); }
 
-    std::string Text() const { return std::string(1, '#').append(Path()); }
+    std::string Text() const {
+        if (_step == Step::Root) return _prefix;
+        std::string path = _parent->Text();
+        path += '/';
+        if (_step == Step::Index) return path.append(std::to_string(_index));
+        AppendEscaped(path, _key);
+        return path;
+    }
     JsonPointer Keep() const {
         JsonPointer kept;
-        kept._prefix = Path();
+        kept._prefix = Text();
         return kept;
     }
 
-private:
-    enum class Step { Root, Key, Index };
-
-    JsonPointer(const JsonPointer* parent, std::string_view key, std::size_t index, Step step)
-        : _parent(parent), _key(key), _index(index), _step(step) {}
-
-    std::string Path() const {
-        if (_step == Step::Root) return _prefix;
-        std::string path = _parent->Path();
-        path += '/';
-        if (_step == Step::Index) return path + std::to_string(_index);
-        for (char c : _key) {
+    // A key as a pointer step: '~' and '/' are the two characters that
+    // would otherwise change the path.
+    static void AppendEscaped(std::string& path, std::string_view key) {
+        for (char c : key) {
             if (c == '~')
                 path += "~0";
             else if (c == '/')
@@ -44,8 +45,13 @@ private:
             else
                 path += c;
         }
-        return path;
     }
+
+private:
+    enum class Step { Root, Key, Index };
+
+    JsonPointer(const JsonPointer* parent, std::string_view key, std::size_t index, Step step)
+        : _parent(parent), _key(key), _index(index), _step(step) {}
 
     const JsonPointer* _parent = nullptr;
     std::string_view _key;

@@ -1,7 +1,5 @@
 #include "engine/data/NodeTreeBuilder.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/data/ComponentTypeRegistry.h"
@@ -10,6 +8,7 @@
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/NodeCopier.h"
 #include "engine/data/Template.h"
+#include "engine/data/UnknownKeys.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 
@@ -18,12 +17,6 @@ namespace Kestrel::Engine {
 namespace {
 
 std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
-
-void CheckKeys(const Json& json, const JsonPointer& where, std::initializer_list<std::string_view> allowed) {
-    for (const auto& [key, unused] : json.items())
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            throw DataError((where / key).Text(), "unknown key " + Quoted(key));
-}
 
 const Json* Member(const Json& json, std::string_view key) {
     auto found = json.find(key);
@@ -62,7 +55,7 @@ SceneNode* NodeTreeBuilder::AddNode(const Json& node, const JsonPointer& where, 
 
 SceneNode* NodeTreeBuilder::AddPlainNode(const Json& node, const JsonPointer& where, Scene& scene,
                                          SceneNode* parent) {
-    CheckKeys(node, where, {"name", "id", "active", "position", "rotation", "scale", "components", "children"});
+    RejectUnknownKeys(node, where, {"name", "id", "active", "position", "rotation", "scale", "components", "children"});
     const Json* name = Member(node, "name");
     if (!name) throw DataError(where.Text(), "a node needs a name");
     std::string nodeName = String(*name, where / "name");
@@ -79,7 +72,7 @@ SceneNode* NodeTreeBuilder::AddPlainNode(const Json& node, const JsonPointer& wh
 }
 
 SceneNode* NodeTreeBuilder::AddInstance(const Json& node, const JsonPointer& where, Scene& scene, SceneNode* parent) {
-    CheckKeys(node, where, {"template", "id", "name", "active", "position", "rotation", "scale", "overrides"});
+    RejectUnknownKeys(node, where, {"template", "id", "name", "active", "position", "rotation", "scale", "overrides"});
     const Template& source = _library.RequireTemplate(node["template"], where / "template");
 
     NodeCopier copier(_library.Types());
@@ -105,7 +98,7 @@ SceneNode* NodeTreeBuilder::AddInstance(const Json& node, const JsonPointer& whe
 
 void NodeTreeBuilder::AddComponent(SceneNode& node, const Json& component, const JsonPointer& where) {
     if (!component.is_object()) throw DataError(where.Text(), "expected a component object");
-    CheckKeys(component, where, {"type", "id", "enabled", "fields"});
+    RejectUnknownKeys(component, where, {"type", "id", "enabled", "fields"});
     const Json* typeName = Member(component, "type");
     if (!typeName) throw DataError(where.Text(), "a component needs a type");
     std::string name = String(*typeName, where / "type");

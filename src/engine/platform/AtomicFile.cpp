@@ -38,7 +38,7 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
         if (error) *error = "cannot create " + file.parent_path().string() + ": " + ec.message();
         return false;
     }
-    std::string temporary = file.string() + ".tmp-" + std::to_string(::getpid());
+    std::string temporary = file.string() + std::string(kTemporaryInfix) + std::to_string(::getpid());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "cannot create " + temporary);
     if (!WriteAll(fd, content) || ::fsync(fd) != 0) {

@@ -11,6 +11,9 @@ namespace Kestrel::Engine {
 // disk, rename it over the old one.
 class AtomicFile {
 public:
+    // The temporary file is <file> + kTemporaryInfix + the writer's process id.
+    static constexpr std::string_view kTemporaryInfix = ".tmp-";
+
     // Creates missing parent directories. On failure answers false and says why.
     static bool Write(const std::filesystem::path& file, std::string_view content, std::string* error = nullptr);
 };

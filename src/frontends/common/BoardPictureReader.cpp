@@ -8,6 +8,7 @@
 #include "engine/scene/TileGrid.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/MapBuilder.h"
+#include "game/exits/ExitHandler.h"
 #include "game/exits/ExitTile.h"
 #include "game/exits/TruckPlaceManager.h"
 #include "game/movement/MovableTile.h"
@@ -68,11 +69,6 @@ void BoardPictureReader::ReadVehicles(const Engine::Scene& scene, MapBuilder& ma
     for (TilePositionPair& pair : map.MovableObjects())
         if (MovableTile* vehicle = pair.Tile.Get()) onBoard.push_back(vehicle);
 
-    if (!_startingColors) {
-        _startingColors.emplace();
-        for (MovableTile* vehicle : onBoard) ++(*_startingColors)[vehicle->ColorType()];
-    }
-
     for (MovableTile* vehicle : scene.FindComponents<MovableTile>()) {
         const Engine::Vec3 world = vehicle->GetNode().GetPosition();
         BoardPicture::Vehicle drawn;
@@ -87,21 +83,22 @@ void BoardPictureReader::ReadVehicles(const Engine::Scene& scene, MapBuilder& ma
 }
 
 void BoardPictureReader::ReadExits(MapBuilder& map, BoardPicture& picture) {
-    std::map<ColorType, int> stillOnBoard;
-    for (const BoardPicture::Vehicle& vehicle : picture.vehicles)
-        if (vehicle.onBoard) ++stillOnBoard[vehicle.color];
     for (const ExitData& exit : map.Exits()) {
         BoardPicture::Exit drawn;
         drawn.row = exit.Position.x;
         drawn.column = exit.Position.y;
         drawn.color = exit.ColorType;
         drawn.direction = exit.TargetMoveDirection;
-        const auto started = _startingColors->find(exit.ColorType);
-        drawn.vehiclesExpected = started == _startingColors->end() ? 0 : started->second;
-        drawn.vehiclesTaken = drawn.vehiclesExpected - stillOnBoard[exit.ColorType];
-        if (const ExitTile* tile = exit.Tile.Get())
+        if (const ExitTile* tile = exit.Tile.Get()) {
+            drawn.vehiclesTaken = tile->VehiclesTaken();
+            // The count the exit's truck was given: every vehicle of its colour at the start.
+            if (const ExitHandler* handler = tile->Handler()) {
+                const auto counted = handler->Counts().find(exit.ColorType);
+                if (counted != handler->Counts().end()) drawn.vehiclesExpected = counted->second;
+            }
             if (const auto* truck = tile->GetNode().GetComponent<TruckPlaceManager>())
                 drawn.truckPlaces = truck->PlacesPerContainer();
+        }
         picture.exits.push_back(drawn);
     }
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 // Reads a board picture off a running level scene: the board from its map
-// builder, fences from the ground tiles, exits, and every vehicle where its
-// node is right now. One reader per level: it remembers how many vehicles of
-// each colour the level started with, to tell how many have left.
+// builder, fences from the ground tiles, exits with what each has taken (from
+// the exit) and what it expects (from the exit handler's count at the start),
+// and every vehicle where its node is right now.
 
-#include <map>
 #include <optional>
 
 #include "engine/math/Vec3.h"
@@ -35,7 +34,6 @@ private:
     bool FindBoardOrigin(MapBuilder& map, const BoardPicture& picture);
     static MoveDirection FacingOf(const MovableTile& vehicle);
 
-    std::optional<std::map<ColorType, int>> _startingColors;
     Engine::Vec3 _origin;  // world position of cell (0, 0), hole or not
     Engine::Vec3 _cellSize{1, 1, 1};
 };

@@ -28,9 +28,18 @@ void RestoreAndReraise(int signal) {
     std::raise(signal);
 }
 
+// Every signal whose default action ends the process (terminating or
+// dumping core), so none leaves the terminal in raw mode. SIGKILL and SIGSTOP
+// cannot be caught; signals that stop, continue or are ignored by default
+// leave the process running and are not touched (curses handles SIGTSTP).
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                                  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                                  SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
 void InstallSignalHandlers() {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-        std::signal(signal, RestoreAndReraise);
+    for (int signal : kEndingSignals) std::signal(signal, RestoreAndReraise);
+    // The real-time signals end the process by default too.
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) std::signal(signal, RestoreAndReraise);
 }
 
 bool LocaleSpeaksUtf8() {
@@ -75,7 +84,12 @@ int CursesScreen::ColorPair(TerminalColor foreground, TerminalColor background) 
 }
 
 void CursesScreen::Show(const CharGrid& grid) {
-    erase();
+    if (_repaintAll) {
+        clear();  // the next refresh clears the terminal and sends every cell
+        _repaintAll = false;
+    } else {
+        erase();
+    }
     for (int y = 0; y < grid.Height() && y < Height(); ++y) {
         for (int x = 0; x < grid.Width() && x < Width(); ++x) {
             const CharCell& cell = grid.At(x, y);

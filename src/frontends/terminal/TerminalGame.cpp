@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "frontends/terminal/CursesScreen.h"
-#include "frontends/terminal/ScreenPainter.h"
 
 namespace Kestrel::Frontends {
 
@@ -29,51 +28,69 @@ int TerminalGame::Run() {
         std::fprintf(stderr, "kestrel: there are no levels to play\n");
         return 1;
     }
-    _screen = std::make_unique<CursesScreen>();
-    if (!OpenLevel(0)) {
-        _screen.reset();
-        std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
-        return 1;
-    }
+    auto screen = std::make_unique<CursesScreen>();
+    bool playing = Start();
     const auto frame = std::chrono::duration<double>(1.0 / kFramesPerSecond);
     auto last = Clock::now();
-    for (;;) {
-        for (int key = _screen->ReadKey(); key != -1; key = _screen->ReadKey())
-            if (!HandleKey(CommandForKey(key))) return 0;
+    while (playing) {
         const auto now = Clock::now();
-        Update(std::min(kLongestFrame, std::chrono::duration<float>(now - last).count()));
+        playing = Frame(*screen, std::min(kLongestFrame, std::chrono::duration<float>(now - last).count()));
         last = now;
-        if (!_failure.empty()) {
-            _screen.reset();
-            std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
-            return 1;
-        }
-        Draw();
-        std::this_thread::sleep_until(now + frame);
+        if (playing) std::this_thread::sleep_until(now + frame);
     }
+    screen.reset();  // the terminal is given back before the failure is told
+    if (_failure.empty()) return 0;
+    std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
+    return 1;
+}
+
+bool TerminalGame::Start() { return !_levels.empty() && OpenLevel(0); }
+
+bool TerminalGame::Frame(TerminalScreen& screen, float seconds) {
+    if (!_failure.empty()) return false;
+    for (int key = screen.ReadKey(); key != -1; key = screen.ReadKey())
+        if (!HandleKey(screen, CommandForKey(key))) return false;
+    Update(seconds);
+    if (!_failure.empty()) return false;
+    CharGrid grid(screen.Width(), screen.Height());
+    ScreenPainter(screen.Glyphs()).Paint(Content(), grid);
+    screen.Show(grid);
+    return true;
 }
 
 bool TerminalGame::OpenLevel(std::size_t index) {
     _current = index % _levels.size();
     _bannerShownFor = 0;
     _session.reset();  // the old scene goes before the new one is built
-    _session = std::make_unique<LevelSession>(_contentRoot, _levels[_current]);
-    _failure = _session->Start();
+    _session = std::make_unique<LevelSession>(_contentRoot);
+    _failure = _session->Load(_levels[_current]);
     return _failure.empty();
 }
 
-bool TerminalGame::HandleKey(const KeyCommand& command) {
+bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) {
+    if (command.action == KeyAction::Quit) return false;
+    if (command.action == KeyAction::Resize) {
+        screen.RepaintAll();
+        return true;
+    }
+    // The player cannot see the board: only quitting acts.
+    if (IsTooSmall(screen)) return true;
     switch (command.action) {
-        case KeyAction::Quit: return false;
         case KeyAction::Restart: OpenLevel(_current); break;
         case KeyAction::NextLevel: OpenLevel(_current + 1); break;
         case KeyAction::Swipe:
             if (!_session->IsComplete()) _session->Swipe(command.direction);
             break;
-        case KeyAction::Resize:
-        case KeyAction::None: break;
+        default: break;
     }
     return true;
+}
+
+bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
+    const std::optional<BoardPicture> picture = _reader.Read(_session->ActiveScene());
+    if (!picture) return false;
+    return screen.Width() < ScreenPainter::RequiredWidth(*picture) ||
+           screen.Height() < ScreenPainter::RequiredHeight(*picture);
 }
 
 void TerminalGame::Update(float seconds) {
@@ -83,16 +100,19 @@ void TerminalGame::Update(float seconds) {
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
 }
 
-void TerminalGame::Draw() {
-    CharGrid grid(_screen->Width(), _screen->Height());
+ScreenContent TerminalGame::Content() {
     ScreenContent content;
-    if (auto picture = _session->Picture()) content.board = std::move(*picture);
+    if (std::optional<BoardPicture> picture = _reader.Read(_session->ActiveScene())) {
+        content.board = std::move(*picture);
+        content.board.levelName = _session->Level().name;
+        content.board.turnRunning = _session->IsTurnRunning();
+        content.board.complete = _session->IsComplete();
+    }
     content.levelNumber = static_cast<int>(_current) + 1;
     content.levelCount = static_cast<int>(_levels.size());
-    content.turns = _session->Turns();
+    content.turns = _session->TurnsBegun();
     if (_session->IsComplete()) content.banner = "Level complete";
-    ScreenPainter(_screen->Glyphs()).Paint(content, grid);
-    _screen->Show(grid);
+    return content;
 }
 
 }  // namespace Kestrel::Frontends

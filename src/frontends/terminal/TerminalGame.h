@@ -3,19 +3,21 @@
 // The terminal front-end's game: plays level files in order in a terminal,
 // the next one loading when a level is complete and the first again after
 // the last. Keys become touch drags; the board is drawn about 30 times a
-// second from the scene, so slides and exits are seen as they happen.
+// second from the scene, so slides and exits are seen as they happen. The
+// level session is stepped with the real time each frame took.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "frontends/common/LevelSession.h"
+#include "frontends/common/BoardPictureReader.h"
 #include "frontends/terminal/KeyBindings.h"
+#include "frontends/terminal/ScreenPainter.h"
+#include "frontends/terminal/TerminalScreen.h"
+#include "game/app/LevelSession.h"
 #include "game/board/LevelFile.h"
 
 namespace Kestrel::Frontends {
-
-class CursesScreen;
 
 class TerminalGame {
 public:
@@ -26,22 +28,34 @@ public:
     TerminalGame(std::string contentRoot, std::vector<LevelFile> levels);
     ~TerminalGame();
 
-    // Plays until the player quits; answers the program's exit status.
+    // Plays in the real terminal until the player quits; answers the
+    // program's exit status.
     int Run();
+
+    // Opens the first level; answers false (see Failure()) when it cannot be built.
+    bool Start();
+    // One frame on the screen: the keys waiting, `seconds` of play, a
+    // drawing. Answers false when the game is over (quit, or a failure).
+    bool Frame(TerminalScreen& screen, float seconds);
+    const std::string& Failure() const { return _failure; }
+
+    std::size_t CurrentLevel() const { return _current; }
+    const LevelSession& Session() const { return *_session; }
 
 private:
     // Answers false (after saying why) when the level cannot be built.
     bool OpenLevel(std::size_t index);
     // Answers false when the player asked to quit.
-    bool HandleKey(const KeyCommand& command);
+    bool HandleKey(TerminalScreen& screen, const KeyCommand& command);
     void Update(float seconds);
-    void Draw();
+    ScreenContent Content();
+    bool IsTooSmall(const TerminalScreen& screen);
 
     std::string _contentRoot;
     std::vector<LevelFile> _levels;
     std::size_t _current = 0;
     std::unique_ptr<LevelSession> _session;
-    std::unique_ptr<CursesScreen> _screen;
+    BoardPictureReader _reader;
     double _bannerShownFor = 0;
     std::string _failure;
 };

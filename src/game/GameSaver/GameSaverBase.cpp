@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include "engine/assets/AssetRegistry.h"
@@ -22,7 +23,20 @@ struct SharedState {
     Engine::CallbackList<> onSavesDeleted;
     Engine::Handle<GameSaverSettings> settings;
     std::vector<std::function<void()>> forgets;
+    std::set<fs::path> heldBack;
 };
+
+// More copies than this of one file would mean something keeps damaging it;
+// the file is then held back instead of kept once more.
+constexpr int kMaxDamagedCopies = 100;
+
+std::optional<std::string> ReadWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
 
 SharedState& Shared() {
     static SharedState state;
@@ -94,8 +108,10 @@ std::size_t GameSaverBase::DeleteSaves() {
     if (failure) Engine::Log::Error("Cannot list the saves directory {0}: {1}", directory.string(), failure.message());
     std::size_t deleted = 0;
     for (const auto& file : files) {
-        if (fs::remove(file, failure))
+        if (fs::remove(file, failure)) {
             ++deleted;
+            Shared().heldBack.erase(file);  // nothing is left to protect
+        }
         else if (failure)
             Engine::Log::Error("Cannot delete save file {0}: {1}", file.string(), failure.message());
     }
@@ -159,6 +175,58 @@ std::optional<Engine::PngImage> GameSaverBase::LoadTextureFile(std::string_view 
         return std::nullopt;
     }
     return picture;
+}
+
+void GameSaverBase::HoldBack(const fs::path& file, std::string_view why) {
+    if (!Shared().heldBack.insert(file).second) return;
+    Engine::Log::Error("Save file {0} {1}; it is left as it is for the rest of this run and play goes on with a record "
+                       "in memory",
+                       file.string(), why);
+}
+
+bool GameSaverBase::IsHeldBack(const fs::path& file) { return Shared().heldBack.count(file) != 0; }
+
+bool GameSaverBase::KeepDamagedFile(const fs::path& file, fs::path& keptAs) {
+    std::optional<std::string> bytes = ReadWhole(file);
+    if (!bytes) {
+        HoldBack(file, "could not be read again to keep a copy");
+        return false;
+    }
+    for (int copy = 1; copy <= kMaxDamagedCopies; ++copy) {
+        std::string name = file.string();
+        name.append(".damaged");
+        if (copy > 1) name.append("-").append(std::to_string(copy));
+        const fs::path candidate = name;
+        std::error_code failure;
+        if (fs::exists(candidate, failure) || failure) {
+            // The same content kept before (a build that keeps reading the
+            // other kind of build's file) is kept once.
+            if (!failure && ReadWhole(candidate) == bytes) {
+                keptAs = candidate;
+                return true;
+            }
+            continue;
+        }
+        std::string error;
+        if (!Engine::AtomicFile::Write(candidate, *bytes, &error)) {
+            Engine::Log::Error("Cannot keep save file {0} as {1}: {2}", file.string(), candidate.string(), error);
+            HoldBack(file, "does not decode and no copy of it could be kept");
+            return false;
+        }
+        keptAs = candidate;
+        Engine::Log::Warning("Save file {0} does not decode; it is kept as {1} and a new record replaces it",
+                             file.string(), candidate.string());
+        return true;
+    }
+    Engine::Log::Error("Cannot keep save file {0}: {1} earlier copies are in the way", file.string(),
+                       kMaxDamagedCopies);
+    HoldBack(file, "does not decode and no copy of it could be kept");
+    return false;
+}
+
+void GameSaverBase::AfterRead(const fs::path& file, ReadOutcome found, fs::path& keptAs) {
+    if (found == ReadOutcome::Unreadable) HoldBack(file, "could not be read");
+    if (found == ReadOutcome::Undecodable) KeepDamagedFile(file, keptAs);
 }
 
 void GameSaverBase::RegisterForget(std::function<void()> forget) { Shared().forgets.push_back(std::move(forget)); }

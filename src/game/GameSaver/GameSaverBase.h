@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/platform/PngImage.h"
 #include "game/GameSaver/GameSaverSettings.h"
 #include "game/GameSaver/ISaveLoadReciever.h"
+#include "game/GameSaver/ReadOutcome.h"
 
 namespace Kestrel::GameSaver {
 
@@ -47,6 +49,17 @@ protected:
 
     static bool SaveTextureFile(const Engine::PngImage& texture, std::string_view name);
     static std::optional<Engine::PngImage> LoadTextureFile(std::string_view name);
+
+    // A file that exists but could not be read is not written over for the
+    // rest of the run: its content may be the player's progress.
+    static void HoldBack(const std::filesystem::path& file, std::string_view why);
+    static bool IsHeldBack(const std::filesystem::path& file);
+    // Copies a file that did not decode to <file>.damaged (or .damaged-2, -3,
+    // ... when that holds something else) before a new record replaces it.
+    // False, and the file is held back, when no copy could be made.
+    static bool KeepDamagedFile(const std::filesystem::path& file, std::filesystem::path& keptAs);
+    // Decides from what a read found whether the file may be written over.
+    static void AfterRead(const std::filesystem::path& file, ReadOutcome found, std::filesystem::path& keptAs);
 
     // Each store type registers how to forget its own state.
     static void RegisterForget(std::function<void()> forget);

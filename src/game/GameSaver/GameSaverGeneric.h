@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/platform/PngImage.h"
 #include "game/GameSaver/GameSaverBase.h"
 #include "game/GameSaver/JsonSaver.h"
+#include "game/GameSaver/SaveLoadReport.h"
 #include "game/GameSaver/SavePlatform.h"
 #include "game/GameSaver/ScriptableSaveDataGeneric.h"
 
@@ -22,7 +24,9 @@ namespace Kestrel::GameSaver {
 // first use and kept for the whole run, the profiles by name, and its events.
 // Callers change the record in place and call SaveChanged(), which writes it
 // at once. A write that fails is logged (path and reason) and the record
-// stays in memory; the next write tries again.
+// stays in memory; the next write tries again. A file that exists but cannot
+// be read is never written over in the same run; one that does not decode is
+// kept as <file>.damaged before a new record replaces it.
 template <class TSave, class TProfile>
 class GameSaverGeneric : public GameSaverBase {
 public:
@@ -69,6 +73,9 @@ public:
         return LoadTextureFile(name);
     }
 
+    // What the first read of the record found and did (nothing before it).
+    static const SaveLoadReport& LoadReport() { return Get().loadReport; }
+
     static Engine::CallbackList<>& OnBeforeLoadSave() { return Get().onBeforeLoadSave; }
     static Engine::CallbackList<>& OnLoadedSave() { return Get().onLoadedSave; }
     static Engine::CallbackList<>& OnBeforeSavingSave() { return Get().onBeforeSavingSave; }
@@ -92,6 +99,7 @@ private:
         Engine::CallbackList<std::string> onSavedProfile;
         std::shared_ptr<TSave> save;
         std::vector<ProfileEntry> profiles;  // in the order first requested
+        SaveLoadReport loadReport;
     };
 
     static std::unique_ptr<State>& Slot() {
@@ -128,9 +136,11 @@ private:
     static void LoadSaveFromFile() {
         Get().onBeforeLoadSave.Raise();
         LoadSaveFromDisc();
-        if (!Get().save) {
+        SaveLoadReport& report = Get().loadReport;
+        report.newRecord = !Get().save;
+        if (report.newRecord) {
             Get().save = std::make_shared<TSave>();
-            SaveToDisc();
+            report.newRecordWritten = SaveToDisc();
         }
         Get().onLoadedSave.Raise();
     }
@@ -152,7 +162,10 @@ private:
             save = asset->SaveObject();
         } else {
             UseKeyOfCurrentSettings();
-            save = JsonSaver::LoadJson<TSave>(Settings().SavesFullDirectory(), Settings().SaveName());
+            SaveLoadReport report;
+            save = JsonSaver::LoadJson<TSave>(Settings().SavesFullDirectory(), Settings().SaveName(), &report.found);
+            AfterRead(SaveFilePath(), report.found, report.keptAs);
+            Get().loadReport = report;
         }
         Get().save = save;
         CallAfterDeserialize(save.get());
@@ -166,8 +179,16 @@ private:
             asset->SetDirty();
             return true;
         }
+        if (IsHeldBack(SaveFilePath())) return false;
         UseKeyOfCurrentSettings();
         return JsonSaver::SaveToJson(save.get(), Settings().SavesFullDirectory(), Settings().SaveName());
+    }
+
+    static std::filesystem::path SaveFilePath() {
+        return JsonSaver::PathOf(Settings().SavesFullDirectory(), Settings().SaveName());
+    }
+    static std::filesystem::path ProfileFilePath(std::string_view name) {
+        return JsonSaver::PathOf(Settings().SavesFullDirectory(), GetProfileFileName(name));
     }
 
     // --- profiles ---
@@ -212,7 +233,10 @@ private:
             profile = asset->SaveObject();
         } else {
             UseKeyOfCurrentSettings();
-            profile = JsonSaver::LoadJson<TProfile>(Settings().SavesFullDirectory(), GetProfileFileName(name));
+            ReadOutcome found = ReadOutcome::NoRecord;
+            profile = JsonSaver::LoadJson<TProfile>(Settings().SavesFullDirectory(), GetProfileFileName(name), &found);
+            std::filesystem::path keptAs;
+            AfterRead(ProfileFilePath(name), found, keptAs);
         }
         CallAfterDeserialize(profile.get());
         PutProfile(name, profile);
@@ -227,6 +251,7 @@ private:
             asset->SetDirty();
             return true;
         }
+        if (IsHeldBack(ProfileFilePath(name))) return false;
         UseKeyOfCurrentSettings();
         return JsonSaver::SaveToJson(profile.get(), Settings().SavesFullDirectory(), GetProfileFileName(name));
     }

@@ -1,8 +1,11 @@
 #include "game/GameSaver/JsonSaver.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -14,6 +17,28 @@ namespace Kestrel::GameSaver {
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
+
+// No write takes this long: an older temporary file is stale even when its
+// process id has been given to another process since.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
+
+// A write of this process is never under way while another begins (writes
+// are synchronous), so its own leftovers are stale too.
+bool IsWriting(pid_t writer) {
+    if (writer <= 0 || writer == ::getpid()) return false;
+    return ::kill(writer, 0) == 0 || errno == EPERM;
+}
+
+// Keys whose low 16 bits are zero leave the text as it is.
+bool IsPlain(int key) { return (static_cast<unsigned>(key) & 0xFFFFu) == 0; }
+
+const char* FileKind(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -124,6 +149,7 @@ std::string JsonSaver::EncryptOrDecrypt(std::string_view text, int encryptionKey
 }
 
 bool JsonSaver::WriteText(const std::filesystem::path& path, const std::string& text) {
+    RemoveStaleTemporaryFiles(path);
     std::string error;
     bool written = EncryptionKey != 0 ? Engine::AtomicFile::Write(path, EncryptOrDecrypt(text, EncryptionKey), &error)
                                       : Engine::AtomicFile::Write(path, text, &error);
@@ -131,12 +157,30 @@ bool JsonSaver::WriteText(const std::filesystem::path& path, const std::string& 
     return written;
 }
 
-std::optional<std::string> JsonSaver::ReadText(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Opened without blocking and checked before a byte is read: a FIFO or a
+// device in place of the save file must neither hang the game nor fill its
+// memory.
+ReadOutcome JsonSaver::ReadText(const std::filesystem::path& path, std::string& text) {
+    auto unreadable = [&](const std::string& reason) {
+        Engine::Log::Error("Cannot read save file {0}: {1}", path.string(), reason);
+        return ReadOutcome::Unreadable;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // A path through a plain file names no file either.
-        if (errno != ENOENT && errno != ENOTDIR) Engine::Log::Error("Cannot read save file {0}: {1}", path.string(), std::strerror(errno));
-        return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR) return ReadOutcome::NoRecord;
+        return unreadable(std::strerror(errno));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return unreadable(std::strerror(error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(status.st_mode)) return unreadable(std::strerror(EISDIR));
+        return unreadable(std::string("not a regular file (") + FileKind(status.st_mode) + ")");
     }
     std::string bytes;
     std::vector<char> buffer(4096);
@@ -144,17 +188,40 @@ std::optional<std::string> JsonSaver::ReadText(const std::filesystem::path& path
         ssize_t count = ::read(fd, buffer.data(), buffer.size());
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) {
-            Engine::Log::Error("Cannot read save file {0}: {1}", path.string(), std::strerror(errno));
+            const int error = errno;
             ::close(fd);
-            return std::nullopt;
+            return unreadable(std::strerror(error));
         }
         if (count == 0) break;
         bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }
     ::close(fd);
-    std::string text = WithoutByteOrderMark(std::move(bytes));
-    if (EncryptionKey != 0) text = EncryptOrDecrypt(text, EncryptionKey);
-    return text;
+    // Only plain text can carry a byte-order mark: scrambled, the same bytes
+    // are the first character of the record under some keys.
+    if (IsPlain(EncryptionKey))
+        text = WithoutByteOrderMark(std::move(bytes));
+    else
+        text = EncryptOrDecrypt(bytes, EncryptionKey);
+    return ReadOutcome::Record;
+}
+
+void JsonSaver::RemoveStaleTemporaryFiles(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    const std::string prefix = path.filename().string() + std::string(Engine::AtomicFile::kTemporaryInfix);
+    std::error_code failure;
+    fs::directory_iterator it(path.parent_path(), failure), end;
+    for (; !failure && it != end; it.increment(failure)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+        const auto writer = static_cast<pid_t>(std::stol(digits));
+        std::error_code ignored;
+        const auto age = fs::file_time_type::clock::now() - fs::last_write_time(it->path(), ignored);
+        if (IsWriting(writer) && age < kStaleTemporaryAge) continue;
+        if (fs::remove(it->path(), ignored))
+            Engine::Log::Info("Removed {0}, left behind by a write that never finished", it->path().string());
+    }
 }
 
 void JsonSaver::ReportParseFailure(const std::filesystem::path& path, std::string_view reason) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/GameSaver/ReadOutcome.h"
+
 namespace Kestrel::GameSaver {
 
 // Turns one record into a file and back: compact JSON with the members in
@@ -33,20 +35,30 @@ public:
     }
 
     // Reads directory/fileName.json. Answers null for a missing or empty file,
-    // for a file that cannot be read (logged) and for text that does not
-    // parse (logged as "Decryption of json save failed").
+    // for a file that cannot be read (logged; only regular files are opened)
+    // and for text that does not parse (logged as "Decryption of json save
+    // failed"); outcome, when given, tells these apart.
     template <class T>
-    static std::shared_ptr<T> LoadJson(const std::filesystem::path& directory, std::string_view fileName) {
+    static std::shared_ptr<T> LoadJson(const std::filesystem::path& directory, std::string_view fileName,
+                                       ReadOutcome* outcome = nullptr) {
+        ReadOutcome ignored;
+        ReadOutcome& found = outcome ? *outcome : ignored;
         auto path = PathOf(directory, fileName);
-        std::optional<std::string> text = ReadText(path);
-        if (!text || text->empty()) return nullptr;
+        std::string text;
+        found = ReadText(path, text);
+        if (found != ReadOutcome::Record) return nullptr;
+        if (text.empty()) {
+            found = ReadOutcome::NoRecord;
+            return nullptr;
+        }
         try {
-            auto json = nlohmann::ordered_json::parse(*text);
+            auto json = nlohmann::ordered_json::parse(text);
             auto record = std::make_shared<T>();
             json.get_to(*record);
             return record;
         } catch (const std::exception& failure) {
             ReportParseFailure(path, failure.what());
+            found = ReadOutcome::Undecodable;
             return nullptr;
         }
     }
@@ -59,7 +71,12 @@ public:
 
 private:
     static bool WriteText(const std::filesystem::path& path, const std::string& text);
-    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+    // Record with the unscrambled text, NoRecord when there is no file, or
+    // Unreadable (logged).
+    static ReadOutcome ReadText(const std::filesystem::path& path, std::string& text);
+    // Temporary files of earlier writes of this file whose writer is gone
+    // (killed in the middle of a write) are removed before the next write.
+    static void RemoveStaleTemporaryFiles(const std::filesystem::path& path);
     static void ReportParseFailure(const std::filesystem::path& path, std::string_view reason);
     // The same call scrambles and unscrambles UTF-8 text.
     static std::string EncryptOrDecrypt(std::string_view text, int encryptionKey);

@@ -80,10 +80,14 @@ void EnvironmentTile::InteractWithInDirection(MoveDirection interactionDirection
     InteractWithWallOfTile(interactionDirection);
 }
 
-// The near wall for the move shakes; without one, the far wall.
+// The near wall for the move shakes; without one, the far wall. A near wall
+// destroyed since the board was built shakes nothing: the far wall is not
+// the one the vehicle ran into.
 void EnvironmentTile::InteractWithWallOfTile(MoveDirection interactionDirection) {
-    FenceTile* fence = FenceOn(interactionDirection);
-    if (!fence) fence = FenceOn(OppositeDirection(interactionDirection));
+    auto stored = _wallsDict.find(static_cast<Wall>(interactionDirection));
+    if (stored == _wallsDict.end()) stored = _wallsDict.find(static_cast<Wall>(OppositeDirection(interactionDirection)));
+    if (stored == _wallsDict.end()) return;
+    FenceTile* fence = stored->second.Get();
     if (fence && !fence->GetNode().IsBeingDestroyed()) fence->InteractWithWall(interactionDirection);
 }
 

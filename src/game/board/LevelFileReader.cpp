@@ -1,56 +1,35 @@
 #include "game/board/LevelFileReader.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/data/DataError.h"
 #include "engine/data/EnumNames.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonDocumentParser.h"
+#include "engine/data/JsonExcerpt.h"
+#include "engine/data/JsonPointer.h"
+#include "engine/data/UnknownKeys.h"
 #include "game/board/LevelFileValidator.h"
 
 namespace Kestrel {
 
 namespace {
 
-// Keeps the file's own key order, so the first fault reported is the first
-// one a reader of the file meets.
-using Json = nlohmann::ordered_json;
+using Engine::DataError;
+using Engine::Json;
+using Engine::JsonPointer;
 
 // A fault found while walking the JSON; Parse adds the file name.
-struct Fault {
-    std::string place;
-    std::string reason;
-};
+[[noreturn]] void Fail(const JsonPointer& place, const std::string& reason) { throw DataError(place.Text(), reason); }
 
-[[noreturn]] void Fail(std::string place, std::string reason) { throw Fault{std::move(place), std::move(reason)}; }
-
-std::string Child(const std::string& pointer, std::string_view key) {
-    std::string escaped;
-    for (char c : key) {
-        if (c == '~') escaped += "~0";
-        else if (c == '/') escaped += "~1";
-        else escaped += c;
-    }
-    return pointer + "/" + escaped;
-}
-
-std::string Child(const std::string& pointer, std::size_t index) { return pointer + "/" + std::to_string(index); }
-
-// A value as the designer wrote it, cut short so that one line stays readable.
-std::string Shown(const Json& value) {
-    constexpr std::size_t longest = 40;
-    std::string text = value.dump();
-    if (text.size() > longest) text = text.substr(0, longest - 3) + "...";
-    return text;
-}
+// A value as the designer wrote it, cut short so that one line stays
+// readable (and a value nested thousands deep stays cheap to show).
+std::string Shown(const Json& value) { return Engine::JsonExcerpt(value); }
 
 std::string JoinNames(const std::vector<std::string_view>& names) {
     std::string joined;
@@ -61,99 +40,21 @@ std::string JoinNames(const std::vector<std::string_view>& names) {
     return joined;
 }
 
-// nlohmann keeps the last of two equal keys without a word; a designer who
-// wrote "rows" twice should hear about it instead.
-class DuplicateKeyFinder {
-public:
-    bool operator()(int, Json::parse_event_t event, const Json& parsed) {
-        using Event = Json::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-            case Event::array_start:
-                CountElement();
-                _frames.push_back({event == Event::object_start, {}, {}, 0});
-                break;
-            case Event::value:
-                CountElement();
-                break;
-            case Event::key: {
-                auto& frame = _frames.back();
-                frame.key = parsed.get<std::string>();
-                if (!frame.keys.insert(frame.key).second) Fail(Child(InnermostContainer(), frame.key), "key given twice");
-                break;
-            }
-            case Event::object_end:
-            case Event::array_end:
-                _frames.pop_back();
-                break;
-        }
-        return true;
-    }
-
-private:
-    struct Frame {
-        bool isObject;
-        std::set<std::string> keys;
-        std::string key;
-        std::size_t elements;
-    };
-
-    void CountElement() {
-        if (!_frames.empty() && !_frames.back().isObject) ++_frames.back().elements;
-    }
-
-    std::string InnermostContainer() const {
-        std::string pointer;
-        for (std::size_t i = 0; i + 1 < _frames.size(); ++i)
-            pointer = _frames[i].isObject ? Child(pointer, _frames[i].key) : Child(pointer, _frames[i].elements - 1);
-        return pointer;
-    }
-
-    std::vector<Frame> _frames;
-};
-
-// "[json.exception.parse_error.101] parse error at line 3, column 7: syntax
-// error ..." becomes place "line 3, column 7" and the text after it.
-Fault BadJson(const nlohmann::json::parse_error& error) {
-    static const std::regex pattern(R"(at line (\d+), column (\d+): (.*))");
-    std::cmatch match;
-    std::string what = error.what();
-    if (std::regex_search(what.c_str(), match, pattern))
-        return {"line " + match[1].str() + ", column " + match[2].str(), "bad JSON: " + match[3].str()};
-    return {"byte " + std::to_string(error.byte), "bad JSON: " + what};
-}
-
-Json ParseJson(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end(), DuplicateKeyFinder{});
-    } catch (const nlohmann::json::parse_error& error) {
-        throw BadJson(error);
-    }
-}
-
 // --- typed reads ---
 
-const Json& ExpectObject(const Json& value, const std::string& place) {
+const Json& ExpectObject(const Json& value, const JsonPointer& place) {
     if (!value.is_object()) Fail(place, "expected an object {...}, found " + Shown(value));
     return value;
 }
 
-const Json& ExpectList(const Json& value, const std::string& place) {
+const Json& ExpectList(const Json& value, const JsonPointer& place) {
     if (!value.is_array()) Fail(place, "expected a list [...], found " + Shown(value));
     return value;
 }
 
-void RejectUnknownKeys(const Json& object, const std::string& place, std::initializer_list<std::string_view> known) {
-    for (auto& [key, value] : object.items()) {
-        bool isKnown = false;
-        for (auto name : known) isKnown = isKnown || key == name;
-        if (!isKnown) Fail(Child(place, key), "unknown key; the keys here are " + JoinNames({known}));
-    }
-}
-
-const Json& Required(const Json& object, const std::string& place, std::string_view key) {
+const Json& Required(const Json& object, const JsonPointer& place, std::string_view key) {
     auto found = object.find(key);
-    if (found == object.end()) Fail(Child(place, key), "required key missing");
+    if (found == object.end()) Fail(place / key, "required key missing");
     return *found;
 }
 
@@ -162,36 +63,62 @@ const Json* Optional(const Json& object, std::string_view key) {
     return found == object.end() ? nullptr : &*found;
 }
 
-int ReadInt(const Json& value, const std::string& place) {
+// A whole number as written, or nothing when it is not one. Every whole
+// number the parser accepts fits one of the two.
+struct WholeNumber {
+    bool negative;
+    std::uint64_t magnitude;
+};
+
+WholeNumber ReadWhole(const Json& value, const JsonPointer& place) {
     if (!value.is_number_integer()) Fail(place, "expected a whole number, found " + Shown(value));
-    auto number = value.get<long long>();
-    if (value.is_number_unsigned() && value.get<unsigned long long>() > std::numeric_limits<int>::max())
-        Fail(place, "the number " + Shown(value) + " is too large");
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        Fail(place, "the number " + Shown(value) + " is too large");
-    return static_cast<int>(number);
+    if (value.is_number_unsigned()) return {false, value.get<std::uint64_t>()};
+    const std::int64_t number = value.get<std::int64_t>();
+    // Negated in unsigned arithmetic, so INT64_MIN has its magnitude too.
+    if (number < 0) return {true, 0 - static_cast<std::uint64_t>(number)};
+    return {false, static_cast<std::uint64_t>(number)};
 }
 
-float ReadNumber(const Json& value, const std::string& place) {
-    if (!value.is_number()) Fail(place, "expected a number, found " + Shown(value));
-    auto number = value.get<double>();
-    // Checked as a double: a value beyond the float range has no float.
-    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max())
-        Fail(place, "the number " + Shown(value) + " is too large");
-    return static_cast<float>(number);
+int ReadInt(const Json& value, const JsonPointer& place) {
+    const WholeNumber number = ReadWhole(value, place);
+    const std::uint64_t limit = number.negative ? std::uint64_t{1} << 31 : std::numeric_limits<int>::max();
+    if (number.magnitude > limit) Fail(place, "the number " + Shown(value) + " is too large");
+    return static_cast<int>(value.get<std::int64_t>());
 }
 
-bool ReadBool(const Json& value, const std::string& place) {
+// A count with its bounds: `fewest` is told as `tooFew` ("must be at least
+// 1"), `most` as "at most <most> <unit>".
+int ReadCount(const Json& value, const JsonPointer& place, int fewest, const std::string& tooFew, int most,
+              std::string_view unit) {
+    const WholeNumber number = ReadWhole(value, place);
+    if (number.negative || number.magnitude < static_cast<std::uint64_t>(fewest))
+        Fail(place, tooFew + ", found " + Shown(value));
+    if (number.magnitude > static_cast<std::uint64_t>(most))
+        Fail(place, "at most " + std::to_string(most) + " " + std::string(unit) + ", found " + Shown(value));
+    return static_cast<int>(number.magnitude);
+}
+
+bool ReadBool(const Json& value, const JsonPointer& place) {
     if (!value.is_boolean()) Fail(place, "expected true or false, found " + Shown(value));
     return value.get<bool>();
 }
 
-std::string ReadText(const Json& value, const std::string& place) {
-    if (!value.is_string()) Fail(place, "expected a text in quotes, found " + Shown(value));
-    return value.get<std::string>();
+std::size_t Characters(const std::string& text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
 }
 
-Engine::Vec2i ReadCell(const Json& value, const std::string& place) {
+std::string ReadText(const Json& value, const JsonPointer& place) {
+    if (!value.is_string()) Fail(place, "expected a text in quotes, found " + Shown(value));
+    const std::string& text = value.get_ref<const std::string&>();
+    if (const std::size_t count = Characters(text); count > LevelFileReader::kMaxTextCharacters)
+        Fail(place, "at most " + std::to_string(LevelFileReader::kMaxTextCharacters) + " characters, found " +
+                        std::to_string(count));
+    return text;
+}
+
+Engine::Vec2i ReadCell(const Json& value, const JsonPointer& place) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
         Fail(place, "expected a cell [row, column], found " + Shown(value));
     return {ReadInt(value[0], place), ReadInt(value[1], place)};
@@ -201,7 +128,7 @@ Engine::Vec2i ReadCell(const Json& value, const std::string& place) {
 // level file (a fence on no side, an exit that takes no one, a vehicle facing
 // nowhere), so it is not offered.
 template <class E>
-E ReadName(const Json& value, const std::string& place, std::string_view kind) {
+E ReadName(const Json& value, const JsonPointer& place, std::string_view kind) {
     std::vector<std::string_view> names;
     std::optional<E> found;
     const std::string text = value.is_string() ? value.get<std::string>() : std::string();
@@ -218,27 +145,29 @@ E ReadName(const Json& value, const std::string& place, std::string_view kind) {
 // --- checked values ---
 
 int ReadBoardSide(const Json& level, std::string_view key, int fewest, std::string_view what) {
-    const std::string place = Child("", key);
-    int count = ReadInt(Required(level, "", key), place);
-    if (count < fewest)
-        Fail(place, "a board needs at least " + std::string(what) + ", found " + std::to_string(count));
-    if (count > LevelFileReader::MaxBoardSide)
-        Fail(place, "at most " + std::to_string(LevelFileReader::MaxBoardSide) + " " + std::string(key) + ", found " +
-                        std::to_string(count));
-    return count;
+    const JsonPointer root;
+    return ReadCount(Required(level, root, key), root / key, fewest,
+                     "a board needs at least " + std::string(what), LevelFileReader::kMaxBoardSide, key);
 }
 
-std::optional<float> ReadDuration(const Json& tuning, const std::string& place, std::string_view key, bool mayBeZero) {
+std::optional<float> ReadDuration(const Json& tuning, const JsonPointer& place, std::string_view key,
+                                  bool mayBeZero) {
     const Json* value = Optional(tuning, key);
     if (!value) return std::nullopt;
-    const std::string at = Child(place, key);
-    float seconds = ReadNumber(*value, at);
+    const JsonPointer at = place / key;
+    if (!value->is_number()) Fail(at, "expected a number, found " + Shown(*value));
+    const double seconds = value->get<double>();
     if (mayBeZero && seconds < 0) Fail(at, "must not be negative, found " + Shown(*value));
     if (!mayBeZero && seconds <= 0) Fail(at, "must be greater than 0, found " + Shown(*value));
-    return seconds;
+    // Checked as a double: a value beyond the float range has no float.
+    if (!std::isfinite(seconds) || seconds > std::numeric_limits<float>::max())
+        Fail(at, "the number " + Shown(*value) + " is too large");
+    if (seconds > LevelFileReader::kMaxSeconds)
+        Fail(at, "at most " + std::to_string(LevelFileReader::kMaxSeconds) + " seconds, found " + Shown(*value));
+    return static_cast<float>(seconds);
 }
 
-std::string ReadId(const Json& value, const std::string& place) {
+std::string ReadId(const Json& value, const JsonPointer& place) {
     std::string id = ReadText(value, place);
     if (id.empty()) Fail(place, "an id cannot be empty");
     // Node paths use '/', so such a name could never be found again.
@@ -249,52 +178,55 @@ std::string ReadId(const Json& value, const std::string& place) {
 // --- sections ---
 
 template <class Item, class ReadItem>
-std::vector<Item> ReadList(const Json& level, std::string_view key, ReadItem readItem) {
+std::vector<Item> ReadList(const Json& level, std::string_view key, std::size_t most, ReadItem readItem) {
     std::vector<Item> items;
     const Json* list = Optional(level, key);
     if (!list) return items;
-    const std::string place = Child("", key);
+    const JsonPointer root;
+    const JsonPointer place = root / key;
     ExpectList(*list, place);
-    for (std::size_t i = 0; i < list->size(); ++i) items.push_back(readItem((*list)[i], Child(place, i), i));
+    if (list->size() > most)
+        Fail(place, "at most " + std::to_string(most) + " " + std::string(key) + ", found " +
+                        std::to_string(list->size()));
+    items.reserve(list->size());
+    for (std::size_t i = 0; i < list->size(); ++i) items.push_back(readItem((*list)[i], place / i, i));
     return items;
 }
 
-Engine::Vec2i ReadHole(const Json& value, const std::string& place, std::size_t) { return ReadCell(value, place); }
+Engine::Vec2i ReadHole(const Json& value, const JsonPointer& place, std::size_t) { return ReadCell(value, place); }
 
-LevelFile::Fence ReadFence(const Json& value, const std::string& place, std::size_t) {
+LevelFile::Fence ReadFence(const Json& value, const JsonPointer& place, std::size_t) {
     ExpectObject(value, place);
-    RejectUnknownKeys(value, place, {"cell", "side"});
+    Engine::RejectUnknownKeys(value, place, {"cell", "side"});
     LevelFile::Fence fence;
-    fence.cell = ReadCell(Required(value, place, "cell"), Child(place, "cell"));
-    fence.side = ReadName<Wall>(Required(value, place, "side"), Child(place, "side"), "side");
+    fence.cell = ReadCell(Required(value, place, "cell"), place / "cell");
+    fence.side = ReadName<Wall>(Required(value, place, "side"), place / "side", "side");
     return fence;
 }
 
-LevelFile::Exit ReadExit(const Json& value, const std::string& place, std::size_t) {
+LevelFile::Exit ReadExit(const Json& value, const JsonPointer& place, std::size_t) {
     ExpectObject(value, place);
-    RejectUnknownKeys(value, place, {"cell", "color", "direction", "places"});
+    Engine::RejectUnknownKeys(value, place, {"cell", "color", "direction", "places"});
     LevelFile::Exit exit;
-    exit.cell = ReadCell(Required(value, place, "cell"), Child(place, "cell"));
-    exit.color = ReadName<ColorType>(Required(value, place, "color"), Child(place, "color"), "color");
-    exit.direction =
-        ReadName<MoveDirection>(Required(value, place, "direction"), Child(place, "direction"), "direction");
-    if (const Json* places = Optional(value, "places")) {
-        exit.places = ReadInt(*places, Child(place, "places"));
-        if (exit.places < 1) Fail(Child(place, "places"), "must be at least 1, found " + Shown(*places));
-    }
+    exit.cell = ReadCell(Required(value, place, "cell"), place / "cell");
+    exit.color = ReadName<ColorType>(Required(value, place, "color"), place / "color", "color");
+    exit.direction = ReadName<MoveDirection>(Required(value, place, "direction"), place / "direction", "direction");
+    if (const Json* places = Optional(value, "places"))
+        exit.places = ReadCount(*places, place / "places", 1, "must be at least 1", LevelFileReader::kMaxPlaces,
+                                "places");
     return exit;
 }
 
-LevelFile::Vehicle ReadVehicle(const Json& value, const std::string& place, std::size_t index) {
+LevelFile::Vehicle ReadVehicle(const Json& value, const JsonPointer& place, std::size_t index) {
     ExpectObject(value, place);
-    RejectUnknownKeys(value, place, {"id", "cell", "color", "facing"});
+    Engine::RejectUnknownKeys(value, place, {"id", "cell", "color", "facing"});
     LevelFile::Vehicle vehicle;
     const Json* id = Optional(value, "id");
-    vehicle.id = id ? ReadId(*id, Child(place, "id")) : "vehicle" + std::to_string(index);
-    vehicle.cell = ReadCell(Required(value, place, "cell"), Child(place, "cell"));
-    vehicle.color = ReadName<ColorType>(Required(value, place, "color"), Child(place, "color"), "color");
+    vehicle.id = id ? ReadId(*id, place / "id") : "vehicle" + std::to_string(index);
+    vehicle.cell = ReadCell(Required(value, place, "cell"), place / "cell");
+    vehicle.color = ReadName<ColorType>(Required(value, place, "color"), place / "color", "color");
     if (const Json* facing = Optional(value, "facing"))
-        vehicle.facing = ReadName<MoveDirection>(*facing, Child(place, "facing"), "direction");
+        vehicle.facing = ReadName<MoveDirection>(*facing, place / "facing", "direction");
     return vehicle;
 }
 
@@ -302,9 +234,10 @@ LevelFile::Tuning ReadTuning(const Json& level) {
     LevelFile::Tuning tuning;
     const Json* value = Optional(level, "tuning");
     if (!value) return tuning;
-    const std::string place = "/tuning";
+    const JsonPointer root;
+    const JsonPointer place = root / "tuning";
     ExpectObject(*value, place);
-    RejectUnknownKeys(*value, place, {"travelTime", "awaitTime", "waitSeconds"});
+    Engine::RejectUnknownKeys(*value, place, {"travelTime", "awaitTime", "waitSeconds"});
     tuning.travelTime = ReadDuration(*value, place, "travelTime", false);
     tuning.awaitTime = ReadDuration(*value, place, "awaitTime", true);
     tuning.waitSeconds = ReadDuration(*value, place, "waitSeconds", true);
@@ -312,29 +245,32 @@ LevelFile::Tuning ReadTuning(const Json& level) {
 }
 
 void ReadFormat(const Json& level) {
-    int format = ReadInt(Required(level, "", "format"), "/format");
+    const JsonPointer root;
+    const JsonPointer place = root / "format";
+    int format = ReadInt(Required(level, root, "format"), place);
     if (format != LevelFile::Format)
-        Fail("/format", "format " + std::to_string(format) + " is not supported; this game reads format " +
-                            std::to_string(LevelFile::Format));
+        Fail(place, "format " + std::to_string(format) + " is not supported; this game reads format " +
+                        std::to_string(LevelFile::Format));
 }
 
 LevelFile ReadLevel(const Json& level, const std::string& fileName) {
-    if (!level.is_object()) Fail("", "expected an object {...} at the top level, found " + Shown(level));
-    RejectUnknownKeys(level, "",
-                      {"format", "name", "rows", "columns", "rampExits", "holes", "fences", "exits", "vehicles",
-                       "tuning"});
+    const JsonPointer root;
+    if (!level.is_object()) Fail(root, "expected an object {...} at the top level, found " + Shown(level));
+    Engine::RejectUnknownKeys(level, root,
+                              {"format", "name", "rows", "columns", "rampExits", "holes", "fences", "exits",
+                               "vehicles", "tuning"});
     ReadFormat(level);
     LevelFile file;
     const Json* name = Optional(level, "name");
-    file.name = name ? ReadText(*name, "/name") : std::filesystem::path(fileName).stem().string();
+    file.name = name ? ReadText(*name, root / "name") : std::filesystem::path(fileName).stem().string();
     file.rows = ReadBoardSide(level, "rows", 2, "two rows");
     file.columns = ReadBoardSide(level, "columns", 1, "one column");
-    if (const Json* ramp = Optional(level, "rampExits")) file.rampExits = ReadBool(*ramp, "/rampExits");
-    file.holes = ReadList<Engine::Vec2i>(level, "holes", ReadHole);
-    file.fences = ReadList<LevelFile::Fence>(level, "fences", ReadFence);
-    file.exits = ReadList<LevelFile::Exit>(level, "exits", ReadExit);
-    Required(level, "", "vehicles");
-    file.vehicles = ReadList<LevelFile::Vehicle>(level, "vehicles", ReadVehicle);
+    if (const Json* ramp = Optional(level, "rampExits")) file.rampExits = ReadBool(*ramp, root / "rampExits");
+    file.holes = ReadList<Engine::Vec2i>(level, "holes", LevelFileReader::kMaxHoles, ReadHole);
+    file.fences = ReadList<LevelFile::Fence>(level, "fences", LevelFileReader::kMaxFences, ReadFence);
+    file.exits = ReadList<LevelFile::Exit>(level, "exits", LevelFileReader::kMaxExits, ReadExit);
+    Required(level, root, "vehicles");
+    file.vehicles = ReadList<LevelFile::Vehicle>(level, "vehicles", LevelFileReader::kMaxVehicles, ReadVehicle);
     file.tuning = ReadTuning(level);
     return file;
 }
@@ -342,23 +278,25 @@ LevelFile ReadLevel(const Json& level, const std::string& fileName) {
 }  // namespace
 
 LevelFile LevelFileReader::Parse(std::string_view text, const std::string& fileName) {
+    if (text.size() > kMaxFileBytes) throw LevelFileError(fileName, "", Engine::DataFile::TooLarge(text.size()));
     LevelFile level;
     try {
-        level = ReadLevel(ParseJson(text), fileName);
-    } catch (const Fault& fault) {
-        throw LevelFileError(fileName, fault.place, fault.reason);
+        level = ReadLevel(Engine::JsonDocumentParser::Parse(text), fileName);
+    } catch (const DataError& fault) {
+        throw LevelFileError(fileName, fault.where, fault.what());
     }
     LevelFileValidator::Check(level, fileName);
     return level;
 }
 
 LevelFile LevelFileReader::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LevelFileError(path.string(), "", "cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw LevelFileError(path.string(), "", "cannot be read");
-    return Parse(text.str(), path.string());
+    std::string text;
+    try {
+        text = Engine::DataFile::Read(path, kMaxFileBytes);
+    } catch (const DataError& fault) {
+        throw LevelFileError(path.string(), fault.where, fault.what());
+    }
+    return Parse(text, path.string());
 }
 
 }  // namespace Kestrel

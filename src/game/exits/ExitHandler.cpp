@@ -57,6 +57,7 @@ void ExitHandler::Remove(MovableTile* tile, ExitTile* exitTile) {
     if (!tile || !exitTile) return;
     RemoveFromVehicleList(tile);
     if (!_isExitRamp) ClearCellOf(tile);
+    ++exitTile->_vehiclesTaken;
     exitTile->onCarInExit();
     exitTile->onCarExiting(tile);
     tile->Remove();

@@ -34,6 +34,8 @@ public:
     void SubscribeRemove(MovableTile* tile);
 
     ExitHandler* Handler() const { return _exitHandler.Get(); }
+    // Vehicles the exit handler has taken off the board through this exit.
+    int VehiclesTaken() const { return _vehiclesTaken; }
 
     Engine::Handle<ExitTile> ExitHandle() override { return this; }
     const Engine::SceneNode& BoardNode() const override { return GetNode(); }
@@ -41,7 +43,10 @@ public:
     MoveDirection AcceptedDirection() const override { return ExitDirection; }
 
 private:
+    friend class ExitHandler;  // the one that takes vehicles off the board
+
     Engine::Handle<ExitHandler> _exitHandler;
+    int _vehiclesTaken = 0;
 };
 
 }  // namespace Kestrel

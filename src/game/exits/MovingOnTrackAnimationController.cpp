@@ -101,6 +101,11 @@ void MovingOnTrackAnimationController::ResetPosition() {
 }
 
 void MovingOnTrackAnimationController::DriveToTargetPlace() {
+    // Without a place the vehicle settles where its drive would start.
+    if (!_hasPlace) {
+        ShakeSides();
+        return;
+    }
     if (MovePositionTween* forward = _forwardTween.Get()) {
         forward->SetTarget(TargetPosition).SetDuration(_tweenDuration).Execute(true);
     }
@@ -108,7 +113,9 @@ void MovingOnTrackAnimationController::DriveToTargetPlace() {
         drift->SetTime(_tweenDuration);
         drift->TurnLeft();
     }
-    if (MovePositionTween* forward = _forwardTween.Get()) {
+    // One listener whatever the number of drives begun: the drive that ends
+    // settles the vehicle once.
+    if (MovePositionTween* forward = _forwardTween.Get(); forward && !_listensToDrive) {
         forward->OnComplete.Subscribe(this, &MovingOnTrackAnimationController::ShakeSides);
         _listensToDrive = true;
     }

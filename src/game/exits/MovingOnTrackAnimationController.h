@@ -54,6 +54,9 @@ public:
     void DriveToTargetPlace();
     void ShakeSides();
     void SetTarget(Engine::Vec3 target) { TargetPosition = target; }
+    // For a truck that has no place to give: after its clip the vehicle
+    // stays where it is and settles there.
+    void HasNoPlace() { _hasPlace = false; }
     void SetDuration(float duration) { _tweenDuration = duration; }
 
     float TweenDuration() const { return _tweenDuration; }
@@ -83,6 +86,7 @@ private:
     Engine::Vec3 _childInitPosition{};
     bool _listensToRemoval = false;
     bool _listensToDrive = false;
+    bool _hasPlace = true;
 };
 
 }  // namespace Kestrel

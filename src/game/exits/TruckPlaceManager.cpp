@@ -154,9 +154,13 @@ std::pair<Vec3, bool> TruckPlaceManager::GetTargetPositionInContainer() {
 }
 
 void TruckPlaceManager::HandleExiting(MovableTile* tile) {
-    if (!tile || !HasPlaces()) return;
-    const auto [position, full] = GetTargetPositionInContainer();
+    if (!tile) return;
     auto* drive = dynamic_cast<MovingOnTrackAnimationController*>(tile->Animation());
+    if (!HasPlaces()) {
+        if (drive) drive->HasNoPlace();
+        return;
+    }
+    const auto [position, full] = GetTargetPositionInContainer();
     if (drive) {
         drive->SetTarget(position);
         drive->SetDuration(timePerBlock * static_cast<float>(_count % PlacesPerContainer() + 1));

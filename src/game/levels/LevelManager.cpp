@@ -144,7 +144,10 @@ bool LevelManager::RestoreLevelIndex() {
     const long long levels = CurrentLevelContainer() ? CurrentLevelContainer()->Count() : 0;
     const long long cycle = record.CycleIndex >= sequenceCycles ? record.CycleIndex : 0;
     const long long start = levels * cycle;
-    const long long end = std::clamp(levels * (cycle + 1) - 1, start, static_cast<long long>(sequence.size()));
+    // A hand-edited CycleIndex, or no cycles at all, puts the pass past the
+    // sequence's end: the bounds are ordered so that such a pass is empty.
+    const long long length = static_cast<long long>(sequence.size());
+    const long long end = std::clamp(levels * (cycle + 1) - 1, std::min(start, length), std::max(start, length));
     for (long long i = start; i < end; ++i) {
         if (sequence[static_cast<std::size_t>(i)] == record.LevelIndex) {
             record.Index = static_cast<int>(i);

@@ -2,6 +2,7 @@
 // 80 x 24, keys are typed at it and the screen is read back.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "TmuxSession.h"
 
@@ -67,6 +68,38 @@ TEST(TerminalPlayTest, CtrlCGivesTheTerminalBack) {
     // Curses leaves the alternate screen on the way out: the board is gone from the pane.
     EXPECT_EQ(session.Screen().find("Level 1 of 1"), std::string::npos) << session.Screen();
 }
+
+struct EndingSignal {
+    int number;
+    const char* name;
+};
+
+class TerminalPlaySignalTest : public ::testing::TestWithParam<EndingSignal> {};
+
+// Signals whose default action ends the process, sent by another program: the
+// game gives the terminal back (leaves the alternate screen, ends raw mode)
+// and still ends by the signal.
+TEST_P(TerminalPlaySignalTest, AnEndingSignalGivesTheTerminalBack) {
+    TmuxSession session(80, 24, Play({"01-first-drive.json"}));
+    ASSERT_TRUE(session.WaitForText("Level 1 of 1", 20)) << session.Screen();
+    ASSERT_TRUE(session.IsAlternateScreenOn());
+    ASSERT_TRUE(session.SendSignal(GetParam().number));
+    EXPECT_TRUE(session.WaitForExit(10)) << GetParam().name;
+    EXPECT_FALSE(session.IsAlternateScreenOn()) << GetParam().name;
+    EXPECT_EQ(session.Screen().find("Level 1 of 1"), std::string::npos) << GetParam().name << "\n" << session.Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalPlaySignalTest,
+                         ::testing::Values(EndingSignal{SIGTERM, "TERM"}, EndingSignal{SIGUSR1, "USR1"},
+                                           EndingSignal{SIGUSR2, "USR2"}, EndingSignal{SIGALRM, "ALRM"},
+                                           EndingSignal{SIGPIPE, "PIPE"}, EndingSignal{SIGVTALRM, "VTALRM"},
+                                           EndingSignal{SIGPROF, "PROF"}, EndingSignal{SIGIO, "IO"},
+                                           EndingSignal{SIGRTMIN + 1, "RTMIN+1"}),
+                         [](const ::testing::TestParamInfo<EndingSignal>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, '+');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace Kestrel::Frontends::Testing

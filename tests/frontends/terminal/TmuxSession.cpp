@@ -1,10 +1,12 @@
 #include "TmuxSession.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace Kestrel::Frontends::Testing {
@@ -44,9 +46,10 @@ TmuxSession::TmuxSession(int width, int height, const std::vector<std::string>& 
     : _name("kestrel-test-" + std::to_string(getpid())), _socket("kestrel-test-" + std::to_string(getpid())) {
     std::string line;
     for (const std::string& word : command) line += Quote(word) + " ";
-    // remain-on-exit keeps the pane readable after the program ends.
+    // remain-on-exit keeps the pane readable after the program ends; exec
+    // makes the program the pane's own process, so it can be sent signals.
     const std::string start = "new-session -d -s " + _name + " -x " + std::to_string(width) + " -y " +
-                              std::to_string(height) + " " + Quote("env TERM=xterm-256color LANG=C.UTF-8 " + line) +
+                              std::to_string(height) + " " + Quote("exec env TERM=xterm-256color LANG=C.UTF-8 " + line) +
                               " \\; set-option -t " + _name + " remain-on-exit on";
     Tmux(start);
     _started = IsRunning() || !Screen().empty();
@@ -64,6 +67,16 @@ std::string TmuxSession::Screen() const { return Tmux("capture-pane -p -t " + _n
 
 bool TmuxSession::WaitForText(const std::string& text, double seconds) const {
     return PollFor(seconds, [&] { return Screen().find(text) != std::string::npos; });
+}
+
+bool TmuxSession::SendSignal(int signal) const {
+    const std::string pid = Tmux("display-message -p -t " + _name + " '#{pane_pid}'");
+    const long process = std::strtol(pid.c_str(), nullptr, 10);
+    return process > 0 && ::kill(static_cast<pid_t>(process), signal) == 0;
+}
+
+bool TmuxSession::IsAlternateScreenOn() const {
+    return Tmux("display-message -p -t " + _name + " '#{alternate_on}'").find('1') != std::string::npos;
 }
 
 bool TmuxSession::IsRunning() const {

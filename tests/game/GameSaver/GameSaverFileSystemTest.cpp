@@ -3,10 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "SaveDirectoryFixture.h"
@@ -98,15 +103,168 @@ TEST_F(GameSaverFileSystemTest, UnwritableDirectoryKeepsTheRecordInMemoryAndRetr
               R"({"DisplayLevel":1,"Attempts":2,"Tutorial":false,"Index":0,"LevelIndex":0,"CycleIndex":0,"Seed":123})");
 }
 
-TEST_F(GameSaverFileSystemTest, SaveFileThatIsADirectoryIsReportedAndPlayGoesOn) {
-    fs::create_directories(SaveFile());
+// A save file that exists but cannot be read may hold the player's progress:
+// play goes on with a record in memory, and nothing of this run is written
+// over the file. Running as root ignores permissions, so the failures are
+// ones that hold for every user.
+struct UnreadableSaveFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::string reason;
+    std::function<bool(const fs::path&)> untouched;
+};
+
+class GameSaverUnreadableSaveFileTest : public GameSaverFileSystemTest,
+                                        public ::testing::WithParamInterface<UnreadableSaveFile> {};
+
+TEST_P(GameSaverUnreadableSaveFileTest, IsReportedNeverWrittenOverAndPlayGoesOn) {
+    GetParam().make(SaveFile());
+    Engine::LogCapture log;
+    // A FIFO that the store opened would block for ever.
+    ::alarm(20);
+    EXPECT_EQ(GameSaver::Save(), SaveGame{});
+    GameSaver::Save().Attempts = 5;
+    GameSaver::SaveChanged();
+    GameSaver::SaveChanged();
+    ::alarm(0);
+
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Error),
+                ElementsAre("Cannot read save file " + SaveFile().string() + ": " + GetParam().reason,
+                            "Save file " + SaveFile().string() +
+                                " could not be read; it is left as it is for the rest of this run and play goes on "
+                                "with a record in memory"));
+    EXPECT_EQ(GameSaver::LoadReport().found, ReadOutcome::Unreadable);
+    EXPECT_FALSE(GameSaver::LoadReport().newRecordWritten);
+    EXPECT_EQ(_savedEvents, 0);
+    EXPECT_EQ(GameSaver::Save().Attempts, 5);
+    EXPECT_TRUE(GetParam().untouched(SaveFile()));
+    EXPECT_FALSE(fs::exists(TemporaryFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameSaverUnreadableSaveFileTest,
+    ::testing::Values(
+        UnreadableSaveFile{"Directory", [](const fs::path& file) { fs::create_directories(file / "inside"); },
+                           "Is a directory", [](const fs::path& file) { return fs::exists(file / "inside"); }},
+        UnreadableSaveFile{"Fifo",
+                           [](const fs::path& file) {
+                               fs::create_directories(file.parent_path());
+                               ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                           },
+                           "not a regular file (a FIFO)",
+                           [](const fs::path& file) { return fs::is_fifo(file); }},
+        // Reading /proc/self/mem at offset 0 fails with EIO: a read error of
+        // a regular file, as a failing disk gives.
+        UnreadableSaveFile{"InputOutputError",
+                           [](const fs::path& file) {
+                               fs::create_directories(file.parent_path());
+                               fs::create_symlink("/proc/self/mem", file);
+                           },
+                           "Input/output error",
+                           [](const fs::path& file) { return fs::read_symlink(file) == "/proc/self/mem"; }},
+        UnreadableSaveFile{"CharacterDevice",
+                           [](const fs::path& file) {
+                               fs::create_directories(file.parent_path());
+                               fs::create_symlink("/dev/zero", file);
+                           },
+                           "not a regular file (a character device)",
+                           [](const fs::path& file) { return fs::read_symlink(file) == "/dev/zero"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSaverFileSystemTest, ResetOfAnUnreadableSaveFileLetsTheNextRecordBeWritten) {
+    fs::create_directories(SaveFile().parent_path());
+    fs::create_symlink("/proc/self/mem", SaveFile());
+    GameSaver::Save();
+    GameSaverBase::DeleteAllSaves();  // the player chose to start over
+    EXPECT_EQ(GameSaver::Save(), SaveGame{});
+    EXPECT_EQ(ReadBytes(SaveFile()), NewPlayerJson);
+}
+
+// A development build and a release build on one data directory read each
+// other's file as damaged: every file they replace is kept, none is lost.
+TEST_F(GameSaverFileSystemTest, BuildsTakingTurnsKeepEachOthersFiles) {
+    UseBuild(Engine::BuildFlags{});
+    GameSaver::Save() = SaveGame{6, 2, true, 5, 5, 0, 123};
+    GameSaver::SaveChanged();
+    const std::string release = ReadBytes(SaveFile());
+
+    GameSaverBase::ForgetEverything();
+    UseDevelopmentBuild();
+    EXPECT_EQ(GameSaver::Save(), SaveGame{});
+    EXPECT_EQ(ReadBytes(SaveFile().string() + ".damaged"), release);
+    GameSaver::Save().Attempts = 9;
+    GameSaver::SaveChanged();
+    const std::string development = ReadBytes(SaveFile());
+
+    GameSaverBase::ForgetEverything();
+    UseBuild(Engine::BuildFlags{});
+    EXPECT_EQ(GameSaver::Save(), SaveGame{});
+    EXPECT_EQ(GameSaver::LoadReport().keptAs, SaveFile().string() + ".damaged-2");
+    EXPECT_EQ(ReadBytes(SaveFile().string() + ".damaged"), release);
+    EXPECT_EQ(ReadBytes(SaveFile().string() + ".damaged-2"), development);
+
+    // The release player's progress is whole in its copy.
+    fs::rename(SaveFile().string() + ".damaged", SaveFile());
+    GameSaverBase::ForgetEverything();
+    UseBuild(Engine::BuildFlags{});
+    EXPECT_EQ(GameSaver::Save(), (SaveGame{6, 2, true, 5, 5, 0, 123}));
+}
+
+TEST_F(GameSaverFileSystemTest, TheSameDamagedFileIsKeptOnce) {
+    WriteBytes(SaveFile(), "not a record");
+    WriteBytes(SaveFile().string() + ".damaged", "not a record");
+    GameSaver::Save();
+    EXPECT_EQ(GameSaver::LoadReport().keptAs, SaveFile().string() + ".damaged");
+    EXPECT_FALSE(fs::exists(SaveFile().string() + ".damaged-2"));
+}
+
+// Every name for a copy is taken by other content: the file that does not
+// decode is then left as it is, as an unreadable one would be.
+TEST_F(GameSaverFileSystemTest, AFileThatCannotBeKeptIsNotWrittenOver) {
+    WriteBytes(SaveFile(), "not a record");
+    WriteBytes(SaveFile().string() + ".damaged", "copy 1");
+    for (int copy = 2; copy <= 100; ++copy)
+        WriteBytes(SaveFile().string() + ".damaged-" + std::to_string(copy), "copy " + std::to_string(copy));
     Engine::LogCapture log;
     EXPECT_EQ(GameSaver::Save(), SaveGame{});
+    GameSaver::SaveChanged();
+    EXPECT_EQ(ReadBytes(SaveFile()), "not a record");
+    EXPECT_EQ(_savedEvents, 0);
+    EXPECT_FALSE(fs::exists(SaveFile().string() + ".damaged-101"));
     EXPECT_THAT(log.Messages(Engine::LogLevel::Error),
-                ElementsAre("Cannot read save file " + SaveFile().string() + ": Is a directory",
-                            "Cannot write save file " + SaveFile().string() + ": cannot rename " + TemporaryFile() +
-                                " to " + SaveFile().string() + ": Is a directory"));
-    EXPECT_FALSE(fs::exists(TemporaryFile()));
+                ElementsAre("Decryption of json save failed",
+                            "Cannot keep save file " + SaveFile().string() + ": 100 earlier copies are in the way",
+                            "Save file " + SaveFile().string() +
+                                " does not decode and no copy of it could be kept; it is left as it is for the rest "
+                                "of this run and play goes on with a record in memory"));
+}
+
+// Temporary files of writes that never finished are removed at the next
+// write; a write that may still be under way elsewhere is left alone.
+TEST_F(GameSaverFileSystemTest, StaleTemporaryFilesAreRemovedAtTheNextWrite) {
+    const pid_t finished = ::fork();
+    if (finished == 0) std::_Exit(0);
+    ASSERT_GT(finished, 0);
+    ::waitpid(finished, nullptr, 0);
+    const std::string prefix = SaveFile().string() + ".tmp-";
+    const std::string deadWriter = prefix + std::to_string(finished);
+    const std::string ownEarlierWrite = prefix + std::to_string(::getpid());
+    const std::string liveWriter = prefix + std::to_string(::getppid());
+    const std::string longAgo = prefix + "1";
+    const std::string otherFile = (SavesDirectory() / "Profile_Anna.json.tmp-").string() + std::to_string(finished);
+    const std::string notOurNaming = prefix + "x1";
+    for (const auto& file : {deadWriter, ownEarlierWrite, liveWriter, longAgo, otherFile, notOurNaming})
+        WriteBytes(file, "partial");
+    fs::last_write_time(longAgo, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    GameSaver::Save();
+    EXPECT_FALSE(fs::exists(deadWriter));
+    EXPECT_FALSE(fs::exists(ownEarlierWrite));
+    EXPECT_FALSE(fs::exists(longAgo));
+    EXPECT_TRUE(fs::exists(liveWriter));
+    EXPECT_TRUE(fs::exists(otherFile));
+    EXPECT_TRUE(fs::exists(notOurNaming));
+    EXPECT_EQ(ReadBytes(SaveFile()), NewPlayerJson);
 }
 
 // The child process gets a file-size limit: with SIGXFSZ ignored, writes past
@@ -131,6 +289,9 @@ TEST_F(GameSaverFileSystemTest, WriteInterruptedByACrashLeavesTheOldRecordDeathT
     EXPECT_EQ(ReadBytes(leftovers.front()), std::string(ChangedJson).substr(0, 40));
 
     EXPECT_EQ(GameSaver::Save(), (SaveGame{4, 7, true, 3, 3, 0, 123}));
+    // The next write clears the dead writer's leftover.
+    GameSaver::SaveChanged();
+    EXPECT_EQ(std::distance(fs::directory_iterator(SavesDirectory()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

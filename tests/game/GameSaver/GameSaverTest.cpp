@@ -110,6 +110,9 @@ TEST_P(GameSaverUnreadableFileTest, ReportsTheFileThenStartsANewRecord) {
     EXPECT_THAT(recorder.events, ElementsAre("BeforeLoadSave", "LoadedSave"));
     std::string expected = GetParam().developmentBuild ? std::string(NewPlayerJson) : ScrambledAscii(NewPlayerJson, -418);
     EXPECT_EQ(ReadBytes(SaveFile()), expected);
+    // What was there is kept beside it, byte for byte.
+    EXPECT_EQ(ReadBytes(SaveFile().string() + ".damaged"), GetParam().bytes);
+    EXPECT_EQ(GameSaver::LoadReport().keptAs, SaveFile().string() + ".damaged");
 }
 
 const std::string ResumedJson =
@@ -138,6 +141,31 @@ TEST_F(GameSaverTest, ByteOrderMarkOfAHandEditedFileIsNoPartOfTheText) {
     WriteBytes(SaveFile(), "\xEF\xBB\xBF" + ResumedJson);
     EXPECT_EQ(GameSaver::Save(), (SaveGame{4, 7, true, 3, 3, 0, 123}));
 }
+
+// Only plain text can carry a byte-order mark. Scrambled, the same three
+// bytes are the record's first character under keys that turn '{' into
+// U+FEFF (-380: low 16 bits 0xFE84), and such a file must read back too.
+class GameSaverScramblingKeyTest : public GameSaverTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameSaverScramblingKeyTest, RecordReadsBackUnderTheKey) {
+    Assets().Create<GameSaverSettings>("GameSaverSettings")->SetEncryption(false, true, GetParam());
+    const SaveGame changed{9, 2, true, 14, 4, 1, 123};
+    GameSaver::Save() = changed;
+    GameSaver::SaveChanged();
+    GameSaverBase::ForgetEverything();
+    UseBuild(Engine::BuildFlags{});  // the settings asset stays among the assets
+    Engine::LogCapture log;
+    EXPECT_EQ(GameSaver::Save(), changed);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GameSaverScramblingKeyTest,
+                         ::testing::Values(-418, -380, 0xFE84, 0x7FFFFE84, 0xFEDD /* '"' to U+FEFF */, 1, 0x7F,
+                                           0xFFFF, 0x10000),
+                         [](const auto& info) {
+                             const int key = info.param;
+                             return key < 0 ? "Minus" + std::to_string(-key) : std::to_string(key);
+                         });
 
 // --- profiles ---
 

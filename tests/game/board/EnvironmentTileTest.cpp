@@ -209,6 +209,19 @@ TEST_F(EnvironmentTileTest, BumpIgnoresFencesWithoutShakeAndDestroyedFences) {
     tile->InteractWithWallOfTile(MoveDirection::Up);  // gone
 }
 
+// The near fence stored for the move is gone: the vehicle stopped against a
+// wall that is no longer there, and the far fence did not take the bump.
+TEST_F(EnvironmentTileTest, BumpWhoseNearFenceWasDestroyedShakesNothing) {
+    FenceTile& down = AddFence({0, 0, -0.5f});
+    FenceTile& up = AddFence({0, 0, 0.5f});
+    tile->AlignModel();
+    loop.Loop().Destroy(&down.GetNode());
+    loop.Frames(1);
+    tile->InteractWithInDirection(MoveDirection::Up, {0, 0, 1});
+    EXPECT_TRUE(ShakeOf(up).sides.empty());
+    EXPECT_TRUE(ShakeOf(up).plays.empty());
+}
+
 struct ExitStandIn : Engine::Component, ITargetInteractable {
     bool CheckMovable(MovableTile*, MoveDirection) override { return true; }
 };

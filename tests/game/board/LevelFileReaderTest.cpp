@@ -1,6 +1,8 @@
 #include "game/board/LevelFileReader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -128,7 +130,24 @@ const FaultCase kFaults[] = {
     {"OneRow", R"({"rows": 1, "holes": [], "fences": [], "exits": []})",
      "/rows: a board needs at least two rows, found 1"},
     {"NoColumns", R"({"columns": 0})", "/columns: a board needs at least one column, found 0"},
-    {"HugeBoard", R"({"rows": 1001})", "/rows: at most 1000 rows, found 1001"},
+    {"HugeBoard", R"({"rows": 51})", "/rows: at most 50 rows, found 51"},
+    {"TooManyColumns", R"({"columns": 51})", "/columns: at most 50 columns, found 51"},
+    {"RowsBeyondAnyInteger", R"({"rows": 99999999999999999999})",
+     "/rows: expected a whole number, found 1e+20"},
+    {"RowsNegative", R"({"rows": -9223372036854775808})", "/rows: a board needs at least two rows, found -9223372036854775808"},
+    {"PlacesOfTheLargestInt",
+     R"({"exits": [{"cell": [3, 4], "color": "Red", "direction": "Right", "places": 2147483647}]})",
+     "/exits/0/places: at most 64 places, found 2147483647"},
+    {"PlacesBeyondAnInt",
+     R"({"exits": [{"cell": [3, 4], "color": "Red", "direction": "Right", "places": 18446744073709551615}]})",
+     "/exits/0/places: at most 64 places, found 18446744073709551615"},
+    {"CellBeyondAnInt", R"({"holes": [[0, 4294967296]]})", "/holes/0: the number 4294967296 is too large"},
+    {"SlowTravel", R"({"tuning": {"travelTime": 10.5}})", "/tuning/travelTime: at most 10 seconds, found 10.5"},
+    {"LongTurnWait", R"({"tuning": {"awaitTime": 600}})", "/tuning/awaitTime: at most 10 seconds, found 600"},
+    {"EndlessEndWait", R"({"tuning": {"waitSeconds": 1e9}})",
+     "/tuning/waitSeconds: at most 10 seconds, found 1000000000.0"},
+    {"LongName", R"({"name": "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789x"})",
+     "/name: at most 100 characters, found 101"},
     {"RampExitsAsText", R"({"rampExits": "yes"})", "/rampExits: expected true or false, found \"yes\""},
     {"NameNotText", R"({"name": 3})", "/name: expected a text in quotes, found 3"},
     {"VehiclesNotAList", R"({"vehicles": {}})", "/vehicles: expected a list [...], found {}"},
@@ -213,6 +232,15 @@ const TextCase kTextFaults[] = {
     {"KeyGivenTwice", R"({"format": 1, "rows": 4, "rows": 5})", "/rows: key given twice"},
     {"NestedKeyGivenTwice", R"({"vehicles": [{"cell": [1, 0]}, {"cell": [1, 1], "cell": [2, 2]}]})",
      "/vehicles/1/cell: key given twice"},
+    {"RowsBeyondADouble", R"({"format": 1, "rows": 1e400})", "/rows: the number 1e400 is too large"},
+    {"TuningBeyondADouble", R"({"format": 1, "tuning": {"awaitTime": -1e400}})",
+     "/tuning/awaitTime: the number -1e400 is too large"},
+    {"CellNumberBeyondADouble", R"({"format": 1, "holes": [[0, 4], [0, 1e400]]})",
+     "/holes/1/1: the number 1e400 is too large"},
+    {"TopLevelNumberBeyondADouble", "1e400", "the number 1e400 is too large"},
+    {"UnclosedStringIsShownShort", "{\"name\": \"a long name that never ends, on and on and on",
+     "line 1, column 56: bad JSON: syntax error while parsing value - invalid string: missing closing quote; last "
+     "read: '\"a long name that never ends, on and ...'"},
     {"UnknownKeyIsEscaped", R"({"a/b~": 1})",
      "/a~1b~0: unknown key; the keys here are format, name, rows, columns, rampExits, holes, fences, exits, "
      "vehicles, tuning"},
@@ -221,15 +249,139 @@ const TextCase kTextFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, LevelFileTextFaultTest, ::testing::ValuesIn(kTextFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LevelFileReaderTest, AMissingFileIsRefusedByName) {
+TEST(LevelFileReaderTest, AMissingFileIsRefusedByNameWithTheSystemsReason) {
     const auto path = std::filesystem::temp_directory_path() / "kestrel-no-such-level.json";
     std::filesystem::remove(path);
     try {
         LevelFileReader::Read(path);
         FAIL() << "a missing file was read";
     } catch (const LevelFileError& error) {
-        EXPECT_EQ(error.what(), path.string() + ": cannot be opened");
+        EXPECT_EQ(error.what(), path.string() + ": cannot be opened: No such file or directory");
     }
+}
+
+// Faults whose text is easier built than written out.
+struct BuiltCase {
+    std::string name;
+    std::string text;
+    std::string message;
+};
+
+std::string Repeated(const std::string& piece, std::size_t count, const std::string& separator = "") {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text.append(i ? separator : "").append(piece);
+    return text;
+}
+
+// A small level with one list given.
+std::string WithList(const std::string& key, const std::string& items) {
+    const std::string vehicles = key == "vehicles" ? "" : R"("vehicles": [{"cell": [1, 0], "color": "Red"}], )";
+    return R"({"format": 1, "rows": 4, "columns": 5, )" + vehicles + "\"" + key + "\": [" + items + "]}";
+}
+
+TEST(LevelFileReaderTest, BuiltFaultsAreRefusedWithTheirPlaceAndBound) {
+    const std::string deep = Repeated("[", 100000) + Repeated("]", 100000);
+    const std::string vehicle = R"({"cell": [1, 0], "color": "Red"})";
+    const std::string fence = R"({"cell": [1, 0], "side": "Up"})";
+    const std::string exit = R"({"cell": [3, 4], "color": "Red", "direction": "Up"})";
+    const BuiltCase cases[] = {
+        {"a 400-digit number", R"({"format": 1, "rows": )" + std::string(400, '7') + "}",
+         "/rows: the number 7777777777777777777777777777777777777... is too large"},
+        {"a value nested 100,000 deep for a number", R"({"format": 1, "rows": )" + deep + "}",
+         "/rows: expected a whole number, found [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+        {"a value nested 100,000 deep for an object", WithList("vehicles", deep),
+         "/vehicles/0: expected an object {...}, found [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+        {"a document nested 100,000 deep", deep,
+         "expected an object {...} at the top level, found [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+        {"an id of 101 characters",
+         WithList("vehicles", R"({"id": ")" + Repeated("\u00e9", 101) + R"(", "cell": [1, 0], "color": "Red"})"),
+         "/vehicles/0/id: at most 100 characters, found 101"},
+        {"257 vehicles", WithList("vehicles", Repeated(vehicle, 257, ",")), "/vehicles: at most 256 vehicles, found 257"},
+        {"65 exits", WithList("exits", Repeated(exit, 65, ",")), "/exits: at most 64 exits, found 65"},
+        {"2501 holes", WithList("holes", Repeated("[0, 0]", 2501, ",")), "/holes: at most 2500 holes, found 2501"},
+        {"5101 fences", WithList("fences", Repeated(fence, 5101, ",")), "/fences: at most 5100 fences, found 5101"},
+        {"a key repeated in a large object",
+         "{" + Repeated(R"("k": 0)", 1, "") + [] {
+             std::string keys;
+             for (int i = 0; i < 40; ++i) keys += ", \"k" + std::to_string(i) + "\": 0";
+             return keys;
+         }() + R"(, "k17": 1})",
+         "/k17: key given twice"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), std::string(kFile) + ": " + c.message) << c.name;
+}
+
+TEST(LevelFileReaderTest, ATextLargerThanALevelCanNeedIsRefusedUnread) {
+    const std::string text(LevelFileReader::kMaxFileBytes + 1, ' ');
+    EXPECT_EQ(Refusal(text), std::string(kFile) + ": too large (4194305 bytes); a data file has at most 4194304 bytes");
+}
+
+TEST(LevelFileReaderTest, TheLargestBoardWithEveryListFullIsAccepted) {
+    // Every bound is one a level may reach.
+    std::string holes;
+    std::string fences;
+    for (int column = 0; column < LevelFileReader::kMaxBoardSide; ++column) {
+        holes.append(column ? ", " : "").append("[1, " + std::to_string(column) + "]");
+        fences.append(column ? ", " : "").append(R"({"cell": [0, )" + std::to_string(column) + R"(], "side": "Down"})");
+    }
+    std::string vehicles;
+    for (std::size_t i = 0; i < LevelFileReader::kMaxVehicles; ++i)
+        vehicles.append(i ? ", " : "")
+            .append(R"({"cell": [)" + std::to_string(2 + i / 50) + ", " + std::to_string(i % 50) + R"(], "color": "Red"})");
+    const std::string text = R"({"format": 1, "name": ")" + std::string(100, 'n') +
+                             R"(", "rows": 50, "columns": 50, "holes": [)" + holes + "], \"fences\": [" + fences +
+                             R"(], "exits": [{"cell": [49, 49], "color": "Red", "direction": "Up", "places": 64}],
+                             "vehicles": [)" + vehicles +
+                             R"(], "tuning": {"travelTime": 10, "awaitTime": 10, "waitSeconds": 10}})";
+    LevelFile level = LevelFileReader::Parse(text, kFile);
+    EXPECT_EQ(level.rows, 50);
+    EXPECT_EQ(level.vehicles.size(), LevelFileReader::kMaxVehicles);
+    EXPECT_EQ(level.exits[0].places, 64);
+    EXPECT_EQ(level.tuning.waitSeconds, 10.0f);
+}
+
+class LevelFileOnDiskTest : public ::testing::Test {
+protected:
+    std::string Refused(const std::filesystem::path& path) {
+        try {
+            LevelFileReader::Read(path);
+        } catch (const LevelFileError& error) {
+            EXPECT_EQ(error.File(), path.string());
+            return error.what();
+        }
+        return "(accepted)";
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    std::filesystem::path _folder = [] {
+        auto folder = std::filesystem::temp_directory_path() / ("kestrel-level-disk-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        return folder;
+    }();
+};
+
+TEST_F(LevelFileOnDiskTest, WhatIsNotARegularFileIsRefusedAtOnce) {
+    const auto fifo = _folder / "level.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A FIFO that no one writes to would block a reader for ever.
+    for (const std::filesystem::path& path : {fifo, _folder, std::filesystem::path("/dev/zero"),
+                                              std::filesystem::path("/dev/urandom")})
+        EXPECT_EQ(Refused(path), path.string() + ": not a regular file");
+}
+
+TEST_F(LevelFileOnDiskTest, AFileLargerThanALevelCanNeedIsRefusedUnread) {
+    const auto big = _folder / "big.json";
+    std::ofstream(big) << kBase;
+    std::filesystem::resize_file(big, 64 * 1024 * 1024);  // sparse: costs no disk
+    EXPECT_EQ(Refused(big), big.string() + ": too large (67108864 bytes); a data file has at most 4194304 bytes");
+}
+
+TEST_F(LevelFileOnDiskTest, AFileThatCannotBeOpenedGivesTheSystemsReason) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const auto locked = _folder / "locked.json";
+    std::ofstream(locked) << kBase;
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    EXPECT_EQ(Refused(locked), locked.string() + ": cannot be opened: Permission denied");
 }
 
 TEST(LevelFileReaderTest, ReadsAFileFromDisk) {

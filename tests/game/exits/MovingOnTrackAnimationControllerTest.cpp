@@ -135,6 +135,35 @@ TEST_F(MovingOnTrackAnimationControllerTest, TheDriveEndsTheAnimationOnlyOnce) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "onEndAnimation"), 1);
 }
 
+// A drive begun again before the first has ended keeps one settle listener:
+// the vehicle settles once, and later runs of the same tween settle nothing.
+TEST_F(MovingOnTrackAnimationControllerTest, ADriveBegunAgainSettlesOnceAndLeavesNoListener) {
+    const std::size_t listenersBefore = forward->OnComplete.Listeners().Count();
+    controller->DriveToTargetPlace();
+    test.Seconds(0.2f);
+    controller->DriveToTargetPlace();
+    EXPECT_EQ(forward->OnComplete.Listeners().Count(), listenersBefore + 1);
+    test.Seconds(0.5f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "onEndAnimation"), 1);
+    EXPECT_EQ(forward->OnComplete.Listeners().Count(), listenersBefore);
+
+    forward->Execute(true);
+    test.Seconds(1.5f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "onEndAnimation"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "shake"), 1);
+}
+
+// A truck with nothing to give: the vehicle stays where its clip left it and
+// settles there, instead of driving to the origin of the node it hangs under.
+TEST_F(MovingOnTrackAnimationControllerTest, WithoutAPlaceTheVehicleSettlesWhereTheClipLeftIt) {
+    controller->HasNoPlace();
+    LeaveTheBoardGoing({1, 0, 0});
+    while (player->IsPlaying()) test.Frames(1);
+    test.Seconds(1);
+    EXPECT_TRUE(Near(vehicle->GetPosition(), {3, 0, 3}, 1e-4f));
+    EXPECT_EQ(journal, (std::vector<std::string>{"onEndAnimation", "shake"}));
+}
+
 TEST_F(MovingOnTrackAnimationControllerTest, TheClipFollowsTheFacingAgainstTheLastMove) {
     struct Case {
         float facingYaw;

@@ -252,6 +252,11 @@ TEST_F(TruckPlaceManagerTest, AContainerWithoutPlacesIsReportedOnceAndTakesNoVeh
                   "Exit: the truck's container has no TruckPlace; vehicles leaving here take no place"}));
     EXPECT_TRUE(manager->Slots().empty());
     EXPECT_EQ(first.GetNode().GetParent(), nullptr);
+
+    // Its drive after the clip goes nowhere: the vehicle stays at the exit.
+    Drive(first).DriveToTargetPlace();
+    test.Seconds(0.5f);
+    EXPECT_TRUE(Near(first.GetNode().GetPosition(), {4, 0, 0}));
 }
 
 TEST_F(TruckPlaceManagerTest, ContainersThatFillRiseThroughTheirOwnTween) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/levels/LevelManagerFixture.h"
 
@@ -258,6 +260,40 @@ TEST_F(LevelManagerTest, LastPositionOfThePassIsNotSearchedAndTheResetFindsIt) {
     EXPECT_EQ(stored.Index, 4);
     EXPECT_EQ(stored.CycleIndex, 1);
 }
+
+// A pass that lies past the end of the sequence (a CycleIndex edited by hand
+// beyond the configured cycles, or no cycles at all) is searched as empty,
+// and the reset then looks for the level from the end of the first pass on.
+struct PassPastTheEnd {
+    int cycles;
+    int cycleIndex;
+};
+
+class PassPastTheSequenceTest : public LevelManagerFixture, public ::testing::WithParamInterface<PassPastTheEnd> {};
+
+TEST_P(PassPastTheSequenceTest, IsSearchedAsEmptyAndTheResetLooksFurther) {
+    ReturningPlayer(0, 1, 0, 0, GetParam().cycleIndex);
+    auto* manager = AddManager<MisplacedRecordManager>();
+    manager->SetSequenceCycles(GetParam().cycles);
+    loop.Frames(2);
+    manager->nextIndex = 7;
+    manager->recordedLevel = 4;
+    manager->LoadNext();
+    const auto sequence = Sequence(GetParam().cycles);
+    const auto found =
+        std::find(sequence.begin() + std::min<std::ptrdiff_t>(Levels - 1, std::ssize(sequence)), sequence.end(), 4);
+    SaveGame stored = Stored();
+    EXPECT_EQ(stored.CycleIndex, 1);
+    EXPECT_EQ(stored.Index, found == sequence.end() ? 0 : static_cast<int>(found - sequence.begin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycles, PassPastTheSequenceTest,
+                         ::testing::Values(PassPastTheEnd{20, 20}, PassPastTheEnd{20, 21}, PassPastTheEnd{20, 400},
+                                           PassPastTheEnd{0, 1}, PassPastTheEnd{0, 7}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.cycles) + "CyclesAtCycle" +
+                                    std::to_string(info.param.cycleIndex);
+                         });
 
 }  // namespace
 }  // namespace Kestrel

@@ -1,0 +1,125 @@
+// The terminal game on a screen of the test's own: keys are queued, frames
+// are stepped, and what the game shows is read back as text.
+
+#include "frontends/terminal/TerminalGame.h"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "game/board/LevelFileReader.h"
+
+namespace Kestrel::Frontends {
+namespace {
+
+constexpr float kFrame = 1.0f / TerminalGame::kFramesPerSecond;
+const std::string kContent = std::string(KESTREL_SOURCE_DIR) + "/content";
+
+class FakeScreen : public TerminalScreen {
+public:
+    FakeScreen(int width, int height) : width(width), height(height) {}
+
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    const GlyphSet& Glyphs() const override { return GlyphSet::Ascii(); }
+    void Show(const CharGrid& grid) override {
+        text.clear();
+        for (int y = 0; y < grid.Height(); ++y) text += grid.RowText(y) + "\n";
+        shownInFull.push_back(repaintAll);
+        repaintAll = false;
+    }
+    void RepaintAll() override { repaintAll = true; }
+    int ReadKey() override {
+        if (keys.empty()) return -1;
+        const int key = keys.front();
+        keys.pop_front();
+        return key;
+    }
+
+    int width;
+    int height;
+    std::deque<int> keys;
+    std::string text;
+    bool repaintAll = false;
+    std::vector<bool> shownInFull;  // per Show: whether it was a full repaint
+};
+
+class TerminalGameTest : public ::testing::Test {
+protected:
+    TerminalGameTest()
+        : game(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json"),
+                          LevelFileReader::Read(kContent + "/levels/02-fences-and-a-train.json")}) {}
+
+    void SetUp() override { ASSERT_TRUE(game.Start()) << game.Failure(); }
+
+    // Frames until the screen shows the text (or ten seconds of play).
+    bool FramesUntil(FakeScreen& screen, const std::string& text) {
+        for (int frame = 0; frame < TerminalGame::kFramesPerSecond * 10; ++frame) {
+            if (!game.Frame(screen, kFrame)) return false;
+            if (screen.text.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    TerminalGame game;
+};
+
+TEST_F(TerminalGameTest, AResizeRepaintsTheWholeScreenOnce) {
+    FakeScreen screen(80, 24);
+    ASSERT_TRUE(game.Frame(screen, kFrame));
+    EXPECT_FALSE(screen.shownInFull.back());
+    // A burst of resizes, read in one frame.
+    screen.keys = {KEY_RESIZE, KEY_RESIZE, KEY_RESIZE};
+    screen.width = 100;
+    screen.height = 30;
+    ASSERT_TRUE(game.Frame(screen, kFrame));
+    EXPECT_TRUE(screen.shownInFull.back());
+    EXPECT_NE(screen.text.find("Kestrel  First drive"), std::string::npos) << screen.text;
+    ASSERT_TRUE(game.Frame(screen, kFrame));
+    EXPECT_FALSE(screen.shownInFull.back());
+}
+
+TEST_F(TerminalGameTest, WhileTheTerminalIsTooSmallOnlyQuitActs) {
+    FakeScreen screen(40, 12);
+    ASSERT_TRUE(game.Frame(screen, kFrame));
+    ASSERT_NE(screen.text.find("too small"), std::string::npos) << screen.text;
+    // Skipping, restarting and swiping the unseen board do nothing.
+    screen.keys = {'n', 'n', 'r', KEY_UP, 'd'};
+    for (int frame = 0; frame < TerminalGame::kFramesPerSecond * 3; ++frame) ASSERT_TRUE(game.Frame(screen, kFrame));
+    EXPECT_EQ(game.CurrentLevel(), 0u);
+    EXPECT_EQ(game.Session().TurnsBegun(), 0);
+    // Enlarged, the same level is there as it was left.
+    screen.width = 80;
+    screen.height = 24;
+    screen.keys = {KEY_RESIZE};
+    ASSERT_TRUE(FramesUntil(screen, "Level 1 of 2")) << screen.text;
+    EXPECT_NE(screen.text.find("Turns: 0"), std::string::npos) << screen.text;
+    screen.keys = {'q'};
+    EXPECT_FALSE(game.Frame(screen, kFrame));
+    EXPECT_EQ(game.Failure(), "");
+}
+
+TEST_F(TerminalGameTest, QuitActsWhileTheTerminalIsTooSmall) {
+    FakeScreen screen(40, 12);
+    ASSERT_TRUE(game.Frame(screen, kFrame));
+    screen.keys = {'q'};
+    EXPECT_FALSE(game.Frame(screen, kFrame));
+}
+
+TEST_F(TerminalGameTest, KeysSwipeAndTheTurnCountFollowsTheSession) {
+    FakeScreen screen(80, 24);
+    ASSERT_TRUE(FramesUntil(screen, "Your move")) << screen.text;
+    screen.keys = {KEY_UP};
+    ASSERT_TRUE(FramesUntil(screen, "Sliding...")) << screen.text;
+    EXPECT_NE(screen.text.find("Turns: 1"), std::string::npos) << screen.text;
+    ASSERT_TRUE(FramesUntil(screen, "Your move")) << screen.text;
+    screen.keys = {'d'};
+    ASSERT_TRUE(FramesUntil(screen, "Level complete")) << screen.text;
+    EXPECT_NE(screen.text.find("2/2"), std::string::npos) << screen.text;  // the exit took both reds
+    ASSERT_TRUE(FramesUntil(screen, "Level 2 of 2")) << screen.text;
+    EXPECT_EQ(game.CurrentLevel(), 1u);
+}
+
+}  // namespace
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,119 @@
+#include "game/app/LevelSession.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/data/EnumNames.h"
+#include "game/board/LevelFileReader.h"
+#include "game/exits/EndGameHandler.h"
+#include "game/movement/MovableTile.h"
+#include "game/movement/SwipeDetector.h"
+
+namespace Kestrel {
+namespace {
+
+constexpr float kFrame = 1.0f / 30;
+const std::string kContent = std::string(KESTREL_SOURCE_DIR) + "/content";
+
+LevelFile FirstDrive() { return LevelFileReader::Read(kContent + "/levels/01-first-drive.json"); }
+
+class LevelSessionTest : public ::testing::Test {
+protected:
+    void Load(LevelFile level) {
+        ASSERT_EQ(session.Load(std::move(level)), "");
+        session.Step(kFrame);  // the board is built, swipes are read
+    }
+
+    // Steps until the turn a swipe started is over (or a minute of play).
+    void PlayTurn(MoveDirection direction) {
+        const int ended = session.TurnsEnded();
+        session.Swipe(direction);
+        for (int frame = 0; frame < 30 * 60; ++frame) {
+            session.Step(kFrame);
+            if (session.TurnsEnded() > ended && session.IsTouchOver()) return;
+        }
+        FAIL() << "the turn never ended";
+    }
+
+    Engine::Vec2i Cell(std::size_t vehicle) const { return session.Scene().vehicles.at(vehicle)->Position(); }
+
+    LevelSession session{kContent};
+};
+
+TEST_F(LevelSessionTest, ASwipeIsATouchDragAlongTheSwipeDetectorsScreenVector) {
+    // red2 starts in the middle of the board at [1, 2]; each direction has room.
+    struct Case {
+        MoveDirection swipe;
+        Engine::Vec2i red2;
+    };
+    for (Case c : {Case{MoveDirection::Up, {2, 2}}, Case{MoveDirection::Down, {0, 2}},
+                   Case{MoveDirection::Left, {1, 0}}, Case{MoveDirection::Right, {1, 3}}}) {
+        LevelSession fresh(kContent);
+        ASSERT_EQ(fresh.Load(FirstDrive()), "");
+        fresh.Step(kFrame);
+        fresh.Swipe(c.swipe);
+        for (int frame = 0; frame < 30 * 10 && (fresh.TurnsEnded() == 0 || !fresh.IsTouchOver()); ++frame)
+            fresh.Step(kFrame);
+        EXPECT_EQ(fresh.TurnsEnded(), 1) << Engine::EnumName(c.swipe);
+        EXPECT_EQ(fresh.Scene().vehicles[1]->Position(), c.red2) << Engine::EnumName(c.swipe);
+    }
+}
+
+TEST_F(LevelSessionTest, ATurnBeginsWhenTheSwipeIsAcceptedAndEndsWhenTheLastVehicleHasArrived) {
+    Load(FirstDrive());
+    EXPECT_FALSE(session.TurnBeganAt());
+    const double swiped = session.Now();
+    session.Swipe(MoveDirection::Up);
+    while (session.TurnsBegun() == 0 && session.Now() - swiped < 1) session.Step(kFrame);
+    ASSERT_EQ(session.TurnsBegun(), 1);
+    EXPECT_TRUE(session.IsTurnRunning());
+    EXPECT_DOUBLE_EQ(*session.TurnBeganAt(), session.Now());  // told in the frame the swipe was read
+    EXPECT_FALSE(session.TurnEndedAt());
+    EXPECT_EQ(session.StillTravelling(), (std::vector<std::string>{"red1", "red2"}));
+
+    while (session.IsTurnRunning() && session.Now() - swiped < 60) session.Step(kFrame);
+    ASSERT_EQ(session.TurnsEnded(), 1);
+    EXPECT_DOUBLE_EQ(*session.TurnEndedAt(), session.Now());
+    // Two rows up at one unit a second, after the vehicles' turning wait.
+    EXPECT_GT(*session.TurnEndedAt() - *session.TurnBeganAt(), 1.5);
+    EXPECT_TRUE(session.StillTravelling().empty());
+    EXPECT_EQ(Cell(0), (Engine::Vec2i{2, 0}));
+    EXPECT_EQ(Cell(1), (Engine::Vec2i{2, 2}));
+    EXPECT_FALSE(session.IsComplete());
+}
+
+TEST_F(LevelSessionTest, TheLevelIsOverOnlyAfterItsEndOfLevelWait) {
+    Load(FirstDrive());
+    PlayTurn(MoveDirection::Up);
+    EXPECT_FALSE(session.EndWaitOverAt());
+    PlayTurn(MoveDirection::Right);
+    ASSERT_TRUE(session.IsComplete());
+    // The last vehicle leaves the board as the turn ends.
+    EXPECT_DOUBLE_EQ(*session.CompletedAt(), *session.TurnEndedAt());
+    EXPECT_DOUBLE_EQ(*session.EndWaitOverAt(), *session.CompletedAt() + session.Scene().endGame->waitSeconds);
+    EXPECT_FALSE(session.IsOver());
+    while (session.Now() < *session.EndWaitOverAt()) {
+        EXPECT_FALSE(session.IsOver());
+        session.Step(kFrame);
+    }
+    EXPECT_TRUE(session.IsOver());
+}
+
+TEST_F(LevelSessionTest, SwipesAfterTheEndOfTheLevelStartNoTurn) {
+    Load(FirstDrive());
+    PlayTurn(MoveDirection::Up);
+    PlayTurn(MoveDirection::Right);
+    ASSERT_TRUE(session.IsComplete());
+    session.Swipe(MoveDirection::Left);
+    for (int frame = 0; frame < 30; ++frame) session.Step(kFrame);
+    EXPECT_EQ(session.TurnsBegun(), 2);
+    EXPECT_FALSE(session.IsTurnRunning());
+}
+
+TEST_F(LevelSessionTest, ALevelTheBaseSceneCannotBuildIsRefusedWithTheReason) {
+    LevelSession missing("/nonexistent-content");
+    const std::string failure = missing.Load(FirstDrive());
+    EXPECT_NE(failure.find("no base scene"), std::string::npos) << failure;
+}
+
+}  // namespace
+}  // namespace Kestrel
