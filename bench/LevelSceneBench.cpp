@@ -35,7 +35,7 @@ void BM_IdleBoardFrame(benchmark::State& state) {
         state.SkipWithError(board.failure.c_str());
         return;
     }
-    for (auto _ : state) board.Loop().StepFixed();
+    for (auto _ : state) board.Frame();
     state.counters["components"] = static_cast<double>(board.Loop().LiveComponentCount());
     state.counters["frameHooks"] = static_cast<double>(board.Loop().FrameHookCount());
 }
@@ -65,18 +65,18 @@ void BM_LargestShippedLevelFrame(benchmark::State& state) {
     long long turns = 0;
     long long plays = 1;
     for (auto _ : state) {
-        if (board->complete) {
+        if (board->IsComplete()) {
             state.PauseTiming();
             board.reset();  // the old scene goes first: one level scene at a time
             board = std::make_unique<BenchLevel>(level);
             ++plays;
             state.ResumeTiming();
         }
-        if (board->IsInputOpen() && board->IsTouchOver()) {
+        if (board->IsReady()) {
             board->Swipe(kDirections[random() % std::size(kDirections)]);
             ++turns;
         }
-        board->Loop().StepFixed();
+        board->Frame();
     }
     state.counters["turns"] = static_cast<double>(turns);
     state.counters["plays"] = static_cast<double>(plays);
@@ -92,7 +92,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto level = std::make_unique<BenchLevel>(LevelFileReader::Read(firstFile));
         if (!level->failure.empty()) state.SkipWithError(level->failure.c_str());
-        benchmark::DoNotOptimize(level->scene.mapBuilder.Get());
+        benchmark::DoNotOptimize(level->Scene().mapBuilder.Get());
         state.PauseTiming();  // not the teardown
         level.reset();
         state.ResumeTiming();

@@ -30,14 +30,13 @@ int PlayEveryLevel(unsigned seed) {
     for (const auto& file : Bench::ShippedLevels()) {
         auto level = std::make_unique<Bench::BenchLevel>(LevelFileReader::Read(file));
         if (!level->failure.empty()) return -1;
-        for (int swipe = 0; swipe < kSwipesPerLevel && !level->complete; ++swipe) {
+        for (int swipe = 0; swipe < kSwipesPerLevel && !level->IsComplete(); ++swipe) {
             level->Swipe(kDirections[random() % std::size(kDirections)]);
-            level->Loop().StepFixed();
-            for (int frame = 0; frame < kFramesPerSwipe && !(level->IsInputOpen() && level->IsTouchOver()); ++frame)
-                level->Loop().StepFixed();
+            level->Frame();
+            for (int frame = 0; frame < kFramesPerSwipe && !level->IsReady(); ++frame) level->Frame();
         }
-        if (level->complete) ++completed;
-        level->Loop().StepFixed(60);  // the end of the level: celebration, trucks
+        if (level->IsComplete()) ++completed;
+        for (int frame = 0; frame < 60; ++frame) level->Frame();  // the end of the level: celebration, trucks
     }
     return completed;
 }

@@ -1,23 +1,20 @@
 #pragma once
 
-// A level scene built from a level file for the benchmarks, played with real
-// touch drags on a 60 Hz clock, as a player's phone would play it.
+// A level played through the game's level session for the benchmarks, on a
+// 60 Hz clock, as a player's phone would play it.
 
+#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/platform/ScreenInfo.h"
-#include "engine/platform/TouchInput.h"
-#include "engine/runtime/FrameLoop.h"
 #include "engine/assets/BoolEvent.h"
-#include "game/app/LevelScene.h"
-#include "game/app/LevelSceneBuilder.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "game/app/LevelSession.h"
 #include "game/board/LevelFile.h"
 #include "game/board/LevelFileReader.h"
 #include "game/board/MapBuilder.h"
-#include "game/exits/EndGameHandler.h"
 
 namespace Kestrel::Bench {
 
@@ -31,8 +28,8 @@ inline std::vector<std::filesystem::path> ShippedLevels() {
     return files;
 }
 
-// rows x columns of ground, a red vehicle in the bottom-left corner and a
-// red exit on the right of row 0: a board that waits for a swipe.
+// side x side cells of ground, a red vehicle in two corners and a red exit
+// on the right of row 0: a board that waits for a swipe.
 inline LevelFile SquareBoard(int side) {
     LevelFile level;
     level.name = "Square " + std::to_string(side);
@@ -46,48 +43,28 @@ inline LevelFile SquareBoard(int side) {
 
 class BenchLevel {
 public:
-    static constexpr float kDragPixels = 600;
+    static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit BenchLevel(const LevelFile& level)
-        : _builder(std::make_unique<LevelSceneBuilder>(_loop, ContentDir().string(),
-                                                       LevelSceneBuilder::AfterTheLevel::Nothing)) {
-        _loop.SetFixedStep(1.0f / 60.0f);
-        _loop.Screen().SetSize(1440, 2560);
-        failure = _builder->Load(level, scene);
-        if (!failure.empty()) return;
-        scene.endGame->onEndGame.Subscribe(this, [this] { complete = true; });
-        _loop.StepFixed();  // creation and first-frame hooks: swipes are read from here on
-    }
-    ~BenchLevel() {
-        if (EndGameHandler* endGame = scene.endGame.Get()) endGame->onEndGame.UnsubscribeAll(this);
+    explicit BenchLevel(LevelFile level) : _session(ContentDir().string()) {
+        failure = _session.Load(std::move(level));
+        if (failure.empty()) Frame();  // creation and first-frame hooks: swipes are read from here on
     }
 
-    Engine::FrameLoop& Loop() { return _loop; }
-    bool IsInputOpen() const { return scene.input.Get() && scene.input->IsActive(); }
-    // A drag from the centre of the screen, read over the next frames.
-    void Swipe(MoveDirection direction) {
-        const Engine::Vec2 centre{720, 1280};
-        Engine::Vec2 end = centre;
-        switch (direction) {
-            case MoveDirection::Up: end.y += kDragPixels; break;
-            case MoveDirection::Down: end.y -= kDragPixels; break;
-            case MoveDirection::Left: end.x -= kDragPixels; break;
-            case MoveDirection::Right: end.x += kDragPixels; break;
-            case MoveDirection::None: break;
-        }
-        _loop.Input().Press(centre);
-        _loop.Input().MoveTo(end);
-        _loop.Input().Release(end);
+    void Frame() { _session.Step(kFrame); }
+    Engine::FrameLoop& Loop() { return _session.ActiveScene().Loop(); }
+    const LevelScene& Scene() const { return _session.Scene(); }
+    bool IsComplete() const { return _session.IsComplete(); }
+    // Ready for the next swipe: the turn is over and the finger is up.
+    bool IsReady() {
+        const auto& input = _session.Scene().input;
+        return input.Get() && input->IsActive() && _session.IsTouchOver();
     }
-    bool IsTouchOver() { return !_loop.Input().HasQueuedInput() && _loop.Input().TouchCount() == 0; }
+    void Swipe(MoveDirection direction) { _session.Swipe(direction); }
 
     std::string failure;
-    LevelScene scene;
-    bool complete = false;
 
 private:
-    Engine::FrameLoop _loop;
-    std::unique_ptr<LevelSceneBuilder> _builder;  // after the loop it builds in
+    LevelSession _session;
 };
 
 }  // namespace Kestrel::Bench

@@ -11,12 +11,9 @@
 
 #include "engine/assets/BoolEvent.h"
 #include "engine/data/EnumNames.h"
-#include "engine/platform/ScreenInfo.h"
-#include "engine/platform/TouchInput.h"
-#include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneNode.h"
 #include "game/app/LevelScene.h"
-#include "game/app/LevelSceneBuilder.h"
+#include "game/app/LevelSession.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/LevelFileReader.h"
 #include "game/board/MapBuilder.h"
@@ -35,7 +32,6 @@ using Engine::Vec3;
 constexpr MoveDirection kDirections[] = {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left,
                                          MoveDirection::Right};
 constexpr int kFrameRates[] = {30, 60, 144};
-constexpr float kDragPixels = 600;
 // Frames a drag needs to be read, and spare frames on top of a turn's own time.
 constexpr int kSpareFrames = 12;
 // Where a vehicle stands may differ from its cell's tile by rounding only.
@@ -56,26 +52,24 @@ Vec2i Step(MoveDirection direction) {
 std::string CellText(Vec2i cell) { return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]"; }
 char Letter(MoveDirection direction) { return Engine::EnumName(direction)[0]; }
 
-// One level in play, with what the checks remember from turn to turn.
+// One level in play through the game's level session, with what the checks
+// remember from turn to turn.
 class PlayedLevel {
 public:
     PlayedLevel(const LevelFile& level, const std::filesystem::path& contentRoot, int framesPerSecond)
-        : _level(level), _builder(_loop, contentRoot.string(), LevelSceneBuilder::AfterTheLevel::Nothing) {
-        _loop.SetFixedStep(1.0f / static_cast<float>(framesPerSecond));
-        _loop.Screen().SetSize(1440, 2560);
-        _framesPerSecond = framesPerSecond;
-    }
+        : _level(level), _session(contentRoot.string()), _framesPerSecond(framesPerSecond) {}
     ~PlayedLevel() { Unlisten(); }
 
     // Answers why the level cannot be played, or nothing.
     std::optional<std::string> Start() {
-        if (std::string failure = _builder.Load(_level, _scene); !failure.empty()) return "does not load: " + failure;
+        if (std::string failure = _session.Load(_level); !failure.empty()) return "does not load: " + failure;
+        _scene = _session.Scene();
         if (!_scene.mapBuilder || !_scene.moveHandler || !_scene.endGame || !_scene.input)
             return "the level scene lacks one of its single instances";
         _left.assign(_scene.vehicles.size(), std::nullopt);
         Listen();
-        _loop.StepFixed();
-        if (auto fault = CheckBoard(MoveDirection::None)) return "at the start: " + *fault;
+        Frame();  // creation and first-frame hooks: the board is built, swipes are read
+        if (auto fault = CheckBoard()) return "at the start: " + *fault;
         if (_scene.mapBuilder->MovableObjects().size() != _level.vehicles.size())
             return "the board holds " + std::to_string(_scene.mapBuilder->MovableObjects().size()) + " of the file's " +
                    std::to_string(_level.vehicles.size()) + " vehicles";
@@ -86,30 +80,34 @@ public:
 
     // One swipe and the frames of its turn; answers what went wrong, or nothing.
     std::optional<std::string> Swipe(MoveDirection direction) {
-        const int endedBefore = _turnsEnded;
+        const int endedBefore = _session.TurnsEnded();
         _turnDirection = direction;
-        Drag(direction);
+        _session.Swipe(direction);
         const int bound = FrameBound();
         int frames = 0;
-        while (!(_turnsEnded > endedBefore && IsTouchOver() && _scene.input->IsActive())) {
+        while (!(_session.TurnsEnded() > endedBefore && _session.IsTouchOver() && _scene.input->IsActive())) {
             if (++frames > bound)
                 return "input did not reopen within " + std::to_string(bound) + " frames (" +
-                       std::to_string(_turnsEnded - endedBefore) + " turn ended)";
-            _loop.StepFixed();
+                       std::to_string(_session.TurnsEnded() - endedBefore) + " turn ended)";
+            Frame();
         }
-        if (_turnsEnded != endedBefore + 1) return "one swipe ended " + std::to_string(_turnsEnded - endedBefore) + " turns";
-        return CheckBoard(direction);
+        if (_session.TurnsEnded() != endedBefore + 1)
+            return "one swipe ended " + std::to_string(_session.TurnsEnded() - endedBefore) + " turns";
+        if (_session.IsComplete() != (_ends > 0)) return std::string("the session and the level disagree on its end");
+        return CheckBoard();
     }
 
     // The end of the level: celebration, trucks, the end-of-level wait.
     void PlayOut() {
         const float wait = _scene.endGame ? _scene.endGame->waitSeconds : 0.0f;
-        _loop.StepFixed(static_cast<int>(std::ceil((wait + 1.0f) * static_cast<float>(_framesPerSecond))));
+        const int frames = static_cast<int>(std::ceil((wait + 1.0f) * static_cast<float>(_framesPerSecond)));
+        for (int frame = 0; frame < frames; ++frame) Frame();
     }
 
 private:
+    void Frame() { _session.Step(1.0f / static_cast<float>(_framesPerSecond)); }
+
     void Listen() {
-        _scene.moveHandler->onEndMoving.Subscribe(this, [this](MoveDirection) { ++_turnsEnded; });
         _scene.endGame->onEndGame.Subscribe(this, [this] { ++_ends; });
         for (std::size_t i = 0; i < _scene.vehicles.size(); ++i) {
             MovableTile* vehicle = _scene.vehicles[i].Get();
@@ -118,7 +116,6 @@ private:
         }
     }
     void Unlisten() {
-        if (MoveHandler* moves = _scene.moveHandler.Get()) moves->onEndMoving.UnsubscribeAll(this);
         if (EndGameHandler* end = _scene.endGame.Get()) end->onEndGame.UnsubscribeAll(this);
         for (auto& vehicle : _scene.vehicles)
             if (MovableTile* alive = vehicle.Get()) alive->onRemoveFromMap.UnsubscribeAll(this);
@@ -165,25 +162,9 @@ private:
                kSpareFrames;
     }
 
-    void Drag(MoveDirection direction) {
-        const Engine::Vec2 centre{720, 1280};
-        Engine::Vec2 end = centre;
-        switch (direction) {
-            case MoveDirection::Up: end.y += kDragPixels; break;
-            case MoveDirection::Down: end.y -= kDragPixels; break;
-            case MoveDirection::Left: end.x -= kDragPixels; break;
-            case MoveDirection::Right: end.x += kDragPixels; break;
-            case MoveDirection::None: break;
-        }
-        _loop.Input().Press(centre);
-        _loop.Input().MoveTo(end);
-        _loop.Input().Release(end);
-    }
-    bool IsTouchOver() { return !_loop.Input().HasQueuedInput() && _loop.Input().TouchCount() == 0; }
-
     std::string Name(std::size_t index) const { return _level.vehicles[index].id; }
 
-    std::optional<std::string> CheckBoard(MoveDirection turn) {
+    std::optional<std::string> CheckBoard() {
         MapBuilder& map = *_scene.mapBuilder;
         CellArray& cells = map.Cells();
         std::map<const MovableTile*, std::size_t> indexOf;
@@ -241,16 +222,13 @@ private:
         if (_ends > 1) return "the level was completed " + std::to_string(_ends) + " times";
         if (empty && _ends == 0) return std::string("the board is empty but the level is not complete");
         if (!empty && _ends > 0) return "the level is complete with " + std::to_string(taken.size()) + " vehicles on the board";
-        (void)turn;
         return std::nullopt;
     }
 
-    Engine::FrameLoop _loop;
     LevelFile _level;
-    LevelSceneBuilder _builder;  // after the loop it builds in
+    LevelSession _session;
     LevelScene _scene;
     int _framesPerSecond = 60;
-    int _turnsEnded = 0;
     int _ends = 0;
     MoveDirection _turnDirection = MoveDirection::None;
     std::vector<std::optional<Departure>> _left;  // per vehicle of the file

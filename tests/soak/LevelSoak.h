@@ -10,7 +10,7 @@
 //   - input reopens within a bounded number of frames;
 //   - the level completes exactly when the board empties, and once.
 // Levels are played through the level scene a level file expands to, with
-// swipes fed in as touch drags, on a fixed clock of 30, 60 or 144 frames a
+// swipes fed in as touch drags by the level session, on a fixed clock of 30, 60 or 144 frames a
 // second chosen per level.
 
 #include <filesystem>

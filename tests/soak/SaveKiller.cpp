@@ -118,8 +118,13 @@ SaveKillReport KillWhileSaving(int kills, bool scrambled, unsigned seed, const s
 
         const int done = finished->load();
         report.writes += done - known;
-        report.staleTemporaries = std::max(report.staleTemporaries, Temporaries(directory));
+        const int temporaries = Temporaries(directory);
+        report.staleTemporaries = std::max(report.staleTemporaries, temporaries);
         const std::string when = "kill " + std::to_string(kill + 1) + " after " + std::to_string(wait) + " us";
+        // The store removes what dead writers left before it writes: only the
+        // last child's may be there.
+        if (temporaries > 1)
+            report.failures.push_back(when + ": " + std::to_string(temporaries) + " temporary files are left");
         std::optional<SaveGame> save = ReadBack(scrambled, directory);
         if (!save) {
             // Before the child's first write there may be no file yet.

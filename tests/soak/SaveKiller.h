@@ -5,7 +5,8 @@
 // write, every member of the record derived from that count) while the parent
 // kills it with SIGKILL at a random moment. After every kill the save file
 // must decode to a complete record, the last one the child finished writing
-// or the one it was writing, and no level it had finished may be lost.
+// or the one it was writing, no level it had finished may be lost, and no
+// more than the killed writer's own temporary file may be left.
 
 #include <filesystem>
 #include <string>

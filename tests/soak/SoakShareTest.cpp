@@ -15,7 +15,7 @@ namespace {
 TEST(SoakShareTest, RandomSwipesOnShippedAndRandomLevelsKeepEveryRule) {
     LevelSoakOptions options;
     options.contentRoot = KESTREL_SOURCE_DIR "/content";
-    options.swipes = 1500;
+    options.swipes = 6000;
     options.swipesPerLevel = 30;
     options.shippedEvery = 3;  // every shipped level at least once
     options.seed = 2026;
@@ -32,9 +32,9 @@ class SaveKillShareTest : public ::testing::TestWithParam<bool> {};
 TEST_P(SaveKillShareTest, EveryKillLeavesTheOldOrTheNewRecordAndLosesNoFinishedLevel) {
     const auto directory = std::filesystem::temp_directory_path() /
                            ("kestrel-kill-" + std::to_string(::getpid()) + (GetParam() ? "-scrambled" : "-plain"));
-    const SaveKillReport report = KillWhileSaving(40, GetParam(), 18, directory);
+    const SaveKillReport report = KillWhileSaving(120, GetParam(), 18, directory);
     std::filesystem::remove_all(directory);
-    EXPECT_EQ(report.kills, 40);
+    EXPECT_EQ(report.kills, 120);
     EXPECT_GT(report.writes, 0) << "the children must get to write";
     for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
 }
