@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/ContentPath.h"
@@ -157,9 +158,11 @@ bool ContentLibrary::BuildScene(Scene& scene, std::string_view path) {
 }
 
 bool ContentLibrary::WireScene(Scene& scene) {
-    auto container = std::make_unique<DependencyContainer>(*this, scene);
-    DependencyContainer& wiring = *container;
     auto* context = scene.FindComponent<SceneContext>(/*includeInactive=*/true);
+    // Only a context keeps the container for the scene's life; without one it
+    // is gone once the scene is wired, so it may not hand itself out.
+    auto container = std::make_unique<DependencyContainer>(*this, scene, /*providesItself=*/context != nullptr);
+    DependencyContainer& wiring = *container;
     if (context) {
         context->Adopt(std::move(container));
         wiring.Install(context->Installers());
@@ -205,6 +208,11 @@ const Template& ContentLibrary::RequireTemplate(const Json& path, const JsonPoin
 std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& path, const std::string& text) {
     _loading.push_back(path);
     try {
+        if (path.ends_with(".wav")) {
+            auto clip = WavReader::Read(text);
+            _loading.pop_back();
+            return clip;
+        }
         Json document = ParseDocument(path, text);
         const LeavesFirstRelease release(document);
         CheckFormat(document);

@@ -1,5 +1,7 @@
 #pragma once
 
+// LevelSceneBuilder: expands a level file into a running level scene.
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,20 +23,23 @@ namespace Kestrel {
 //     parent for every cell that is no hole; an exit cell gets the exit
 //     template instead, a ground tile that also carries the exit;
 //   - a fence as a child of its cell's tile, half a cell towards its side;
-//   - a vehicle named by its id under the board, its pivot turned to face;
+//   - a vehicle named by its id under the board, its pivot turned to face,
+//     its model selector given the paint of its colour;
 //   - behind each exit its truck, with the level's places per container;
 //   - rampExits, tuning written into the handlers' fields.
+// Loading seeds the shared random generator, so the models (and sounds) a
+// level picks are the same on every run.
 // The base scene's level manager sits on an inactive node: a level scene's
 // manager is there for injection and never runs its own start-up.
 // Holds the content library, so it must outlive the scenes it loads.
 class LevelSceneBuilder {
 public:
-    static constexpr const char* BaseScene = "scenes/level-base.json";
-    static constexpr const char* GroundTileTemplate = "templates/level/ground-tile.json";
-    static constexpr const char* ExitTemplate = "templates/level/exit.json";
-    static constexpr const char* FenceTemplate = "templates/level/fence.json";
-    static constexpr const char* VehicleTemplate = "templates/level/vehicle.json";
-    static constexpr const char* InputFlag = "assets/input-flag.json";
+    static constexpr const char* kBaseScene = "scenes/level-base.json";
+    static constexpr const char* kGroundTileTemplate = "templates/level/ground-tile.json";
+    static constexpr const char* kExitTemplate = "templates/level/exit.json";
+    static constexpr const char* kFenceTemplate = "templates/level/fence.json";
+    static constexpr const char* kVehicleTemplate = "templates/level/vehicle.json";
+    static constexpr const char* kInputFlag = "assets/input-flag.json";
 
     // What follows the end of the level: the level manager's next level, or
     // nothing (headless tools, which must not touch the player's progress).

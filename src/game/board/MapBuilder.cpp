@@ -15,14 +15,14 @@ namespace Kestrel {
 
 namespace {
 // Ground tiles this close to a cell position stand on it.
-constexpr float CellTolerance = 0.05f;
+constexpr float kCellTolerance = 0.05f;
 // A stray tile far away would otherwise ask for an enormous board.
-constexpr long long MaxCellCount = 1 << 20;
+constexpr long long kMaxCellCount = 1 << 20;
 
 // The number of cells from the first tile centre to the last, inclusive
 // (at most what an int holds: the caller refuses such a board anyway).
 int CellsAcross(float extent, float cellSize) {
-    const double cells = std::floor(static_cast<double>(extent) / cellSize + CellTolerance / cellSize) + 1;
+    const double cells = std::floor(static_cast<double>(extent) / cellSize + kCellTolerance / cellSize) + 1;
     return static_cast<int>(std::min(cells, static_cast<double>(std::numeric_limits<int>::max())));
 }
 }  // namespace
@@ -73,7 +73,7 @@ void MapBuilder::BuildCells() {
     // the tolerance of the next cell belongs to it).
     const int rows = CellsAcross(_maxRow - _minRow, _cellSize.y);
     const int columns = CellsAcross(_maxColumn - _minColumn, _cellSize.x);
-    if (static_cast<long long>(rows) * columns > MaxCellCount) {
+    if (static_cast<long long>(rows) * columns > kMaxCellCount) {
         Engine::Log::Error("The board of {0} is too large: {1} rows, {2} columns", GetNode().GetName(), rows, columns);
         return;
     }
@@ -150,8 +150,8 @@ void MapBuilder::FillCells(const std::vector<EnvironmentTile*>& ground) {
 
 bool MapBuilder::IsAtCell(const EnvironmentTile& tile, int row, int column) const {
     const Engine::Vec3 p = tile.GetNode().GetPosition();
-    return std::abs(p.z - (_minRow + _cellSize.y * row)) < CellTolerance &&
-           std::abs(p.x - (_minColumn + _cellSize.x * column)) < CellTolerance;
+    return std::abs(p.z - (_minRow + _cellSize.y * row)) < kCellTolerance &&
+           std::abs(p.x - (_minColumn + _cellSize.x * column)) < kCellTolerance;
 }
 
 bool MapBuilder::FindOnBoard(const Engine::SceneNode& node, Engine::Vec2i& position) {

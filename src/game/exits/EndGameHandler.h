@@ -1,11 +1,14 @@
 #pragma once
 
+// EndGameHandler: the end of a level once the board is empty.
+
 #include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "game/exits/ExitHandler.h"
+#include "game/feedback/IEndGameEvents.h"
 
 namespace Kestrel::LevelManagement {
 class LevelManagerBase;
@@ -24,7 +27,7 @@ class SwipeDetector;
 //   Playing       from the first frame   until the removal that empties the board
 //   Ending        event raised, input off until waitSeconds have passed
 //   Handing over  NextLevel              until the next scene replaces this one
-class EndGameHandler : public Engine::Component {
+class EndGameHandler : public Engine::Component, public IEndGameEvents {
 public:
     static void Describe(Engine::TypeDescription<EndGameHandler>& type);
 
@@ -41,6 +44,8 @@ public:
     bool Unsubscribe(T* object, void (T::*method)()) {
         return onEndGame.Unsubscribe(object, method);
     }
+
+    Engine::CallbackList<>& OnEndGame() override { return onEndGame; }
 
     void CheckEnd();
     void NextLevel();

@@ -67,6 +67,7 @@ TEST_F(FrameOrderTest, OneFrameRunsItsStagesInTheWrittenOrder) {
 
     loop.LoadScene("Next");
     actor->StartRoutine(actor->ResumeNextFrame(journal));
+    const int input = loop.AddInputSystem([this] { journal.push_back("input system"); });
     const int system = loop.AddFrameSystem([this] { journal.push_back("frame system"); });
     actor->CallLater([this] { journal.push_back("delayed call"); }, 0);
     loop.Destroy(doomed);
@@ -74,12 +75,14 @@ TEST_F(FrameOrderTest, OneFrameRunsItsStagesInTheWrittenOrder) {
 
     test.Frames(1);
     EXPECT_EQ(Take(), (HookJournal{"load", "new.Created", "new.Enabled",  // 1. the requested scene
-                                   "new.FirstFrame",                      // 2. first-frame hooks
-                                   "old.Frame", "new.Frame",              // 3. per-frame hooks, creation order
-                                   "routine",                             // 4. waiting routines
-                                   "frame system",                        // 5. frame systems
-                                   "delayed call",                        // 6. delayed calls
-                                   "doomed.Destroyed"}));                 // 7. deferred destruction
+                                   "input system",                        // 2. input systems
+                                   "new.FirstFrame",                      // 3. first-frame hooks
+                                   "old.Frame", "new.Frame",              // 4. per-frame hooks, creation order
+                                   "routine",                             // 5. waiting routines
+                                   "frame system",                        // 6. frame systems
+                                   "delayed call",                        // 7. delayed calls
+                                   "doomed.Destroyed"}));                 // 8. deferred destruction
+    loop.RemoveInputSystem(input);
     loop.RemoveFrameSystem(system);
 }
 
