@@ -114,7 +114,7 @@ std::string LevelFileText(const LevelFile& level) {
     using Json = nlohmann::ordered_json;
     auto cell = [](Vec2i at) { return Json::array({at.x, at.y}); };
     auto name = [](auto value) { return std::string(Engine::EnumName(value)); };
-    Json file = {{"format", LevelFile::Format}, {"name", level.name}, {"rows", level.rows},
+    Json file = {{"format", LevelFile::kFormat}, {"name", level.name}, {"rows", level.rows},
                  {"columns", level.columns}, {"rampExits", level.rampExits}};
     Json holes = Json::array();
     for (const Vec2i& hole : level.holes) holes.push_back(cell(hole));
