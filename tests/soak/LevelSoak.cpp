@@ -13,11 +13,14 @@
 #include "engine/data/EnumNames.h"
 #include "engine/scene/SceneNode.h"
 #include "game/app/LevelScene.h"
+#include "game/app/BoardStateReader.h"
 #include "game/app/LevelSession.h"
+#include "game/board/BoardState.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/LevelFileReader.h"
 #include "game/board/MapBuilder.h"
 #include "game/exits/EndGameHandler.h"
+#include "game/movement/BoardSlide.h"
 #include "game/movement/MovableTile.h"
 #include "game/movement/MoveHandler.h"
 #include "soak/RandomLevel.h"
@@ -57,7 +60,8 @@ char Letter(MoveDirection direction) { return Engine::EnumName(direction)[0]; }
 class PlayedLevel {
 public:
     PlayedLevel(const LevelFile& level, const std::filesystem::path& contentRoot, int framesPerSecond)
-        : _level(level), _session(contentRoot.string()), _framesPerSecond(framesPerSecond) {}
+        : _level(level), _session(contentRoot.string()), _framesPerSecond(framesPerSecond),
+          _valueBoard(BoardState::FromLevel(level)) {}
     ~PlayedLevel() { Unlisten(); }
 
     // Answers why the level cannot be played, or nothing.
@@ -94,7 +98,9 @@ public:
         if (_session.TurnsEnded() != endedBefore + 1)
             return "one swipe ended " + std::to_string(_session.TurnsEnded() - endedBefore) + " turns";
         if (_session.IsComplete() != (_ends > 0)) return std::string("the session and the level disagree on its end");
-        return CheckBoard();
+        if (auto fault = CheckBoard()) return fault;
+        PlaySwipe(_valueBoard, direction);
+        return AgreesWithTheValueBoard();
     }
 
     // The end of the level: celebration, trucks, the end-of-level wait.
@@ -164,6 +170,26 @@ private:
 
     std::string Name(std::size_t index) const { return _level.vehicles[index].id; }
 
+    // The scene's board must be the value board the same swipes make with
+    // the slide rules the level tools and the hint use.
+    std::optional<std::string> AgreesWithTheValueBoard() const {
+        const BoardState read = BoardStateReader::Read(_scene);
+        const auto& expected = _valueBoard.Vehicles();
+        const auto& seen = read.Vehicles();
+        if (expected.size() != seen.size())
+            return "the scene reads " + std::to_string(seen.size()) + " vehicles, the value board holds " +
+                   std::to_string(expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (expected[i].onBoard != seen[i].onBoard)
+                return Name(i) + (seen[i].onBoard ? " is still on the board; by the value board it has left"
+                                                   : " has left; by the value board it is still on the board");
+            if (expected[i].onBoard && expected[i].cell != seen[i].cell)
+                return Name(i) + " stands on " + CellText(seen[i].cell) + "; by the value board it stands on " +
+                       CellText(expected[i].cell);
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> CheckBoard() {
         MapBuilder& map = *_scene.mapBuilder;
         CellArray& cells = map.Cells();
@@ -229,6 +255,7 @@ private:
     LevelSession _session;
     LevelScene _scene;
     int _framesPerSecond = 60;
+    BoardState _valueBoard;  // the same swipes played on a value board
     int _ends = 0;
     MoveDirection _turnDirection = MoveDirection::None;
     std::vector<std::optional<Departure>> _left;  // per vehicle of the file

@@ -8,7 +8,9 @@
 //     its colour in that exit's direction;
 //   - the number of vehicles is constant and one that left never comes back;
 //   - input reopens within a bounded number of frames;
-//   - the level completes exactly when the board empties, and once.
+//   - the level completes exactly when the board empties, and once;
+//   - the scene's board agrees with the value board the same swipes make
+//     with the game's slide rules (BoardSlide).
 // Levels are played through the level scene a level file expands to, with
 // swipes fed in as touch drags by the level session, on a fixed clock of 30, 60 or 144 frames a
 // second chosen per level.
