@@ -89,8 +89,9 @@ Json ReadJson(const fs::path& path) {
 // The medians of every results file, in the order the programs ran them.
 std::vector<Figure> ReadResults(const fs::path& directory, const std::map<std::string, Target>& targets) {
     std::vector<fs::path> files;
+    // A program whose benchmarks were all filtered out leaves an empty file.
     for (const auto& entry : fs::directory_iterator(directory))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json" && entry.file_size() > 0) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<Figure> figures;
     for (const fs::path& path : files) {
