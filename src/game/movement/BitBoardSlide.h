@@ -1,7 +1,8 @@
 #pragma once
 
 // The slide rules in bit-board form, for the solver's inner loop: a state is
-// one CellMask per vehicle colour, and a swipe moves whole lines at once.
+// one CellMask per vehicle colour, and a swipe is a table look-up and a bit
+// count per vehicle.
 //
 // It is the rules of SlideRules.h restated, not new ones: in every line each
 // vehicle slides until something stops it and the ones behind follow as a
@@ -9,18 +10,20 @@
 // order; an exit at that stop takes the leading vehicles it accepts
 // (ExitTakes) and the first one it refuses waits in front of it. Stops are the
 // board's edge, holes, walls (the same HasNearWall / HasFarWall tests) and
-// exits. Here that is done by letting every vehicle with a free cell ahead
-// step once, all at the same time, and letting the exits take the vehicles in
-// front of them, until nothing changes: O(cells / 64) per step, as many steps
-// as the longest slide (plus one per vehicle an exit takes from a train).
-// Tests compare every successor with BoardSlide's on thousands of random
-// boards.
+// exits. So per swipe and cell the layout fixes the stop a vehicle there packs
+// against and the cells between them (worked out once): a vehicle with r
+// vehicles there ends r cells short of the stop, or m fewer when the stop's
+// exit takes the m leading ones, those ahead of the first one it refuses. A
+// swipe costs O(Words) per vehicle and per exit. Tests compare every
+// successor with BoardSlide's on thousands of random boards.
 //
 // Only for boards it Supports: up to 64 * Words cells, fewer than 64 columns,
 // and no vehicle standing on a hole or an exit (the rules never move one
 // there, so every state reached from such a start qualifies too).
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "game/board/BoardState.h"
@@ -75,57 +78,64 @@ public:
     // took a vehicle gets its flag in exitsUsed (one per layout exit) set.
     bool Play(const Mask* from, MoveDirection swipe, Mask* to, std::vector<bool>& exitsUsed) const {
         const Line& line = _lines[DirectionIndex(swipe)];
+        const CellLine* cells = _cells.data() + line.cells;
         const int colors = ColorCount();
-        std::copy(from, from + colors, to);
-        Mask taken[kMaxColors];
-        bool exits = false;
-        for (;;) {
-            Mask occupied;
-            for (int c = 0; c < colors; ++c) occupied |= to[c];
-            const Mask free = Without(line.canStep, line.forward ? occupied.Down(line.shift) : occupied.Up(line.shift));
-            bool changed = false;
-            for (int c = 0; c < colors; ++c) {
-                const Mask moving = to[c] & free;
-                if (!moving.Any()) continue;
-                to[c] ^= moving;
-                to[c] |= line.forward ? moving.Up(line.shift) : moving.Down(line.shift);
-                changed = true;
+        Mask occupied;
+        for (int c = 0; c < colors; ++c) occupied |= from[c];
+        // How many leading vehicles each exit takes from its line: those
+        // ahead of the first one it refuses.
+        int taking[Mask::kCells];
+        for (std::size_t i = 0; i < line.stops.size(); ++i) {
+            const ExitStop& stop = line.stops[i];
+            const Mask waiting = occupied & stop.line;
+            const Mask refused = Without(waiting, from[stop.color]);
+            if (!refused.Any()) {
+                taking[i] = waiting.Count();
+            } else {
+                const int first = line.forward ? refused.Highest() : refused.Lowest();
+                taking[i] = (waiting & cells[first].ahead).Count();
             }
-            for (const ExitFront& front : line.fronts) {
-                const Mask leaving = to[front.color] & front.cells;
-                if (!leaving.Any()) continue;
-                to[front.color] ^= leaving;
-                taken[front.color] |= leaving;
-                changed = exits = true;
-            }
-            if (!changed) break;
+            if (taking[i] > 0) exitsUsed[static_cast<std::size_t>(stop.exit)] = true;
         }
-        if (exits)
-            for (const ExitCell& exit : line.exits)
-                if (taken[exit.color].Test(exit.front)) exitsUsed[static_cast<std::size_t>(exit.index)] = true;
-        return !std::equal(from, from + colors, to);
+        bool changed = false;
+        for (int c = 0; c < colors; ++c) {
+            Mask placed;
+            for (int w = 0; w < Words; ++w) {
+                for (std::uint64_t bits = from[c].words[static_cast<std::size_t>(w)]; bits != 0; bits &= bits - 1) {
+                    const CellLine& at = cells[w * 64 + std::countr_zero(bits)];
+                    int ahead = (occupied & at.ahead).Count();
+                    if (at.stop >= 0) {
+                        if (ahead < taking[at.stop]) continue;  // taken by the exit
+                        ahead -= taking[at.stop];
+                    }
+                    placed.Set(at.end - ahead * line.delta);
+                }
+            }
+            changed = changed || !(placed == from[c]);
+            to[c] = placed;
+        }
+        return changed;
     }
 
 private:
-    static constexpr int kMaxColors = static_cast<int>(ColorType::Pink) + 1;
-
-    // The cells in front of exits that take vehicles of one colour.
-    struct ExitFront {
-        int color;
-        Mask cells;
+    // Where a vehicle in a cell packs to, for one swipe.
+    struct CellLine {
+        Mask ahead;     // the cells between it and its stop, the stop's cell included
+        int end = 0;    // the stop's cell: where the leading vehicle ends
+        int stop = -1;  // the line's ExitStop, or -1
     };
-    struct ExitCell {
-        int index;  // into the layout's exits
-        int front;  // the cell a vehicle leaves from
-        int color;
+    // The cell in front of an exit, and the cells that pack against it.
+    struct ExitStop {
+        int exit;   // into the layout's exits
+        int color;  // the colour it takes
+        Mask line;
     };
     // One swipe direction.
     struct Line {
         bool forward = true;  // the swipe moves towards higher cell indices
-        int shift = 1;
-        Mask canStep;  // a vehicle here may step on if the next cell is free
-        std::vector<ExitFront> fronts;
-        std::vector<ExitCell> exits;
+        int delta = 1;        // the index step of the swipe
+        std::size_t cells = 0;  // its first CellLine in _cells
+        std::vector<ExitStop> stops;
     };
 
     static int DirectionIndex(MoveDirection swipe) {
@@ -138,33 +148,46 @@ private:
         const MoveDirection swipe = kDirections[d];
         const Engine::Vec2i step = BoardStepOf(swipe);
         Line& line = _lines[d];
-        const int delta = step.x * layout.Columns() + step.y;
-        line.forward = delta > 0;
-        line.shift = std::max(1, delta > 0 ? delta : -delta);
-        for (int index = 0; index < layout.CellCount(); ++index) {
+        line.delta = step.x * layout.Columns() + step.y;
+        line.forward = line.delta > 0;
+        line.cells = _cells.size();
+        const int count = layout.CellCount();
+        _cells.resize(_cells.size() + static_cast<std::size_t>(count));
+        // A vehicle in a cell of canStep goes on to the next one if it is free.
+        std::vector<bool> canStep(static_cast<std::size_t>(count), false);
+        std::vector<int> stopAt(static_cast<std::size_t>(count), -1);
+        for (int index = 0; index < count; ++index) {
             const Engine::Vec2i cell = layout.CellOf(index);
             const Engine::Vec2i next = cell + step;
             if (layout.IsHole(cell) || !layout.Contains(next) || layout.IsHole(next)) continue;
             if (HasFarWall(layout.WallsAt(cell), swipe) || HasNearWall(layout.WallsAt(next), swipe)) continue;
             const int exit = layout.ExitIndexAt(next);
             if (exit < 0) {
-                line.canStep.Set(index);
+                canStep[static_cast<std::size_t>(index)] = true;
                 continue;
             }
             const BoardState::Exit& e = layout.Exits()[static_cast<std::size_t>(exit)];
             for (int c = 0; c < ColorCount(); ++c) {
                 if (!ExitTakes(e.color, e.direction, _colors[static_cast<std::size_t>(c)], swipe)) continue;
-                line.exits.push_back({exit, index, c});
-                auto front = std::find_if(line.fronts.begin(), line.fronts.end(),
-                                          [c](const ExitFront& f) { return f.color == c; });
-                if (front == line.fronts.end()) front = line.fronts.insert(line.fronts.end(), ExitFront{c, Mask{}});
-                front->cells.Set(index);
+                stopAt[static_cast<std::size_t>(index)] = static_cast<int>(line.stops.size());
+                line.stops.push_back({exit, c, Mask{}});
+                break;  // an exit takes one colour
             }
+        }
+        for (int index = 0; index < count; ++index) {
+            if (layout.IsHole(layout.CellOf(index))) continue;
+            CellLine& at = _cells[line.cells + static_cast<std::size_t>(index)];
+            int end = index;
+            for (; canStep[static_cast<std::size_t>(end)]; end += line.delta) at.ahead.Set(end + line.delta);
+            at.end = end;
+            at.stop = stopAt[static_cast<std::size_t>(end)];
+            if (at.stop >= 0) line.stops[static_cast<std::size_t>(at.stop)].line.Set(index);
         }
     }
 
     std::vector<ColorType> _colors;
     Line _lines[4];
+    std::vector<CellLine> _cells;  // per swipe direction, per cell
 };
 
 }  // namespace Kestrel
