@@ -278,13 +278,36 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A state of masks may be larger than the sorted cell lists (many colours,
+// few vehicles); it is used while it stays within this size, or within
+// twice the lists', so the faster form never costs much more memory.
+constexpr std::size_t kMaskStateBytes = 64;
+
+template <int Words>
+bool MasksFit(const BoardState& board, const BoardSolver::Options& options) {
+    if (options.rulesAsWritten || !BitBoardSlide<Words>::Supports(board)) return false;
+    std::vector<ColorType> colors;
+    std::size_t vehicles = 0;
+    for (const BoardState::Vehicle& v : board.Vehicles()) {
+        if (!v.onBoard) continue;
+        ++vehicles;
+        if (std::find(colors.begin(), colors.end(), v.color) == colors.end()) colors.push_back(v.color);
+    }
+    const std::size_t maskBytes = colors.size() * sizeof(CellMask<Words>);
+    return maskBytes <= std::max(kMaskStateBytes, 2 * vehicles);
+}
+
+}  // namespace
+
 struct BoardSearch::Impl {
     Impl(const BoardState& board, const BoardSolver::Options& options) : options(options) {
-        if (!options.rulesAsWritten && BitBoardSlide<1>::Supports(board))
+        if (MasksFit<1>(board, options))
             search.emplace<Search<MaskSuccessors<1>>>(board, this->options);
-        else if (!options.rulesAsWritten && BitBoardSlide<2>::Supports(board))
+        else if (MasksFit<2>(board, options))
             search.emplace<Search<MaskSuccessors<2>>>(board, this->options);
-        else if (!options.rulesAsWritten && BitBoardSlide<4>::Supports(board))
+        else if (MasksFit<4>(board, options))
             search.emplace<Search<MaskSuccessors<4>>>(board, this->options);
         else if (board.CellCount() < std::numeric_limits<std::uint8_t>::max())
             search.emplace<Search<CellListSuccessors<std::uint8_t>>>(board, this->options);
