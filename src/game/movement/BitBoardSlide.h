@@ -18,8 +18,9 @@
 // successor with BoardSlide's on thousands of random boards.
 //
 // Only for boards it Supports: up to 64 * Words cells, fewer than 64 columns,
-// and no vehicle standing on a hole or an exit (the rules never move one
-// there, so every state reached from such a start qualifies too).
+// and no vehicle standing on a hole, an exit or another vehicle's cell (the
+// rules never move one there, so every state reached from such a start
+// qualifies too).
 
 #include <algorithm>
 #include <bit>
@@ -44,9 +45,14 @@ public:
 
     static bool Supports(const BoardState& layout) {
         if (layout.CellCount() > Mask::kCells || layout.Columns() >= 64) return false;
+        std::vector<bool> taken(static_cast<std::size_t>(layout.CellCount()), false);
         return std::all_of(layout.Vehicles().begin(), layout.Vehicles().end(), [&](const BoardState::Vehicle& v) {
-            return !v.onBoard ||
-                   (layout.Contains(v.cell) && !layout.IsHole(v.cell) && layout.ExitIndexAt(v.cell) < 0);
+            if (!v.onBoard) return true;
+            if (!layout.Contains(v.cell) || layout.IsHole(v.cell) || layout.ExitIndexAt(v.cell) >= 0) return false;
+            const auto cell = static_cast<std::size_t>(layout.IndexOf(v.cell));
+            if (taken[cell]) return false;  // a mask cannot hold two vehicles in one cell
+            taken[cell] = true;
+            return true;
         });
     }
 
@@ -66,7 +72,8 @@ public:
         return static_cast<int>(std::find(_colors.begin(), _colors.end(), color) - _colors.begin());
     }
 
-    // The masks (ColorCount of them) of the layout's vehicles on board.
+    // The masks (ColorCount of them) of the layout's vehicles on board; the
+    // layout is the one the slide was built from, its vehicles maybe moved.
     void Start(const BoardState& layout, Mask* state) const {
         std::fill(state, state + ColorCount(), Mask{});
         for (const BoardState::Vehicle& v : layout.Vehicles())

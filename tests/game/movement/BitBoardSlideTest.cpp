@@ -133,7 +133,7 @@ TEST(BitBoardSlideTest, EverySuccessorEqualsTheRulesAsWrittenOnRandomBoards) {
     EXPECT_GT(exitsTaking, 400) << "the draw should let exits take vehicles often";
 }
 
-TEST(BitBoardSlideTest, SupportsBoardsItCanHoldWithNoVehicleOnAHoleOrAnExit) {
+TEST(BitBoardSlideTest, SupportsBoardsItCanHoldWithNoVehicleOnAHoleAnExitOrAnother) {
     BoardState board(8, 8, false);
     board.AddVehicle(ColorType::Red, {0, 0});
     EXPECT_TRUE(BitBoardSlide<1>::Supports(board));
@@ -147,6 +147,11 @@ TEST(BitBoardSlideTest, SupportsBoardsItCanHoldWithNoVehicleOnAHoleOrAnExit) {
     BoardState onHole = board;
     onHole.SetHole({0, 0});
     EXPECT_FALSE(BitBoardSlide<1>::Supports(onHole));
+    BoardState twoInOneCell = board;
+    twoInOneCell.AddVehicle(ColorType::Blue, {0, 0});
+    EXPECT_FALSE(BitBoardSlide<1>::Supports(twoInOneCell));
+    twoInOneCell.Vehicles()[0].onBoard = false;
+    EXPECT_TRUE(BitBoardSlide<1>::Supports(twoInOneCell)) << "one of them has left";
 }
 
 }  // namespace
