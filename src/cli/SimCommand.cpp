@@ -1,9 +1,12 @@
 #include <cstdio>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Command.h"
+#include "FeedbackRecorder.h"
 #include "Simulation.h"
 #include "SwipeSequence.h"
 #include "engine/core/Log.h"
@@ -15,7 +18,7 @@ namespace Kestrel::Cli {
 
 namespace {
 
-constexpr const char* kUsage = "sim LEVEL.json (--swipes SEQ | --swipes-file FILE) [--log]";
+constexpr const char* kUsage = "sim LEVEL.json (--swipes SEQ | --swipes-file FILE) [--log] [--feedback FILE]";
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "kestrel sim: %s\nUsage: kestrel %s\n", message.c_str(), kUsage);
@@ -27,6 +30,7 @@ struct Options {
     std::optional<std::string> swipeLetters;  // --swipes
     std::optional<std::string> swipesFile;    // --swipes-file
     bool log = false;
+    std::string feedback;  // where the feedback record goes; empty: nowhere
 };
 
 // Answers the refusal, or nothing when the options are good.
@@ -35,6 +39,9 @@ std::optional<std::string> ReadOptions(const std::vector<std::string>& args, Opt
         const std::string& arg = args[i];
         if (arg == "--log") {
             options.log = true;
+        } else if (arg == "--feedback") {
+            if (i + 1 >= args.size()) return "--feedback needs a file to write";
+            options.feedback = args[++i];
         } else if (arg == "--swipes") {
             if (i + 1 >= args.size()) return "--swipes needs a sequence of U, D, L and R";
             if (options.swipeLetters) return "--swipes is given twice; give the whole sequence once";
@@ -81,8 +88,24 @@ int RunSim(const std::vector<std::string>& args) {
     }
     if (options.log) Engine::Log::AddSink(&CopyLogToStderr);
     LevelSession session(KESTREL_CONTENT_DIR);
+    // Made before the level loads, so that what starts with the scene is in it too.
+    std::ofstream feedbackFile;
+    std::unique_ptr<FeedbackRecorder> recorder;
+    if (!options.feedback.empty()) {
+        feedbackFile.open(options.feedback, std::ios::binary | std::ios::trunc);
+        if (!feedbackFile) return Fail("cannot write the feedback record " + options.feedback);
+        recorder = std::make_unique<FeedbackRecorder>(session.Loop());
+    }
     std::string failure = session.Load(std::move(level));
     if (failure.empty()) failure = Simulation::Play(session, swipes);
+    if (recorder) {
+        feedbackFile << recorder->Text();
+        feedbackFile.close();
+        if (!feedbackFile) {
+            std::fprintf(stderr, "kestrel sim: cannot write the feedback record %s\n", options.feedback.c_str());
+            return 1;
+        }
+    }
     if (!failure.empty()) {
         std::fprintf(stderr, "kestrel sim: %s: %s\n", options.file.c_str(), failure.c_str());
         return 1;

@@ -141,8 +141,9 @@ TEST_F(SimCommandTest, BadArgumentsAreRefusedWithTheUsage) {
                    Case{"sim a.json --swipes U --swipes-file -", "--swipes and --swipes-file cannot be given together"}}) {
         auto result = KestrelProcess::Run(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments;
-        EXPECT_EQ(result.err, std::string("kestrel sim: ") + c.reason +
-                                  "\nUsage: kestrel sim LEVEL.json (--swipes SEQ | --swipes-file FILE) [--log]\n")
+        EXPECT_EQ(result.err,
+                  std::string("kestrel sim: ") + c.reason +
+                      "\nUsage: kestrel sim LEVEL.json (--swipes SEQ | --swipes-file FILE) [--log] [--feedback FILE]\n")
             << c.arguments;
     }
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/ContentPath.h"
@@ -203,6 +204,11 @@ const Template& ContentLibrary::RequireTemplate(const Json& path, const JsonPoin
 std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& path, const std::string& text) {
     _loading.push_back(path);
     try {
+        if (path.ends_with(".wav")) {
+            auto clip = WavReader::Read(text);
+            _loading.pop_back();
+            return clip;
+        }
         Json document = ParseDocument(path, text);
         CheckFormat(document);
         auto asset = document.contains("template") ? BuildTemplateDocument(document) : BuildAssetDocument(document);

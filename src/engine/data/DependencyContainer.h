@@ -41,6 +41,13 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "single instances are components");
         BindInstance(typeid(T), instance, instance, resolution);
     }
+    // Registers an instance as the single instance of an interface it
+    // implements, so that initialise methods can ask for the interface.
+    template <class Interface, class T>
+    void BindAs(T* instance, Resolution resolution = Resolution::Eager) {
+        static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Interface, T>);
+        BindInstance(typeid(Interface), static_cast<Interface*>(instance), instance, resolution);
+    }
     template <class T>
     T* Find() const {
         auto found = _bindings.find(typeid(T));

@@ -6,6 +6,8 @@
 #include "game/app/GridMakerInstaller.h"
 #include "game/app/LevelManagerInstaller.h"
 #include "game/app/MapBuilderInstaller.h"
+#include "game/app/ShakeCameraInstaller.h"
+#include "game/app/SoundsPlayerInstaller.h"
 #include "game/app/SwipeInstaller.h"
 
 namespace Kestrel {
@@ -17,6 +19,8 @@ void RegisterInstallerComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<ExitHandlerInstaller>("ExitHandlerInstaller");
     registry.Register<EndGameInstaller>("EndGameInstaller");
     registry.Register<LevelManagerInstaller>("LevelManagerInstaller");
+    registry.Register<ShakeCameraInstaller>("ShakeCameraInstaller");
+    registry.Register<SoundsPlayerInstaller>("SoundsPlayerInstaller");
 }
 
 }  // namespace Kestrel

@@ -4,6 +4,11 @@
 #include <sstream>
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/camera/CameraComponents.h"
+#include "engine/particles/ParticleComponents.h"
+#include "engine/platform/RandomGenerator.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/core/Log.h"
 #include "engine/data/DependencyContainer.h"
 #include "engine/data/EnumNames.h"
@@ -22,6 +27,8 @@
 #include "game/exits/ExitsComponents.h"
 #include "game/exits/TruckPlace.h"
 #include "game/feedback/FeedbackComponents.h"
+#include "game/feedback/RandomModelSelector.h"
+#include "game/feedback/VehicleColors.h"
 #include "game/levels/LevelsComponents.h"
 #include "game/movement/MovableTile.h"
 #include "game/movement/MoveHandler.h"
@@ -41,6 +48,8 @@ constexpr const char* ExpandedPath = "generated/level-scene.json";
 constexpr const char* SceneName = "Level";
 constexpr const char* UnloadedSceneName = "No level";
 constexpr const char* LevelManagerNode = "Level manager";
+// The shared random generator's seed at the start of every level.
+constexpr std::uint32_t kLevelSeed = 20261224;
 
 Json WorldPosition(const Vec2i& cell) { return Json::array({cell.y + 0.5, 0, cell.x + 0.5}); }
 
@@ -149,6 +158,10 @@ LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string conten
     RegisterInstallerComponents(_types);
     RegisterFeedbackComponents(_types);
     Engine::RegisterAnimationComponents(_types);
+    Engine::RegisterRenderComponents(_types);
+    Engine::RegisterParticleComponents(_types);
+    Engine::RegisterCameraComponents(_types);
+    Engine::RegisterAudioComponents(_types);
     _library = std::make_unique<Engine::ContentLibrary>(
         _loop, _types, [this](const std::string& path) { return ReadContent(path); });
 }
@@ -194,6 +207,9 @@ std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
         return std::string("the base scene cannot take the level: ") + error.what();
     }
     _level = level;
+    // Models and sounds are drawn from the shared generator: the same level
+    // plays the same way on every run.
+    _loop.Random().Seed(kLevelSeed);
     _loop.Scenes().Add(SceneName, [this](Engine::Scene& target) { return Build(target); });
     if (!_loop.LoadSceneNow(SceneName)) return "the level scene could not be built";
     scene = Collect(level, _loop.ActiveScene());
@@ -234,6 +250,9 @@ void LevelSceneBuilder::TurnVehicles(const LevelFile& level, Engine::Scene& scen
         Engine::SceneNode* node = scene.Find("Board/Vehicles/" + vehicle.id);
         auto* tile = node ? node->GetComponent<MovableTile>() : nullptr;
         if (tile && tile->PivotRotation()) tile->PivotRotation()->SetLocalEulerAngles({0, Yaw(vehicle.facing), 0});
+        // The paint of the vehicle's colour, for the model it picks at its first frame.
+        if (auto* selector = node ? node->GetComponent<RandomModelSelector>() : nullptr)
+            selector->SetMainColor(VehicleColor(vehicle.color));
     }
 }
 

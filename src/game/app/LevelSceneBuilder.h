@@ -21,9 +21,12 @@ namespace Kestrel {
 //     parent for every cell that is no hole; an exit cell gets the exit
 //     template instead, a ground tile that also carries the exit;
 //   - a fence as a child of its cell's tile, half a cell towards its side;
-//   - a vehicle named by its id under the board, its pivot turned to face;
+//   - a vehicle named by its id under the board, its pivot turned to face,
+//     its model selector given the paint of its colour;
 //   - behind each exit its truck, with the level's places per container;
 //   - rampExits, tuning written into the handlers' fields.
+// Loading seeds the shared random generator, so the models (and sounds) a
+// level picks are the same on every run.
 // The base scene's level manager sits on an inactive node: a level scene's
 // manager is there for injection and never runs its own start-up.
 // Holds the content library, so it must outlive the scenes it loads.

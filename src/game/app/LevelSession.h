@@ -51,6 +51,9 @@ public:
     const LevelFile& Level() const { return _level; }
     const LevelScene& Scene() const { return _scene; }
     Engine::Scene& ActiveScene() { return _loop.ActiveScene(); }
+    // For listeners that watch the run through the loop's services (the
+    // feedback record of the sim).
+    Engine::FrameLoop& Loop() { return _loop; }
 
     // A drag from the centre of the screen along the swipe detector's screen
     // vector of the direction: press, move and release, read over the next

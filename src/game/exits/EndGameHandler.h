@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "game/exits/ExitHandler.h"
+#include "game/feedback/IEndGameEvents.h"
 
 namespace Kestrel::LevelManagement {
 class LevelManagerBase;
@@ -24,7 +25,7 @@ class SwipeDetector;
 //   Playing       from the first frame   until the removal that empties the board
 //   Ending        event raised, input off until waitSeconds have passed
 //   Handing over  NextLevel              until the next scene replaces this one
-class EndGameHandler : public Engine::Component {
+class EndGameHandler : public Engine::Component, public IEndGameEvents {
 public:
     static void Describe(Engine::TypeDescription<EndGameHandler>& type);
 
@@ -41,6 +42,8 @@ public:
     bool Unsubscribe(T* object, void (T::*method)()) {
         return onEndGame.Unsubscribe(object, method);
     }
+
+    Engine::CallbackList<>& OnEndGame() override { return onEndGame; }
 
     void CheckEnd();
     void NextLevel();

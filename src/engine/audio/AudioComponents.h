@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Kestrel::Engine {
+
+class ComponentTypeRegistry;
+
+// Registers AudioSource, the audio component scene data may name.
+void RegisterAudioComponents(ComponentTypeRegistry& registry);
+
+}  // namespace Kestrel::Engine

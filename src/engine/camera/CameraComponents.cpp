@@ -1,0 +1,10 @@
+#include "engine/camera/CameraComponents.h"
+
+#include "engine/camera/CameraShaker.h"
+#include "engine/data/ComponentTypeRegistry.h"
+
+namespace Kestrel::Engine {
+
+void RegisterCameraComponents(ComponentTypeRegistry& registry) { registry.Register<CameraShaker>("CameraShaker"); }
+
+}  // namespace Kestrel::Engine

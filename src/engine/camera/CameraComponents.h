@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Kestrel::Engine {
+
+class ComponentTypeRegistry;
+
+// Registers CameraShaker, the camera component scene data may name.
+void RegisterCameraComponents(ComponentTypeRegistry& registry);
+
+}  // namespace Kestrel::Engine

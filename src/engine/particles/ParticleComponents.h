@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Kestrel::Engine {
+
+class ComponentTypeRegistry;
+
+// Registers ParticleSystem, the particles component scene data may name.
+void RegisterParticleComponents(ComponentTypeRegistry& registry);
+
+}  // namespace Kestrel::Engine
