@@ -1,0 +1,145 @@
+#include "frontends/web/WebGame.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/data/EnumNames.h"
+#include "engine/haptics/HapticsService.h"
+#include "frontends/web/PageServices.h"
+#include "game/board/LevelFileError.h"
+#include "game/board/LevelFileReader.h"
+
+namespace Kestrel::Frontends {
+
+namespace {
+
+// How long the phone vibrates for each haptic: a tick for a selection, a
+// short buzz for light impacts, longer ones as they get heavier.
+int VibrationMilliseconds(const Engine::HapticCall& call) {
+    if (call.isVibration) return 200;
+    switch (call.kind) {
+        case Engine::HapticKind::Selection: return 8;
+        case Engine::HapticKind::LightImpact:
+        case Engine::HapticKind::SoftImpact: return 12;
+        case Engine::HapticKind::MediumImpact: return 20;
+        case Engine::HapticKind::HeavyImpact:
+        case Engine::HapticKind::RigidImpact: return 30;
+        case Engine::HapticKind::Success: return 40;
+        case Engine::HapticKind::Warning: return 50;
+        case Engine::HapticKind::Failure: return 70;
+        case Engine::HapticKind::None: return 0;
+    }
+    return 0;
+}
+
+std::vector<std::filesystem::path> LevelFilesInPlayOrder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+WebGame::WebGame() = default;
+
+WebGame::~WebGame() {
+    if (_session) _audio.Detach(_session->Loop().Service<Engine::AudioMixer>());
+}
+
+std::string WebGame::Start() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.antialias = EM_TRUE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
+    if (context <= 0) return "this browser gives the page no WebGL 2 context";
+    emscripten_webgl_make_context_current(context);
+    if (std::string error = _renderer.Create(); !error.empty()) return error;
+
+    for (const auto& file : LevelFilesInPlayOrder(std::filesystem::path(kContentRoot) / "levels")) {
+        try {
+            _levels.push_back(LevelFileReader::Read(file));
+        } catch (const LevelFileError& error) {
+            return error.what();
+        }
+    }
+    if (_levels.empty()) return "there are no levels in the page's content";
+    _touch = std::make_unique<BrowserTouch>(_canvas, [this]() -> Engine::TouchInput& { return _session->Loop().Input(); });
+    _touch->onGestureEnded = [this] { _audio.Open(); };
+    return OpenLevel(0);
+}
+
+std::string WebGame::OpenLevel(std::size_t index) {
+    if (_session) _audio.Detach(_session->Loop().Service<Engine::AudioMixer>());
+    _current = index;
+    _session = std::make_unique<LevelSession>(kContentRoot);
+    if (std::string error = _session->Load(_levels[index]); !error.empty()) return error;
+    _canvas.Fit(_session->Loop().Screen());
+    _session->Loop().Screen().SetSize(_canvas.Width(), _canvas.Height());
+    _session->Loop().Screen().SetSafeArea(_canvas.SafeArea());
+    _session->Loop().Service<Engine::HapticsService>().SetPlayer(
+        [this](const Engine::HapticCall& call) { PlayHaptic(call); });
+    return {};
+}
+
+void WebGame::PlayHaptic(const Engine::HapticCall& call) {
+    if (const int milliseconds = VibrationMilliseconds(call); milliseconds > 0) kestrel_vibrate(milliseconds);
+}
+
+void WebGame::Frame(double seconds) {
+    Engine::FrameLoop& loop = _session->Loop();
+    _canvas.Fit(loop.Screen());
+    _audio.Pump(loop.Service<Engine::AudioMixer>());
+    _session->Step(static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame))));
+    if (_session->IsOver()) {
+        if (std::string error = OpenLevel((_current + 1) % _levels.size()); !error.empty())
+            std::printf("Kestrel: %s\n", error.c_str());
+    }
+    const std::optional<BoardPicture> picture = _reader.Read(_session->ActiveScene());
+    const BoardLayout layout =
+        BoardLayout::Fit(_canvas.SafeArea(), picture ? picture->rows : 1, picture ? picture->columns : 1);
+    _renderer.Draw(picture ? &*picture : nullptr, layout, _canvas.Width(), _canvas.Height());
+    ++_frames;
+    PublishState(picture ? &*picture : nullptr, layout);
+}
+
+void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layout) {
+    // Positions in CSS pixels from the page's top-left corner, as a test
+    // dispatches touches and reads screenshots.
+    const float ratio = BrowserCanvas::PixelRatio();
+    const auto cssX = [ratio](float x) { return x / ratio; };
+    const auto cssY = [this, ratio](float y) { return (static_cast<float>(_canvas.Height()) - y) / ratio; };
+    nlohmann::json state;
+    state["frames"] = _frames;
+    state["level"] = _current;
+    state["cell"] = layout.cell / ratio;
+    if (picture) {
+        state["name"] = picture->levelName;
+        state["turnRunning"] = picture->turnRunning;
+        state["complete"] = picture->complete;
+        auto& vehicles = state["vehicles"] = nlohmann::json::array();
+        for (const auto& vehicle : picture->vehicles) {
+            const Engine::Vec2 centre = layout.Centre(vehicle.row, vehicle.column);
+            vehicles.push_back({{"id", vehicle.id},
+                                {"color", std::string(Engine::EnumName(vehicle.color))},
+                                {"row", vehicle.row},
+                                {"column", vehicle.column},
+                                {"onBoard", vehicle.onBoard},
+                                {"x", cssX(centre.x)},
+                                {"y", cssY(centre.y)}});
+        }
+    }
+    kestrel_publish_state(state.dump().c_str());
+}
+
+}  // namespace Kestrel::Frontends

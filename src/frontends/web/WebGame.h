@@ -1,0 +1,61 @@
+#pragma once
+
+// The game in a web page: the browser's canvas, touches, sound, vibration
+// and persistent storage around the game's own levels, drawn with WebGL 2.
+// The browser calls Frame() once per display refresh; it feeds the time the
+// frame took (at most kLongestFrame, so a hidden tab does not fast-forward a
+// turn), steps the game, draws it and publishes what a test can check.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontends/common/BoardPictureReader.h"
+#include "frontends/web/BoardRenderer.h"
+#include "frontends/web/BrowserAudio.h"
+#include "frontends/web/BrowserCanvas.h"
+#include "frontends/web/BrowserStorage.h"
+#include "frontends/web/BrowserTouch.h"
+#include "game/app/LevelSession.h"
+#include "game/board/LevelFile.h"
+
+namespace Kestrel::Engine {
+struct HapticCall;
+}
+
+namespace Kestrel::Frontends {
+
+class WebGame {
+public:
+    static constexpr float kLongestFrame = 0.1f;
+    static constexpr const char* kContentRoot = "/content";
+
+    WebGame();
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // Makes the WebGL 2 context and opens the first level; answers why it
+    // could not, or an empty string.
+    std::string Start();
+    // One displayed frame, `seconds` after the previous one.
+    void Frame(double seconds);
+
+private:
+    std::string OpenLevel(std::size_t index);
+    void PlayHaptic(const Engine::HapticCall& call);
+    void PublishState(const BoardPicture* picture, const BoardLayout& layout);
+
+    BrowserStorage _storage;
+    BrowserCanvas _canvas;
+    BrowserAudio _audio;
+    std::unique_ptr<BrowserTouch> _touch;
+    BoardRenderer _renderer;
+    BoardPictureReader _reader;
+    std::vector<LevelFile> _levels;
+    std::size_t _current = 0;
+    std::unique_ptr<LevelSession> _session;
+    long _frames = 0;
+};
+
+}  // namespace Kestrel::Frontends
