@@ -69,6 +69,7 @@ std::string WebGame::Start() {
     for (const auto& file : LevelFilesInPlayOrder(std::filesystem::path(kContentRoot) / "levels")) {
         try {
             _levels.push_back(LevelFileReader::Read(file));
+            _levelFiles.push_back(file.lexically_relative(kContentRoot).string());
         } catch (const LevelFileError& error) {
             return error.what();
         }
@@ -122,10 +123,12 @@ void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layou
     nlohmann::json state;
     state["frames"] = _frames;
     state["level"] = _current;
+    state["file"] = _levelFiles[_current];
+    state["turns"] = _session->TurnsBegun();
+    state["turnRunning"] = _session->IsTurnRunning();
     state["cell"] = layout.cell / ratio;
     if (picture) {
         state["name"] = picture->levelName;
-        state["turnRunning"] = picture->turnRunning;
         state["complete"] = picture->complete;
         auto& vehicles = state["vehicles"] = nlohmann::json::array();
         for (const auto& vehicle : picture->vehicles) {

@@ -53,6 +53,7 @@ private:
     BoardRenderer _renderer;
     BoardPictureReader _reader;
     std::vector<LevelFile> _levels;
+    std::vector<std::string> _levelFiles;  // under the content root, as _levels
     std::size_t _current = 0;
     std::unique_ptr<LevelSession> _session;
     long _frames = 0;
