@@ -26,13 +26,13 @@ protected:
 
 void OneFrameWithComponents(benchmark::State& state) {
     const int components = static_cast<int>(state.range(0));
-    constexpr int PerNode = 10;
+    constexpr int kPerNode = 10;
     FrameLoop loop;
     loop.SetFixedStep(1.0f / 60.0f);
     SceneNode* root = loop.ActiveScene().CreateNode("Root");
-    for (int i = 0; i < components / PerNode; ++i) {
+    for (int i = 0; i < components / kPerNode; ++i) {
         SceneNode* node = root->CreateChild("Node");
-        for (int c = 0; c < PerNode; ++c) node->AddComponent<Ticker>();
+        for (int c = 0; c < kPerNode; ++c) node->AddComponent<Ticker>();
     }
     loop.StepFixed();  // the first-frame hooks are not what is measured
     for (auto _ : state) loop.StepFixed();

@@ -15,8 +15,8 @@ namespace {
 
 using namespace Kestrel;
 
-constexpr int TweenCount = 10000;
-constexpr float Long = 1e6f;  // no tween ends during the benchmark
+constexpr int kTweenCount = 10000;
+constexpr float kLong = 1e6f;  // no tween ends during the benchmark
 
 // Runs one update per iteration on game time of 1/60 s per frame.
 void RunFrames(benchmark::State& state, Engine::FrameLoop& loop) {
@@ -32,9 +32,9 @@ void RunFrames(benchmark::State& state, Engine::FrameLoop& loop) {
 
 void BM_UpdateTenThousandMoves(benchmark::State& state) {
     Engine::FrameLoop loop;
-    for (int i = 0; i < TweenCount; ++i) {
+    for (int i = 0; i < kTweenCount; ++i) {
         Engine::SceneNode* node = loop.ActiveScene().CreateNode("Node");
-        Tween::LocalMove(*node, {1, 2, 3}, Long).SetEase(Tween::Easing::InOutQuad);
+        Tween::LocalMove(*node, {1, 2, 3}, kLong).SetEase(Tween::Easing::InOutQuad);
     }
     RunFrames(state, loop);
 }
@@ -46,16 +46,16 @@ void BM_UpdateTenThousandMixed(benchmark::State& state) {
     Engine::FrameLoop loop;
     Tween::TweenSystem& tweens = Tween::TweenSystem::Of(loop);
     int made = 0;
-    while (made < TweenCount) {
+    while (made < kTweenCount) {
         Engine::SceneNode& node = *loop.ActiveScene().CreateNode("Node");
-        Tween::LocalMove(node, {1, 2, 3}, Long);
-        Tween::LocalRotate(node, Engine::Vec3{0, 90, 0}, Long).SetLoops(-1, Tween::LoopMode::Yoyo);
-        Tween::PunchLocalRotation(node, {0, 0, 20}, Long, {.vibrato = 5, .elasticity = 0.2f});
-        Tween::ShakeLocalPosition(node, {0.1f, 0, 0.1f}, Long);
+        Tween::LocalMove(node, {1, 2, 3}, kLong);
+        Tween::LocalRotate(node, Engine::Vec3{0, 90, 0}, kLong).SetLoops(-1, Tween::LoopMode::Yoyo);
+        Tween::PunchLocalRotation(node, {0, 0, 20}, kLong, {.vibrato = 5, .elasticity = 0.2f});
+        Tween::ShakeLocalPosition(node, {0.1f, 0, 0.1f}, kLong);
         Tween::TweenSequence turn = tweens.Sequence();
-        turn.Append(Tween::LocalRotate(node, Engine::Vec3{0, 90, 0}, Long))
-            .Join(Tween::LocalMoveX(node, 1, Long))
-            .Join(Tween::LocalMoveZ(node, 1, Long));
+        turn.Append(Tween::LocalRotate(node, Engine::Vec3{0, 90, 0}, kLong))
+            .Join(Tween::LocalMoveX(node, 1, kLong))
+            .Join(Tween::LocalMoveZ(node, 1, kLong));
         made += 5;  // the sequence counts as one running tween
     }
     RunFrames(state, loop);

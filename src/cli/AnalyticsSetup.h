@@ -1,5 +1,7 @@
 #pragma once
 
+// Points the analytics service at the run's data directory, or switches it off.
+
 namespace Kestrel::Cli {
 
 // Points the shared analytics service at the data directory the run uses

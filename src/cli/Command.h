@@ -1,5 +1,7 @@
 #pragma once
 
+// One subcommand of the kestrel program, and the registry of them.
+
 #include <functional>
 #include <string>
 #include <vector>

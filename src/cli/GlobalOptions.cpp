@@ -8,7 +8,7 @@ namespace Kestrel::Cli {
 
 namespace {
 
-constexpr std::string_view DataDirOption = "--data-dir";
+constexpr std::string_view kDataDirOption = "--data-dir";
 
 }  // namespace
 
@@ -25,11 +25,11 @@ std::optional<std::string> GlobalOptions::Take(std::vector<std::string>& args, G
             continue;
         }
         std::optional<std::string> directory;
-        if (arg == DataDirOption) {
+        if (arg == kDataDirOption) {
             if (i + 1 >= args.size()) return "--data-dir needs a directory";
             directory = args[++i];
-        } else if (arg.starts_with(std::string(DataDirOption) + "=")) {
-            directory = arg.substr(DataDirOption.size() + 1);
+        } else if (arg.starts_with(std::string(kDataDirOption) + "=")) {
+            directory = arg.substr(kDataDirOption.size() + 1);
         } else {
             rest.push_back(arg);
             continue;

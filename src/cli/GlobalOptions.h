@@ -1,5 +1,7 @@
 #pragma once
 
+// The options of the kestrel program that every command accepts.
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,7 +26,7 @@ struct GlobalOptions {
     // Makes them the process's choices (data directory, build flags, analytics).
     void Apply() const;
 
-    static constexpr const char* Help =
+    static constexpr const char* kHelp =
         "Options for every command:\n"
         "  --data-dir DIR                               keep saves, preferences and analytics in DIR\n"
         "                                               (else $KESTREL_DATA_DIR, $XDG_DATA_HOME/kestrel,\n"

@@ -10,13 +10,13 @@ namespace Kestrel::Cli {
 
 namespace {
 
-constexpr const char* Usage = "level check FILE...";
+constexpr const char* kUsage = "level check FILE...";
 
 // A file was refused, as `sim` says of a level it cannot play.
 constexpr int kRefusedStatus = 2;
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "kestrel level: %s\nUsage: kestrel %s\n", PrintableText(message).c_str(), Usage);
+    std::fprintf(stderr, "kestrel level: %s\nUsage: kestrel %s\n", PrintableText(message).c_str(), kUsage);
     return 2;
 }
 
@@ -45,7 +45,7 @@ int RunLevel(const std::vector<std::string>& args) {
     return Check(files);
 }
 
-CommandRegistration registration{{"level", Usage, "check level files and explain what is wrong", &RunLevel}};
+CommandRegistration registration{{"level", kUsage, "check level files and explain what is wrong", &RunLevel}};
 
 }  // namespace
 

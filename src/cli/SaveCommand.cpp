@@ -14,10 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 using GameSaver::GameSaverBase;
 
-constexpr const char* Usage = "save show|path|reset";
+constexpr const char* kUsage = "save show|path|reset";
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "kestrel save: %s\nUsage: kestrel %s\n", message.c_str(), Usage);
+    std::fprintf(stderr, "kestrel save: %s\nUsage: kestrel %s\n", message.c_str(), kUsage);
     return 2;
 }
 
@@ -106,7 +106,7 @@ int RunSave(const std::vector<std::string>& args) {
 }
 
 CommandRegistration registration{
-    {"save", Usage, "show the player's progress record, print its path, or delete every save", &RunSave}};
+    {"save", kUsage, "show the player's progress record, print its path, or delete every save", &RunSave}};
 
 }  // namespace
 

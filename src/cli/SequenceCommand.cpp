@@ -12,9 +12,9 @@ namespace Kestrel::Cli {
 namespace {
 
 // Beyond this the sequence would not be read by anyone, only fill memory.
-constexpr long long MaxEntries = 10'000'000;
+constexpr long long kMaxEntries = 10'000'000;
 
-constexpr const char* Usage = "sequence --levels N [--seed S] [--cycles C]";
+constexpr const char* kUsage = "sequence --levels N [--seed S] [--cycles C]";
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -25,12 +25,12 @@ std::optional<int> ParseInt(const std::string& text) {
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "kestrel sequence: %s\nUsage: kestrel %s\n", message.c_str(), Usage);
+    std::fprintf(stderr, "kestrel sequence: %s\nUsage: kestrel %s\n", message.c_str(), kUsage);
     return 2;
 }
 
 int RunSequence(const std::vector<std::string>& args) {
-    int seed = SequenceGenerator::SEED;
+    int seed = SequenceGenerator::kSeed;
     int cycles = 20;
     std::optional<int> levels;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -47,8 +47,8 @@ int RunSequence(const std::vector<std::string>& args) {
     if (!levels) return Fail("--levels is required");
     if (*levels < 1) return Fail("--levels must be at least 1, not " + std::to_string(*levels));
     if (cycles < 1) return Fail("--cycles must be at least 1, not " + std::to_string(cycles));
-    if (static_cast<long long>(cycles) * *levels > MaxEntries)
-        return Fail("--cycles times --levels must not exceed " + std::to_string(MaxEntries));
+    if (static_cast<long long>(cycles) * *levels > kMaxEntries)
+        return Fail("--cycles times --levels must not exceed " + std::to_string(kMaxEntries));
 
     SequenceGenerator generator(seed);
     std::string line;
@@ -61,7 +61,7 @@ int RunSequence(const std::vector<std::string>& args) {
 }
 
 CommandRegistration registration{
-    {"sequence", Usage, "print the order in which a player meets the levels (container indices)", &RunSequence}};
+    {"sequence", kUsage, "print the order in which a player meets the levels (container indices)", &RunSequence}};
 
 }  // namespace
 

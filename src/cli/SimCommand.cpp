@@ -7,6 +7,7 @@
 
 #include "Command.h"
 #include "FeedbackRecorder.h"
+#include "PrintableText.h"
 #include "Simulation.h"
 #include "SwipeSequence.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr const char* kUsage = "sim LEVEL.json (--swipes SEQ | --swipes-file FILE) [--log] [--feedback FILE]";
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "kestrel sim: %s\nUsage: kestrel %s\n", message.c_str(), kUsage);
+    std::fprintf(stderr, "kestrel sim: %s\nUsage: kestrel %s\n", PrintableText(message).c_str(), kUsage);
     return 2;
 }
 
@@ -65,7 +66,7 @@ std::optional<std::string> ReadOptions(const std::vector<std::string>& args, Opt
 }
 
 void CopyLogToStderr(const Engine::LogEntry& entry) {
-    std::fprintf(stderr, "%s: %s\n", Engine::LogLevelName(entry.level), entry.message.c_str());
+    std::fprintf(stderr, "%s: %s\n", Engine::LogLevelName(entry.level), PrintableText(entry.message).c_str());
 }
 
 int RunSim(const std::vector<std::string>& args) {
@@ -76,14 +77,14 @@ int RunSim(const std::vector<std::string>& args) {
         if (auto refusal = SwipeSequence::FromArgument(*options.swipeLetters, swipes)) return Fail(*refusal);
     } else if (auto refusal = SwipeSequence::FromFile(*options.swipesFile, swipes)) {
         // A faulty file, like a faulty level: the file, the place, the fault.
-        std::fprintf(stderr, "kestrel sim: %s\n", refusal->c_str());
+        std::fprintf(stderr, "kestrel sim: %s\n", PrintableText(*refusal).c_str());
         return 2;
     }
     LevelFile level;
     try {
         level = LevelFileReader::Read(options.file);
     } catch (const LevelFileError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
         return 2;
     }
     if (options.log) Engine::Log::AddSink(&CopyLogToStderr);
@@ -102,12 +103,12 @@ int RunSim(const std::vector<std::string>& args) {
         feedbackFile << recorder->Text();
         feedbackFile.close();
         if (!feedbackFile) {
-            std::fprintf(stderr, "kestrel sim: cannot write the feedback record %s\n", options.feedback.c_str());
+            std::fprintf(stderr, "kestrel sim: cannot write the feedback record %s\n", PrintableText(options.feedback).c_str());
             return 1;
         }
     }
     if (!failure.empty()) {
-        std::fprintf(stderr, "kestrel sim: %s: %s\n", options.file.c_str(), failure.c_str());
+        std::fprintf(stderr, "kestrel sim: %s: %s\n", PrintableText(options.file).c_str(), PrintableText(failure).c_str());
         return 1;
     }
     std::fputs(Simulation::Report(session).ToJson().c_str(), stdout);

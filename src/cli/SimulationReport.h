@@ -1,5 +1,7 @@
 #pragma once
 
+// What `kestrel sim` prints after a level has been played.
+
 #include <string>
 #include <vector>
 

@@ -13,7 +13,7 @@ int PrintHelp(std::FILE* out) {
     std::fprintf(out, "Kestrel, a sliding-vehicle puzzle game.\n\nUsage: kestrel <command> [options]\n\nCommands:\n");
     for (auto& command : CommandRegistry::All())
         std::fprintf(out, "  %-44s %s\n", command.usage.c_str(), command.summary.c_str());
-    std::fprintf(out, "\n%s", Kestrel::Cli::GlobalOptions::Help);
+    std::fprintf(out, "\n%s", Kestrel::Cli::GlobalOptions::kHelp);
     return out == stdout ? 0 : 2;
 }
 

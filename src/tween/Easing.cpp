@@ -7,7 +7,7 @@
 namespace Kestrel::Tween {
 namespace {
 
-using Engine::Math::Pi;
+using Engine::Math::kPi;
 
 float Power(float t, int n) {
     float result = 1;
@@ -22,33 +22,33 @@ float InOut(float t, int n) {
 }
 
 float OutBounce(float t) {
-    constexpr float n1 = 7.5625f;
-    constexpr float d1 = 2.75f;
-    if (t < 1 / d1) return n1 * t * t;
-    if (t < 2 / d1) {
-        t -= 1.5f / d1;
-        return n1 * t * t + 0.75f;
+    constexpr float kBounceScale = 7.5625f;
+    constexpr float kBounceSpan = 2.75f;
+    if (t < 1 / kBounceSpan) return kBounceScale * t * t;
+    if (t < 2 / kBounceSpan) {
+        t -= 1.5f / kBounceSpan;
+        return kBounceScale * t * t + 0.75f;
     }
-    if (t < 2.5f / d1) {
-        t -= 2.25f / d1;
-        return n1 * t * t + 0.9375f;
+    if (t < 2.5f / kBounceSpan) {
+        t -= 2.25f / kBounceSpan;
+        return kBounceScale * t * t + 0.9375f;
     }
-    t -= 2.625f / d1;
-    return n1 * t * t + 0.984375f;
+    t -= 2.625f / kBounceSpan;
+    return kBounceScale * t * t + 0.984375f;
 }
 
-constexpr float BackOvershoot = 1.70158f;
-constexpr float BackOvershootInOut = BackOvershoot * 1.525f;
-constexpr float ElasticPeriod = 2 * Pi / 3;
-constexpr float ElasticPeriodInOut = 2 * Pi / 4.5f;
+constexpr float kBackOvershoot = 1.70158f;
+constexpr float kBackOvershootInOut = kBackOvershoot * 1.525f;
+constexpr float kElasticPeriod = 2 * kPi / 3;
+constexpr float kElasticPeriodInOut = 2 * kPi / 4.5f;
 
 float EaseInside(Easing easing, float t) {
     switch (easing) {
-        case Easing::Unset: return EaseInside(DefaultEasing, t);
+        case Easing::Unset: return EaseInside(kDefaultEasing, t);
         case Easing::Linear: return t;
-        case Easing::InSine: return 1 - std::cos(t * Pi / 2);
-        case Easing::OutSine: return std::sin(t * Pi / 2);
-        case Easing::InOutSine: return -(std::cos(Pi * t) - 1) / 2;
+        case Easing::InSine: return 1 - std::cos(t * kPi / 2);
+        case Easing::OutSine: return std::sin(t * kPi / 2);
+        case Easing::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
         case Easing::InQuad: return In(t, 2);
         case Easing::OutQuad: return Out(t, 2);
         case Easing::InOutQuad: return InOut(t, 2);
@@ -71,21 +71,21 @@ float EaseInside(Easing easing, float t) {
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
                             : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
         case Easing::InElastic:
-            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * ElasticPeriod);
+            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * kElasticPeriod);
         case Easing::OutElastic:
-            return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * ElasticPeriod) + 1;
+            return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * kElasticPeriod) + 1;
         case Easing::InOutElastic:
             return t < 0.5f
-                       ? -(std::exp2(20 * t - 10) * std::sin((20 * t - 11.125f) * ElasticPeriodInOut)) / 2
-                       : std::exp2(-20 * t + 10) * std::sin((20 * t - 11.125f) * ElasticPeriodInOut) / 2 + 1;
+                       ? -(std::exp2(20 * t - 10) * std::sin((20 * t - 11.125f) * kElasticPeriodInOut)) / 2
+                       : std::exp2(-20 * t + 10) * std::sin((20 * t - 11.125f) * kElasticPeriodInOut) / 2 + 1;
         case Easing::InBack:
-            return (BackOvershoot + 1) * t * t * t - BackOvershoot * t * t;
+            return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
         case Easing::OutBack: {
             const float u = t - 1;
-            return 1 + (BackOvershoot + 1) * u * u * u + BackOvershoot * u * u;
+            return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
         }
         case Easing::InOutBack: {
-            const float c = BackOvershootInOut;
+            const float c = kBackOvershootInOut;
             return t < 0.5f ? (4 * t * t * ((c + 1) * 2 * t - c)) / 2
                             : ((2 * t - 2) * (2 * t - 2) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
         }

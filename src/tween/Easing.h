@@ -1,5 +1,7 @@
 #pragma once
 
+// The easing functions of the tween library.
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -26,7 +28,7 @@ enum class Easing {
     InBounce, OutBounce, InOutBounce,
 };
 
-inline constexpr Easing DefaultEasing = Easing::OutQuad;
+inline constexpr Easing kDefaultEasing = Easing::OutQuad;
 
 // Eased progress for t in [0, 1]: exactly 0 at and before 0 and exactly 1 at
 // and after 1. Elastic and back easings leave [0, 1] in between.

@@ -1,5 +1,7 @@
 #pragma once
 
+// How a looping tween begins its next cycle.
+
 #include <array>
 #include <string_view>
 #include <utility>

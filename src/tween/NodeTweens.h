@@ -6,7 +6,8 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "tween/OffsetPaths.h"
+#include "tween/PunchSettings.h"
+#include "tween/ShakeSettings.h"
 #include "tween/TweenHandle.h"
 
 namespace Kestrel::Engine {

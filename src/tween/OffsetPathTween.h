@@ -1,5 +1,7 @@
 #pragma once
 
+// A tween that carries a value through a path of offsets from its start (punches, shakes).
+
 #include <cmath>
 #include <functional>
 #include <utility>

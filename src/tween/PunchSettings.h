@@ -1,5 +1,7 @@
 #pragma once
 
+// How a punch swings.
+
 namespace Kestrel::Tween {
 
 // How a punch swings: it moves to start + strength, then swings back and forth

@@ -1,5 +1,7 @@
 #pragma once
 
+// A timeline of tweens, intervals and callbacks, played as one tween.
+
 #include <memory>
 #include <vector>
 

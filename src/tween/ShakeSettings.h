@@ -1,5 +1,7 @@
 #pragma once
 
+// How a shake moves.
+
 namespace Kestrel::Tween {
 
 // How a shake moves: vibrato random offsets within the strength, each roughly

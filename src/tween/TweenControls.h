@@ -1,5 +1,7 @@
 #pragma once
 
+// What every handle to a tween offers: its state, play, pause, rewind, kill, loops, easing, callbacks.
+
 #include <functional>
 #include <memory>
 #include <utility>

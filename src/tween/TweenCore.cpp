@@ -183,8 +183,8 @@ void TweenCore::RenderPosition(float duration, bool atEnd) {
     if (duration > 0 && !atEnd) {
         const double loops = _loops == 1 ? 0.0 : std::floor(_position / duration);
         // Endless loops of a tiny duration can count past int; keep the parity.
-        constexpr double MostLoops = 1 << 30;
-        loop = static_cast<int>(loops < MostLoops ? loops : MostLoops + std::fmod(loops, 2.0));
+        constexpr double kMostLoops = 1 << 30;
+        loop = static_cast<int>(loops < kMostLoops ? loops : kMostLoops + std::fmod(loops, 2.0));
         progress = std::clamp(static_cast<float>((_position - loops * duration) / duration), 0.0f, 1.0f);
     } else if (_loops > 0) {
         loop = _loops - 1;  // the end of the last loop

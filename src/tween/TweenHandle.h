@@ -1,5 +1,7 @@
 #pragma once
 
+// TweenHandle: a handle to one running tween.
+
 #include <memory>
 
 #include "tween/TweenControls.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// TweenSequence: a handle to a sequence of tweens.
+
 #include <functional>
 #include <memory>
 

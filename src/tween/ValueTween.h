@@ -1,5 +1,7 @@
 #pragma once
 
+// A tween of one value reached through a getter and a setter.
+
 #include <functional>
 #include <utility>
 

@@ -97,14 +97,14 @@ void IncludeOrder::CheckFile(const fs::path& sourceRoot, const fs::path& file,
     }
     const int rank = RankOf(*folder);
 
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    static const std::regex kIncludeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::ifstream in(file);
     std::string line;
     int lineNumber = 0;
     while (std::getline(in, line)) {
         ++lineNumber;
         std::smatch match;
-        if (!std::regex_search(line, match, include)) continue;
+        if (!std::regex_search(line, match, kIncludeLine)) continue;
         const std::string header = match[2];
         const std::string where = shown + ":" + std::to_string(lineNumber) + ": ";
         if (match[1] == "<") {

@@ -27,7 +27,7 @@ std::string ReadAll(const fs::path& file) {
     return text.str();
 }
 
-constexpr const char* NewPlayerJson =
+constexpr const char* kNewPlayerJson =
     R"({"DisplayLevel":1,"Attempts":1,"Tutorial":false,"Index":0,"LevelIndex":0,"CycleIndex":0,"Seed":123})";
 
 constexpr const char* NewPlayerShown = R"({
@@ -85,13 +85,13 @@ TEST_F(SaveCommandTest, ShowOnANewDataDirectoryWritesTheNewPlayersRecordAndSaysS
     EXPECT_EQ(result.out, NewPlayerShown);
     EXPECT_EQ(result.err, "kestrel save: there was no record in " + SaveFile().string() +
                               "; wrote the new player's record\n");
-    EXPECT_EQ(ReadAll(SaveFile()), NewPlayerJson);
+    EXPECT_EQ(ReadAll(SaveFile()), kNewPlayerJson);
 }
 
 TEST_F(SaveCommandTest, ShowPrintsAScrambledRecordAsPlainJson) {
     Save("show");
     std::string scrambled = ReadAll(SaveFile());
-    EXPECT_EQ(scrambled.size(), 3 * std::string(NewPlayerJson).size());  // release builds scramble
+    EXPECT_EQ(scrambled.size(), 3 * std::string(kNewPlayerJson).size());  // release builds scramble
 
     Result again = Save("show");
     EXPECT_EQ(again.exitCode, 0) << again.err;

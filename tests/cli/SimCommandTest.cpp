@@ -104,6 +104,15 @@ TEST_F(SimCommandTest, ARefusedLevelFileExitsWithTwoAndItsMessage) {
     EXPECT_EQ(result.err, file + ": /rows: a board needs at least two rows, found 1\n");
 }
 
+TEST_F(SimCommandTest, ControlCharactersInARefusalAreShownNotSent) {
+    const std::string file = WriteLevel(R"({"format": 1, "rows": 2, "columns": 2,
+        "vehicles": [{"id": "a\u001b[2J", "cell": [0, 0], "color": "Red"},
+                     {"id": "a\u001b[2J", "cell": [0, 1], "color": "Red"}]})");
+    auto result = KestrelProcess::Run("sim '" + file + "' --swipes R");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, file + ": /vehicles/1/id: \"a^[[2J\" is already the id of /vehicles/0\n");
+}
+
 // A turn of a level the reader accepts ends well inside the simulator's
 // 10-minute bound; a travel time that would pass it is refused with the file.
 TEST_F(SimCommandTest, ALevelWhoseTurnCouldNeverEndIsRefused) {

@@ -9,7 +9,7 @@
 namespace Kestrel::Tween {
 namespace {
 
-constexpr Easing AllEasings[] = {
+constexpr Easing kAllEasings[] = {
     Easing::Unset,     Easing::Linear,     Easing::InSine,      Easing::OutSine,    Easing::InOutSine,
     Easing::InQuad,    Easing::OutQuad,    Easing::InOutQuad,   Easing::InCubic,    Easing::OutCubic,
     Easing::InOutCubic, Easing::InQuart,   Easing::OutQuart,    Easing::InOutQuart, Easing::InQuint,
@@ -20,7 +20,7 @@ constexpr Easing AllEasings[] = {
 };
 
 TEST(EasingTest, EveryEasingStartsAtZeroAndEndsAtOneExactly) {
-    for (Easing easing : AllEasings) {
+    for (Easing easing : kAllEasings) {
         SCOPED_TRACE(static_cast<int>(easing));
         EXPECT_EQ(Ease(easing, 0), 0);
         EXPECT_EQ(Ease(easing, 1), 1);
@@ -102,12 +102,12 @@ TEST(EasingTest, BackAndElasticOvershoot) {
 }
 
 TEST(EasingTest, SceneDataNamesEveryEasingAndLoopModeOnce) {
-    for (Easing easing : AllEasings) {
+    for (Easing easing : kAllEasings) {
         const std::string_view name = Engine::EnumName(easing);
         ASSERT_FALSE(name.empty()) << static_cast<int>(easing);
         EXPECT_EQ(Engine::EnumFromName<Easing>(name), easing) << name;
     }
-    EXPECT_EQ(Engine::EnumNames<Easing>::values.size(), std::size(AllEasings));
+    EXPECT_EQ(Engine::EnumNames<Easing>::values.size(), std::size(kAllEasings));
     EXPECT_EQ(Engine::EnumFromName<Easing>("OutBounce"), Easing::OutBounce);
     EXPECT_EQ(Engine::EnumFromName<LoopMode>("Yoyo"), LoopMode::Yoyo);
     EXPECT_EQ(Engine::EnumName(LoopMode::Incremental), "Incremental");

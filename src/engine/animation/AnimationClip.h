@@ -1,5 +1,7 @@
 #pragma once
 
+// A named animation authored as data: tracks of keyframes and events.
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the animation components (clip player, state controller) for scene data.
+
 namespace Kestrel::Engine {
 
 class ComponentTypeRegistry;

@@ -1,5 +1,7 @@
 #pragma once
 
+// A condition of an animation transition: a named parameter having a value.
+
 #include <string>
 
 #include "engine/data/StructDescription.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A call a clip makes when its playback reaches a time.
+
 #include <string>
 
 #include "engine/data/StructDescription.h"

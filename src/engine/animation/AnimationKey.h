@@ -1,5 +1,7 @@
 #pragma once
 
+// One keyframe of a clip's track.
+
 #include "engine/data/StructDescription.h"
 #include "engine/math/Vec3.h"
 

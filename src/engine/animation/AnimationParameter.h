@@ -1,5 +1,7 @@
 #pragma once
 
+// A named boolean of an animation-state controller.
+
 #include <string>
 
 #include "engine/data/StructDescription.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A state of an animation-state controller and the clip it plays.
+
 #include <string>
 
 #include "engine/data/StructDescription.h"

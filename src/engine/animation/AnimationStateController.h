@@ -1,5 +1,7 @@
 #pragma once
 
+// A small state machine over named booleans that plays a clip per state.
+
 #include <string>
 #include <string_view>
 #include <vector>

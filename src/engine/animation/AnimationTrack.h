@@ -1,5 +1,7 @@
 #pragma once
 
+// The keyframes of one transform property of one node below a clip player.
+
 #include <string>
 #include <vector>
 

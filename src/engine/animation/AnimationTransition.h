@@ -1,5 +1,7 @@
 #pragma once
 
+// A move of the state controller from one state to another once its conditions hold.
+
 #include <string>
 #include <vector>
 

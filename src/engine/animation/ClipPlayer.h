@@ -1,5 +1,7 @@
 #pragma once
 
+// Plays named clips on the nodes below its own, one at a time, on game time.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The part of a node's transform a clip's track animates.
+
 #include <array>
 #include <string_view>
 #include <utility>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The process's data assets by path, shared by every scene that names them.
+
 #include <functional>
 #include <map>
 #include <memory>

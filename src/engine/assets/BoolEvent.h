@@ -1,5 +1,7 @@
 #pragma once
 
+// BoolEvent: an event asset with an on/off state, such as the game's shared input flag.
+
 #include <string>
 
 #include "engine/assets/Event.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of configuration objects that exist once per process and survive scene loads.
+
 #include <string>
 
 #include "engine/scene/Object.h"

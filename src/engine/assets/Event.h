@@ -1,5 +1,7 @@
 #pragma once
 
+// Event: a named signal kept in a data asset, raised and heard by components of any scene.
+
 #include <string>
 #include <type_traits>
 

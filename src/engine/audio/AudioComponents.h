@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the audio component (AudioSource) for scene data.
+
 namespace Kestrel::Engine {
 
 class ComponentTypeRegistry;

@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the camera component (CameraShaker) for scene data.
+
 namespace Kestrel::Engine {
 
 class ComponentTypeRegistry;

@@ -1,5 +1,7 @@
 #pragma once
 
+// CallbackList: an ordered list of subscribers, unsubscribed by owner or by object and method.
+
 #include <array>
 #include <concepts>
 #include <cstring>

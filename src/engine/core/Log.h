@@ -1,5 +1,7 @@
 #pragma once
 
+// The engine log (info, warning, error), its sinks and a capture for tests.
+
 #include <cstddef>
 #include <functional>
 #include <sstream>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The levels of the engine log.
+
 namespace Kestrel::Engine {
 
 enum class LogLevel { Info, Warning, Error };

@@ -1,11 +1,14 @@
 #pragma once
 
+// The component and data asset types scene files may name, with their descriptions.
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/data/DescribedType.h"
@@ -48,6 +51,12 @@ public:
     // The registered name, or the C++ type's name for a type never registered.
     std::string NameOf(std::type_index type) const;
     std::size_t Count() const { return _byName.size(); }
+    // Every registered type, in name order (tools that list them).
+    std::vector<const DescribedType*> All() const {
+        std::vector<const DescribedType*> all;
+        for (const auto& [name, type] : _byName) all.push_back(type.get());
+        return all;
+    }
 
 private:
     template <class T>
@@ -59,7 +68,7 @@ private:
         for (const auto& field : description.Fields().Fields())
             type.fields.Add(field.name, [down, accept = field.accept](void* object, FieldVisitor& visitor) {
                 accept(down(object), visitor);
-            });
+            }, field.readOnly);
         for (const auto& injection : description.Injections())
             type.injections.push_back(
                 [down, injection](void* object, InjectionSource& source) { return injection(down(object), source); });

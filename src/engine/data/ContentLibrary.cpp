@@ -156,9 +156,11 @@ bool ContentLibrary::BuildScene(Scene& scene, std::string_view path) {
 }
 
 bool ContentLibrary::WireScene(Scene& scene) {
-    auto container = std::make_unique<DependencyContainer>(*this, scene);
-    DependencyContainer& wiring = *container;
     auto* context = scene.FindComponent<SceneContext>(/*includeInactive=*/true);
+    // Only a context keeps the container for the scene's life; without one it
+    // is gone once the scene is wired, so it may not hand itself out.
+    auto container = std::make_unique<DependencyContainer>(*this, scene, /*providesItself=*/context != nullptr);
+    DependencyContainer& wiring = *container;
     if (context) {
         context->Adopt(std::move(container));
         wiring.Install(context->Installers());

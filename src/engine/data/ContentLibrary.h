@@ -1,5 +1,7 @@
 #pragma once
 
+// The content files (scenes, templates, data assets) and the building of scenes from them.
+
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Paths inside the content folder, as scene files write them.
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// One scene's single instances and the injection of its components' collaborators.
+
 #include <map>
 #include <typeindex>
 #include <unordered_map>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A registered type as the loader, the writer and the dependency container see it.
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The serialized fields of one described type, in declaration order.
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,9 +21,12 @@ public:
     struct Field {
         std::string name;
         Accept accept;
+        bool readOnly = false;  // marked CustomReadOnly: filled by code or tooling
     };
 
-    void Add(std::string name, Accept accept) { _fields.push_back({std::move(name), std::move(accept)}); }
+    void Add(std::string name, Accept accept, bool readOnly = false) {
+        _fields.push_back({std::move(name), std::move(accept), readOnly});
+    }
     const std::vector<Field>& Fields() const { return _fields; }
     const Field* Find(std::string_view name) const {
         for (const auto& field : _fields)

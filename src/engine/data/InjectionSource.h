@@ -1,5 +1,7 @@
 #pragma once
 
+// Where injection takes a component's collaborators from.
+
 #include <typeindex>
 
 namespace Kestrel::Engine {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of the components that register a scene's single instances.
+
 #include "engine/scene/Component.h"
 
 namespace Kestrel::Engine {

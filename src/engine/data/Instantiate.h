@@ -1,5 +1,7 @@
 #pragma once
 
+// Copies of a live node tree under a new parent, keeping the original's local placement.
+
 #include <type_traits>
 
 #include "engine/scene/Component.h"

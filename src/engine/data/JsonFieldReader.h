@@ -1,5 +1,7 @@
 #pragma once
 
+// Sets described fields from their JSON, reporting where a value is wrong.
+
 #include <array>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Writes described fields as JSON, in declaration order.
+
 #include "engine/data/FieldList.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Json.h"

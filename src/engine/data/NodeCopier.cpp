@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/DataError.h"
+#include "engine/data/JsonFieldWriter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 

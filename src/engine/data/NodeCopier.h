@@ -1,10 +1,11 @@
 #pragma once
 
+// Copies a node tree with its registered components (templates and instantiation).
+
 #include <unordered_map>
 #include <vector>
 
 #include "engine/data/JsonFieldReader.h"
-#include "engine/data/JsonFieldWriter.h"
 #include "engine/data/ReferenceResolver.h"
 
 namespace Kestrel::Engine {

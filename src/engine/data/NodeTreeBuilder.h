@@ -1,5 +1,7 @@
 #pragma once
 
+// Builds the node trees of one scene or template document.
+
 #include <map>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The two directions of a reference in scene data: JSON to object and object to JSON.
+
 #include <string>
 #include <typeindex>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// SceneContext: the component that makes a scene's dependency container and runs its installers.
+
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Writes a live scene back as a scene document.
+
 #include <map>
 #include <string>
 #include <unordered_map>

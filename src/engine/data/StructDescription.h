@@ -1,8 +1,11 @@
 #pragma once
 
+// How a plain struct declares the fields it serializes.
+
 #include <string>
 #include <type_traits>
 
+#include "engine/data/CustomReadOnly.h"
 #include "engine/data/FieldList.h"
 #include "engine/data/ValueAccess.h"
 
@@ -19,6 +22,15 @@ public:
         _fields.Add(std::move(name), [member](void* object, FieldVisitor& visitor) {
             AcceptValue(static_cast<S*>(object)->*member, visitor);
         });
+        return *this;
+    }
+    // A field that code or tooling fills; tools show it read-only.
+    template <class C, class V>
+        requires std::is_base_of_v<C, S>
+    StructDescription& Field(std::string name, V C::*member, ReadOnlyMarker) {
+        _fields.Add(std::move(name), [member](void* object, FieldVisitor& visitor) {
+            AcceptValue(static_cast<S*>(object)->*member, visitor);
+        }, true);
         return *this;
     }
 

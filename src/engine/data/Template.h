@@ -1,5 +1,7 @@
 #pragma once
 
+// A template file: a node tree copied into scenes at run time.
+
 #include <map>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// TemplateRef<T>: a serialized reference to a template whose root node carries a T.
+
 #include <typeindex>
 
 #include "engine/data/Template.h"

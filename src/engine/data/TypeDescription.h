@@ -22,6 +22,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/data/CustomReadOnly.h"
 #include "engine/data/FieldList.h"
 #include "engine/data/InjectionSource.h"
 #include "engine/data/StructDescription.h"
@@ -59,7 +60,7 @@ public:
         for (const auto& field : base.Fields().Fields())
             _fields.Add(field.name, [up, accept = field.accept](void* object, FieldVisitor& visitor) {
                 accept(up(object), visitor);
-            });
+            }, field.readOnly);
         for (const auto& operation : base.Operations())
             _operations.push_back({operation.name, [up, call = operation.call](void* object) { call(up(object)); }});
         for (const auto& injection : base.Injections())
@@ -72,9 +73,14 @@ public:
     template <class C, class V>
         requires std::is_base_of_v<C, T>
     TypeDescription& Field(std::string name, V C::*member) {
-        _fields.Add(std::move(name), [member](void* object, FieldVisitor& visitor) {
-            AcceptValue(static_cast<T*>(object)->*member, visitor);
-        });
+        AddField(std::move(name), member, false);
+        return *this;
+    }
+    // A field that code or tooling fills; tools show it read-only.
+    template <class C, class V>
+        requires std::is_base_of_v<C, T>
+    TypeDescription& Field(std::string name, V C::*member, ReadOnlyMarker) {
+        AddField(std::move(name), member, true);
         return *this;
     }
 
@@ -114,6 +120,13 @@ public:
     const std::vector<Injection>& Injections() const { return _injections; }
 
 private:
+    template <class C, class V>
+    void AddField(std::string name, V C::*member, bool readOnly) {
+        _fields.Add(std::move(name), [member](void* object, FieldVisitor& visitor) {
+            AcceptValue(static_cast<T*>(object)->*member, visitor);
+        }, readOnly);
+    }
+
     template <class... Args, class C>
     static bool CallWithCollaborators(T& object, void (C::*method)(Args*...), InjectionSource& source) {
         // A braced list resolves the collaborators left to right.

@@ -10,9 +10,9 @@
 
 namespace Kestrel::Engine::Math {
 
-inline constexpr float Pi = 3.14159265358979323846f;
-inline constexpr float Deg2Rad = Pi / 180.0f;
-inline constexpr float Rad2Deg = 180.0f / Pi;
+inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float kDeg2Rad = kPi / 180.0f;
+inline constexpr float kRad2Deg = 180.0f / kPi;
 // Smallest positive float; the absolute floor of Approximately.
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 

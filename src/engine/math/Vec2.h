@@ -103,7 +103,7 @@ struct Vec2 {
     // (atan2 of sine and cosine parts, not acos: exact for small turns too).
     static float Angle(const Vec2& from, const Vec2& to) {
         if (from.SqrLength() * to.SqrLength() < 1e-30f) return 0.0f;
-        return std::atan2(std::fabs(Cross(from, to)), Dot(from, to)) * Math::Rad2Deg;
+        return std::atan2(std::fabs(Cross(from, to)), Dot(from, to)) * Math::kRad2Deg;
     }
     // Angle(from, to), positive when to is counter-clockwise of from
     // (SignedAngle(Right, Up) = +90), as on screen with y up.

@@ -109,7 +109,7 @@ struct Vec3 {
     // (atan2 of sine and cosine parts, not acos: exact for small turns too).
     static float Angle(const Vec3& from, const Vec3& to) {
         if (from.SqrLength() * to.SqrLength() < 1e-30f) return 0.0f;
-        return std::atan2(Cross(from, to).Length(), Dot(from, to)) * Math::Rad2Deg;
+        return std::atan2(Cross(from, to).Length(), Dot(from, to)) * Math::kRad2Deg;
     }
 
     // Angle(from, to), positive when turning from towards to is a positive

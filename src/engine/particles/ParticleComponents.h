@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the particles component (ParticleSystem) for scene data.
+
 namespace Kestrel::Engine {
 
 class ComponentTypeRegistry;

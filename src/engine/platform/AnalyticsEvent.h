@@ -1,5 +1,7 @@
 #pragma once
 
+// One reported analytics event with its name, parameters and wall-clock time.
+
 #include <chrono>
 #include <string>
 

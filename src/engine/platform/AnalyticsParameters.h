@@ -1,5 +1,7 @@
 #pragma once
 
+// The named values of one analytics event, in the order they were added.
+
 #include <string>
 #include <utility>
 #include <variant>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The analytics service: collects reported events and appends them to a file when asked to send.
+
 #include <chrono>
 #include <filesystem>
 #include <functional>

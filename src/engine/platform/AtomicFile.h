@@ -1,5 +1,7 @@
 #pragma once
 
+// Whole-file writes that leave either the old or the new content, never a mix.
+
 #include <filesystem>
 #include <string>
 #include <string_view>

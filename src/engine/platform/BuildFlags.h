@@ -1,5 +1,7 @@
 #pragma once
 
+// How the program was started: development build, inside the editor.
+
 namespace Kestrel::Engine {
 
 // How the program was started; both off unless a setting or a test turns them on.

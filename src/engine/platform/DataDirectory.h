@@ -1,5 +1,7 @@
 #pragma once
 
+// Where the game keeps what outlives a run (saves, preferences, analytics).
+
 #include <filesystem>
 #include <optional>
 

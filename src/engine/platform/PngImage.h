@@ -1,5 +1,7 @@
 #pragma once
 
+// An RGBA picture that can be encoded as PNG and loaded from PNG bytes.
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -16,7 +18,7 @@ public:
 
     // Larger pictures are refused when loading, so a damaged or hostile file
     // cannot ask for gigabytes.
-    static constexpr std::uint32_t MaxSide = 16384;
+    static constexpr std::uint32_t kMaxSide = 16384;
 
     PngImage() = default;
     // Transparent black.

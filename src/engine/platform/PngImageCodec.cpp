@@ -50,9 +50,9 @@ bool PngImage::LoadPng(std::span<const std::uint8_t> bytes, std::string* error) 
         png_image_free(&image);
         return false;
     }
-    if (image.width > MaxSide || image.height > MaxSide) {
+    if (image.width > kMaxSide || image.height > kMaxSide) {
         Fail(error, "the picture is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                        ", larger than " + std::to_string(MaxSide) + " on a side");
+                        ", larger than " + std::to_string(kMaxSide) + " on a side");
         png_image_free(&image);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+// The key-value preferences store, kept in a JSON file.
+
 #include <filesystem>
 #include <map>
 #include <string>

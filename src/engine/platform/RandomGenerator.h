@@ -1,5 +1,7 @@
 #pragma once
 
+// The engine's shared random generator (uniform integers and floats).
+
 #include <cstdint>
 #include <random>
 

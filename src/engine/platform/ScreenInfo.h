@@ -1,11 +1,10 @@
 #pragma once
 
-namespace Kestrel::Engine {
+// The screen as the front-end reports it: its size, its safe area and the frame rate to aim for.
 
-// A rectangle in screen pixels, origin at the bottom-left corner.
-struct PixelRect {
-    float x = 0, y = 0, width = 0, height = 0;
-};
+#include "engine/platform/PixelRect.h"
+
+namespace Kestrel::Engine {
 
 // The screen as the front-end reports it.
 class ScreenInfo {

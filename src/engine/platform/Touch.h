@@ -1,5 +1,7 @@
 #pragma once
 
+// One finger as read in the current frame: its phase and pixel position.
+
 #include "engine/math/Vec2.h"
 #include "engine/platform/TouchPhase.h"
 

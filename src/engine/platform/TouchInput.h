@@ -1,5 +1,7 @@
 #pragma once
 
+// The touch screen as the game reads it, and the calls a front-end or test uses to feed it.
+
 #include <deque>
 #include <optional>
 

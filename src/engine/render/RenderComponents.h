@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the rendering types (MeshRenderer, Material) for scene data.
+
 namespace Kestrel::Engine {
 
 class ComponentTypeRegistry;

@@ -38,13 +38,11 @@ void FrameLoop::Step(float realDelta) {
     _time.Advance(realDelta);
     _input->BeginFrame();
     ApplyPendingLoad();
+    RunSystems(_inputSystems);
     RunFirstFrameHooks();
     RunFrameHooks();
     _routines.Step();
-    for (std::size_t i = 0; i < _frameSystems.size(); ++i) {
-        FrameSystem system = _frameSystems[i].second;  // a copy: a system may remove itself
-        system();
-    }
+    RunSystems(_frameSystems);
     RunDelayedCalls();
     RunDeferredDestruction();
     _stepping = false;
@@ -251,6 +249,23 @@ int FrameLoop::AddFrameSystem(FrameSystem system) {
 
 void FrameLoop::RemoveFrameSystem(int id) {
     std::erase_if(_frameSystems, [id](const auto& entry) { return entry.first == id; });
+}
+
+int FrameLoop::AddInputSystem(FrameSystem system) {
+    int id = _nextFrameSystemId++;
+    _inputSystems.emplace_back(id, std::move(system));
+    return id;
+}
+
+void FrameLoop::RemoveInputSystem(int id) {
+    std::erase_if(_inputSystems, [id](const auto& entry) { return entry.first == id; });
+}
+
+void FrameLoop::RunSystems(const std::vector<std::pair<int, FrameSystem>>& systems) {
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        FrameSystem system = systems[i].second;  // a copy: a system may remove itself
+        system();
+    }
 }
 
 }  // namespace Kestrel::Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+// The frame loop: owns the scene and the services, and writes down the order of one frame.
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,12 +32,13 @@ class TouchInput;
 // it, and steps one frame at a time. The order of one frame, written once in
 // Step():
 //   1. a scene load requested during the previous frame replaces the scene
-//   2. first-frame hooks of components created since the last step
-//   3. per-frame hooks, in creation order
-//   4. waiting routines whose wait is over
-//   5. frame systems (the tween library's update)
-//   6. delayed calls that are due
-//   7. deferred destruction of the nodes and components destroyed this frame
+//   2. input systems (the interface routes the frame's touch to its buttons)
+//   3. first-frame hooks of components created since the last step
+//   4. per-frame hooks, in creation order
+//   5. waiting routines whose wait is over
+//   6. frame systems (the tween library's update)
+//   7. delayed calls that are due
+//   8. deferred destruction of the nodes and components destroyed this frame
 class FrameLoop {
 public:
     FrameLoop();
@@ -85,10 +88,12 @@ public:
     void CallLater(const Component& owner, float seconds, std::function<void()> call);
     void CancelCalls(const Component& owner);
 
-    // --- frame systems (step 5) ---
+    // --- frame systems (step 6) and input systems (step 2) ---
     using FrameSystem = std::function<void()>;
     int AddFrameSystem(FrameSystem system);
     void RemoveFrameSystem(int id);
+    int AddInputSystem(FrameSystem system);
+    void RemoveInputSystem(int id);
 
     // --- services ---
     // One T per loop for layers above the engine (the tween library): made
@@ -131,6 +136,7 @@ private:
     void RunFirstFrameHooks();
     void RunFrameHooks();
     void RunDelayedCalls();
+    static void RunSystems(const std::vector<std::pair<int, FrameSystem>>& systems);
     void RunDeferredDestruction();
     void CompactFrameList();
 
@@ -148,8 +154,8 @@ private:
     std::vector<Handle<Component>> _componentsToDestroy;
     std::vector<DelayedCall> _delayedCalls;
     std::vector<std::pair<int, FrameSystem>> _frameSystems;
+    std::vector<std::pair<int, FrameSystem>> _inputSystems;
     int _nextFrameSystemId = 1;
-    int _frameHookDepth = 0;
     bool _stepping = false;
 
     std::unique_ptr<TouchInput> _input;

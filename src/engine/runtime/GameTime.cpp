@@ -15,8 +15,8 @@ void GameTime::Advance(float realDelta) {
     _gameTime += static_cast<double>(DeltaTime());
     ++_frame;
     _recent[_recentNext] = DeltaTime();
-    _recentNext = (_recentNext + 1) % SmoothingFrames;
-    if (_recentCount < SmoothingFrames) ++_recentCount;
+    _recentNext = (_recentNext + 1) % kSmoothingFrames;
+    if (_recentCount < kSmoothingFrames) ++_recentCount;
 }
 
 }  // namespace Kestrel::Engine

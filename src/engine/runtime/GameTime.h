@@ -1,5 +1,7 @@
 #pragma once
 
+// The frame loop's clocks: game time, real time, smoothed frame time and time scale.
+
 #include <array>
 #include <cstddef>
 
@@ -23,7 +25,7 @@ public:
     // Starts a new frame that lasted realDelta seconds.
     void Advance(float realDelta);
 
-    static constexpr std::size_t SmoothingFrames = 8;
+    static constexpr std::size_t kSmoothingFrames = 8;
 
 private:
     float _delta = 0;
@@ -31,7 +33,7 @@ private:
     double _gameTime = 0;
     double _realTime = 0;
     long long _frame = 0;
-    std::array<float, SmoothingFrames> _recent{};
+    std::array<float, kSmoothingFrames> _recent{};
     std::size_t _recentCount = 0;
     std::size_t _recentNext = 0;
 };

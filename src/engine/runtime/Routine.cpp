@@ -12,7 +12,7 @@ namespace {
 
 // Tiny tolerance so that a wait of k fixed frames does not slip a frame
 // through float rounding of the accumulated clock.
-constexpr double ClockTolerance = 1e-6;
+constexpr double kClockTolerance = 1e-6;
 
 WaitCondition& WaitOf(Routine::Coroutine coroutine) { return coroutine.promise().state->wait; }
 
@@ -44,14 +44,14 @@ void WaitSeconds::await_suspend(Routine::Coroutine coroutine) const {
     WaitCondition& wait = WaitOf(coroutine);
     wait = {};
     wait.kind = WaitCondition::Kind::GameTime;
-    wait.deadline = coroutine.promise().scheduler->Time().Time() + seconds - ClockTolerance;
+    wait.deadline = coroutine.promise().scheduler->Time().Time() + seconds - kClockTolerance;
 }
 
 void WaitRealSeconds::await_suspend(Routine::Coroutine coroutine) const {
     WaitCondition& wait = WaitOf(coroutine);
     wait = {};
     wait.kind = WaitCondition::Kind::RealTime;
-    wait.deadline = coroutine.promise().scheduler->Time().RealTimeSinceStartup() + seconds - ClockTolerance;
+    wait.deadline = coroutine.promise().scheduler->Time().RealTimeSinceStartup() + seconds - kClockTolerance;
 }
 
 void NextFrame::await_suspend(Routine::Coroutine coroutine) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Waiting routines (coroutines) and what they wait for before the frame loop resumes them.
+
 #include <coroutine>
 #include <functional>
 #include <memory>

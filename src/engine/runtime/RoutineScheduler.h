@@ -1,5 +1,7 @@
 #pragma once
 
+// Owns the started waiting routines and resumes them once per frame, in start order.
+
 #include <memory>
 #include <vector>
 

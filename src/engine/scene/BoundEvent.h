@@ -1,5 +1,7 @@
 #pragma once
 
+// An event whose subscribers (a component and an operation) are bound in scene data.
+
 #include <string>
 #include <type_traits>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of every behaviour attached to a scene node, with its lifecycle hooks.
+
 #include <functional>
 #include <string_view>
 

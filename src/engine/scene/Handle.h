@@ -1,5 +1,7 @@
 #pragma once
 
+// Handle<T>: a reference to a node, component or asset that knows when its object is gone.
+
 #include <cassert>
 #include <concepts>
 #include <cstddef>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of everything a Handle can refer to: nodes, components and data assets.
+
 #include <memory>
 #include <string>
 
@@ -24,7 +26,6 @@ protected:
     // Called by the owner just before the object's memory goes away, or
     // earlier when the object must already count as gone.
     void EndLife() { _life.reset(); }
-    bool HasLife() const { return _life != nullptr; }
 
 private:
     std::string _name;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The operations each component type makes callable by name (bound events, tools).
+
 #include <functional>
 #include <map>
 #include <string>

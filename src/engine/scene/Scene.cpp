@@ -26,14 +26,30 @@ SceneNode* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::ReleaseHooks() {
-    _holdsHooks = false;
-    for (std::size_t i = 0; i < _roots.size(); ++i)
-        if (_roots[i]->_activeSelf && !_roots[i]->_holdsHooks) _roots[i]->WakeSubtree();
+template <class F>
+void Scene::ForEachRootOf(const std::vector<Handle<SceneNode>>& snapshot, F&& visit) {
+    for (const Handle<SceneNode>& handle : snapshot)
+        if (SceneNode* root = handle.Get(); root && !root->_parent && root->_scene == this) visit(*root);
 }
 
+// Over a snapshot of the roots: a hook may move a root under another node.
+void Scene::ReleaseHooks() {
+    _holdsHooks = false;
+    ForEachRootOf(SceneNode::Snapshot(_roots), [](SceneNode& root) {
+        if (root._activeSelf && !root._holdsHooks) root.WakeSubtree();
+    });
+}
+
+// Until every root has run its hooks: a destruction hook may add a root, and
+// a destroyed root's handle no longer answers.
 void Scene::DestroyAllNodes() {
-    for (std::size_t i = 0; i < _roots.size(); ++i) _roots[i]->RunDestructionHooks();
+    for (bool ran = true; ran;) {
+        ran = false;
+        ForEachRootOf(SceneNode::Snapshot(_roots), [&ran](SceneNode& root) {
+            root.RunDestructionHooks();
+            ran = true;
+        });
+    }
     _roots.clear();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// One loaded scene: its root nodes, their lookup and the hold on its hooks while it loads.
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,9 @@ private:
 
     // Destroys every node now, running their hooks (used when the scene is replaced).
     void DestroyAllNodes();
+    // Calls visit for every node of the snapshot that is still a root here.
+    template <class F>
+    void ForEachRootOf(const std::vector<Handle<SceneNode>>& snapshot, F&& visit);
 
     FrameLoop& _loop;
     std::string _name;

@@ -151,12 +151,21 @@ void SceneNode::SetActive(bool active) {
     if (!wasActive && isActive) WakeSubtree();
 }
 
-// Indices rather than iterators: hooks may add components and children.
+std::vector<Handle<SceneNode>> SceneNode::Snapshot(const std::vector<std::unique_ptr<SceneNode>>& nodes) {
+    std::vector<Handle<SceneNode>> snapshot;
+    snapshot.reserve(nodes.size());
+    for (const auto& node : nodes) snapshot.emplace_back(node.get());
+    return snapshot;
+}
+
+// Components by index (hooks may add components, never take them out of the
+// list during a walk); children from a snapshot (hooks may move them).
 void SceneNode::WakeSubtree() {
     if (!IsActiveInHierarchy()) return;
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->Refresh();
-    for (std::size_t i = 0; i < _children.size(); ++i)
-        if (_children[i]->_activeSelf) _children[i]->WakeSubtree();
+    ForEachChildOf(Snapshot(_children), [](SceneNode& child) {
+        if (child._activeSelf) child.WakeSubtree();
+    });
 }
 
 void SceneNode::SleepSubtree() {
@@ -165,7 +174,7 @@ void SceneNode::SleepSubtree() {
         Loop().Routines().StopAll(&component);
         component.Refresh();
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->SleepSubtree();
+    ForEachChildOf(Snapshot(_children), [](SceneNode& child) { child.SleepSubtree(); });
 }
 
 bool SceneNode::AreHooksHeld() const {
@@ -181,8 +190,9 @@ void SceneNode::ReleaseHooks() {
     // An instantiated copy wakes at once even while its scene is still
     // loading, so what it makes during creation is ready for what follows.
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->Refresh(/*ignoreSceneHold=*/true);
-    for (std::size_t i = 0; i < _children.size(); ++i)
-        if (_children[i]->_activeSelf && !_children[i]->_holdsHooks) _children[i]->ReleaseHooks();
+    ForEachChildOf(Snapshot(_children), [](SceneNode& child) {
+        if (child._activeSelf && !child._holdsHooks) child.ReleaseHooks();
+    });
 }
 
 // --- transform ---
@@ -231,7 +241,7 @@ void SceneNode::MarkBeingDestroyed() {
 void SceneNode::RunDestructionHooks() {
     _beingDestroyed = true;
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->Destroy();
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->RunDestructionHooks();
+    ForEachChildOf(Snapshot(_children), [](SceneNode& child) { child.RunDestructionHooks(); });
     EndLife();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// A node of the scene tree: transform, parent and children, activity and components.
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -152,6 +154,19 @@ private:
         for (auto& child : _children)
             if (!child->VisitInHierarchy(includeInactive, visit)) return false;
         return true;
+    }
+
+    // The nodes of a child list as handles. A walk that runs hooks goes over
+    // this copy, so a hook that re-parents, reorders or destroys nodes of the
+    // list cannot make it skip or repeat one; each walk skips the nodes that
+    // have left the list meanwhile. A node a hook adds is woken by the call
+    // that added it.
+    static std::vector<Handle<SceneNode>> Snapshot(const std::vector<std::unique_ptr<SceneNode>>& nodes);
+    // Calls visit for every child of the snapshot still under this node.
+    template <class F>
+    void ForEachChildOf(const std::vector<Handle<SceneNode>>& snapshot, F&& visit) {
+        for (const Handle<SceneNode>& handle : snapshot)
+            if (SceneNode* child = handle.Get(); child && child->_parent == this) visit(*child);
     }
 
     // Runs the hooks that activity now calls for, on this subtree.

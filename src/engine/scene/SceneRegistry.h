@@ -1,5 +1,7 @@
 #pragma once
 
+// The scenes the program can load, by name and by build index.
+
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The level's tile grid: cell size and the cell that holds a world position.
+
 #include "engine/data/TypeDescription.h"
 #include "engine/math/Vec3.h"
 #include "engine/math/Vec3i.h"

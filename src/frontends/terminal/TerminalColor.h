@@ -1,5 +1,7 @@
 #pragma once
 
+// The terminal's colours: the eight every colour terminal has, plus its own default.
+
 namespace Kestrel::Frontends {
 
 // The eight colours every colour terminal has, plus the terminal's own default.

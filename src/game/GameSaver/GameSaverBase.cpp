@@ -89,7 +89,7 @@ void GameSaverBase::ReportRefusedKey(const GameSaverSettings& settings) {
     Engine::Log::Error(
         "GameSaverSettings: encryption key {0} is refused: its low 16 bits {1} lie in 0xD800-0xDFFF and would "
         "make unencodable text; the default key {2} is used",
-        key, Hex(static_cast<unsigned>(key) & 0xFFFFu), GameSaverSettings::DefaultEncryptionKey);
+        key, Hex(static_cast<unsigned>(key) & 0xFFFFu), GameSaverSettings::kDefaultEncryptionKey);
 }
 
 std::size_t GameSaverBase::DeleteAllSaves() {

@@ -1,5 +1,7 @@
 #pragma once
 
+// What every save store shares: the saves directory, scrambling and the file operations.
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The save store for one record type and one profile type.
+
 #include <filesystem>
 #include <memory>
 #include <optional>

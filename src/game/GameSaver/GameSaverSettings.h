@@ -1,5 +1,7 @@
 #pragma once
 
+// The save settings asset: where the saves live and whether they are scrambled.
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,7 +35,7 @@ public:
         }
     };
 
-    static constexpr int DefaultEncryptionKey = -418;
+    static constexpr int kDefaultEncryptionKey = -418;
 
     static void Describe(Engine::TypeDescription<GameSaverSettings>& type) {
         type.Field("_saveName", &GameSaverSettings::_saveName);
@@ -59,7 +61,7 @@ public:
     bool EncryptInRelease() const { return _encryptInRelease; }
     // A key that would make unencodable text is never used: the default
     // stands in for it (see IsEncodableKey).
-    int EncryptionKey() const { return IsEncodableKey(_encryptionKey) ? _encryptionKey : DefaultEncryptionKey; }
+    int EncryptionKey() const { return IsEncodableKey(_encryptionKey) ? _encryptionKey : kDefaultEncryptionKey; }
     int AuthoredEncryptionKey() const { return _encryptionKey; }
 
     // The persistent data directory joined with the relative directory;
@@ -109,7 +111,7 @@ private:
     std::vector<ProfileOverride> _profileOverrides;
     bool _encryptInDevBuilds = false;
     bool _encryptInRelease = true;
-    int _encryptionKey = DefaultEncryptionKey;
+    int _encryptionKey = kDefaultEncryptionKey;
 
     static std::unique_ptr<GameSaverSettings> _defaultSettings;
 };

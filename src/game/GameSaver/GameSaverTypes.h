@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the save store's types for scene data.
+
 namespace Kestrel::Engine {
 class ComponentTypeRegistry;
 }

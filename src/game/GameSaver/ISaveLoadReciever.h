@@ -1,5 +1,7 @@
 #pragma once
 
+// What a record implements to prepare itself for writing or tidy up after reading.
+
 namespace Kestrel::GameSaver {
 
 // A record that wants to prepare itself for writing or tidy up after reading.

@@ -16,7 +16,7 @@ namespace Kestrel::GameSaver {
 
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
+constexpr char32_t kReplacement = 0xFFFD;
 
 // No write takes this long: an older temporary file is stale even when its
 // process id has been given to another process since.
@@ -54,23 +54,23 @@ std::u16string ToUtf16(std::string_view text) {
     auto continuation = [&](std::size_t at) { return at < text.size() && (byte(at) & 0xC0) == 0x80; };
     while (i < text.size()) {
         unsigned char lead = byte(i);
-        char32_t point = Replacement;
+        char32_t point = kReplacement;
         std::size_t length = 1;
         if (lead < 0x80) {
             point = lead;
         } else if ((lead & 0xE0) == 0xC0 && continuation(i + 1)) {
             point = ((lead & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
             length = 2;
-            if (point < 0x80) point = Replacement;
+            if (point < 0x80) point = kReplacement;
         } else if ((lead & 0xF0) == 0xE0 && continuation(i + 1) && continuation(i + 2)) {
             point = ((lead & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
             length = 3;
-            if (point < 0x800) point = Replacement;
+            if (point < 0x800) point = kReplacement;
         } else if ((lead & 0xF8) == 0xF0 && continuation(i + 1) && continuation(i + 2) && continuation(i + 3)) {
             point = ((lead & 0x07u) << 18) | ((byte(i + 1) & 0x3Fu) << 12) | ((byte(i + 2) & 0x3Fu) << 6) |
                     (byte(i + 3) & 0x3Fu);
             length = 4;
-            if (point < 0x10000 || point > 0x10FFFF) point = Replacement;
+            if (point < 0x10000 || point > 0x10FFFF) point = kReplacement;
         }
         if (point >= 0x10000) {
             point -= 0x10000;

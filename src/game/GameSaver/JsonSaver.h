@@ -1,5 +1,7 @@
 #pragma once
 
+// Turns one record into a save file and back (compact JSON, optionally scrambled).
+
 #include <exception>
 #include <filesystem>
 #include <memory>

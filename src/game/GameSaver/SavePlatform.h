@@ -1,5 +1,7 @@
 #pragma once
 
+// What the save store needs of the running program.
+
 #include <filesystem>
 
 #include "engine/platform/BuildFlags.h"

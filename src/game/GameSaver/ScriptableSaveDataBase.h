@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of the data assets that stand in for save files inside the editor.
+
 #include "engine/assets/DataAsset.h"
 
 namespace Kestrel::GameSaver {

@@ -1,5 +1,7 @@
 #pragma once
 
+// A data asset that holds one record in place of its file.
+
 #include <memory>
 
 #include "game/GameSaver/ScriptableSaveDataBase.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of a level's own component, told its configuration when the level starts.
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of per-level settings that sit beside a level manager.
+
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

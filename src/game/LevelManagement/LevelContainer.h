@@ -1,5 +1,7 @@
 #pragma once
 
+// LevelContainer: the level scenes in play order.
+
 #include <vector>
 
 #include "engine/assets/DataAsset.h"

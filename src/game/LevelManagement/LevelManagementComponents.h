@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the level framework's types for scene data.
+
 namespace Kestrel::Engine {
 class ComponentTypeRegistry;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// LevelManagerBase: the level framework's manager, from a level index to a scene load.
+
 #include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A level manager typed by its configuration and level, with a load callback.
+
 #include <functional>
 #include <type_traits>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// SceneField: names a scene in scene data.
+
 #include <string>
 
 #include "engine/data/StructDescription.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the application shell's types (the event assets) for scene data.
+
 namespace Kestrel::Engine {
 class ComponentTypeRegistry;
 }

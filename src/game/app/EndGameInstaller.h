@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the scene's end-of-level handler as a single instance.
+
 #include "engine/data/TypeDescription.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/app/SingleInstanceInstaller.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the scene's exit handler as a single instance.
+
 #include "engine/data/TypeDescription.h"
 #include "game/exits/ExitHandler.h"
 #include "game/app/SingleInstanceInstaller.h"

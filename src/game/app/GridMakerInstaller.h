@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the scene's grid maker as a single instance.
+
 #include "engine/data/TypeDescription.h"
 #include "game/board/GridMaker.h"
 #include "game/app/SingleInstanceInstaller.h"

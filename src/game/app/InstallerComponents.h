@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the installers a level scene lists in its context.
+
 namespace Kestrel::Engine {
 class ComponentTypeRegistry;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the scene's level manager and switches a development one off.
+
 #include "engine/data/DependencyContainer.h"
 #include "engine/data/Installer.h"
 #include "engine/data/TypeDescription.h"

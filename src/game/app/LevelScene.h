@@ -1,5 +1,7 @@
 #pragma once
 
+// The single instances and vehicles of a level scene built from a level file.
+
 #include <vector>
 
 #include "engine/scene/Handle.h"

@@ -17,6 +17,8 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
+#include "engine/ui/UiComponents.h"
+#include "game/UserInterfaceManager/UserInterfaceComponents.h"
 #include "game/app/AppComponents.h"
 #include "engine/assets/BoolEvent.h"
 #include "game/app/InstallerComponents.h"
@@ -34,6 +36,8 @@
 #include "game/movement/MoveHandler.h"
 #include "game/movement/MovementComponents.h"
 #include "game/movement/SwipeDetector.h"
+#include "game/tweens/TweensComponents.h"
+
 
 namespace Kestrel {
 
@@ -44,10 +48,10 @@ using Engine::Vec2i;
 using Engine::Vec3;
 
 // Where the expanded document is served from; never a file on disk.
-constexpr const char* ExpandedPath = "generated/level-scene.json";
-constexpr const char* SceneName = "Level";
-constexpr const char* UnloadedSceneName = "No level";
-constexpr const char* LevelManagerNode = "Level manager";
+constexpr const char* kExpandedPath = "generated/level-scene.json";
+constexpr const char* kSceneName = "Level";
+constexpr const char* kUnloadedSceneName = "No level";
+constexpr const char* kLevelManagerNode = "Level manager";
 // The shared random generator's seed at the start of every level.
 constexpr std::uint32_t kLevelSeed = 20261224;
 
@@ -72,7 +76,7 @@ Json* FindById(Json& nodes, std::string_view id, std::string_view list) {
 }
 
 Json& Require(Json* found, std::string_view id) {
-    if (!found) throw std::runtime_error(std::string(LevelSceneBuilder::BaseScene) + " has no id \"" + std::string(id) + "\"");
+    if (!found) throw std::runtime_error(std::string(LevelSceneBuilder::kBaseScene) + " has no id \"" + std::string(id) + "\"");
     return *found;
 }
 
@@ -96,16 +100,16 @@ const LevelFile::Exit* ExitAt(const LevelFile& level, const Vec2i& cell) {
 Json GroundNode(const LevelFile& level, const Vec2i& cell) {
     Json node = {{"name", LevelSceneBuilder::CellName(level, cell)}, {"position", WorldPosition(cell)}};
     if (const auto* exit = ExitAt(level, cell)) {
-        node["template"] = LevelSceneBuilder::ExitTemplate;
+        node["template"] = LevelSceneBuilder::kExitTemplate;
         node["overrides"] = {{"exit", {{"TargetColor", Name(exit->color)}, {"ExitDirection", Name(exit->direction)}}}};
     } else {
-        node["template"] = LevelSceneBuilder::GroundTileTemplate;
+        node["template"] = LevelSceneBuilder::kGroundTileTemplate;
     }
     return node;
 }
 
 Json VehicleNode(const LevelFile::Vehicle& vehicle) {
-    return {{"template", LevelSceneBuilder::VehicleTemplate},
+    return {{"template", LevelSceneBuilder::kVehicleTemplate},
             {"name", vehicle.id},
             {"position", WorldPosition(vehicle.cell)},
             {"overrides", {{"vehicle", {{"_colorType", Name(vehicle.color)}}}}}};
@@ -158,6 +162,9 @@ LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string conten
     RegisterInstallerComponents(_types);
     RegisterFeedbackComponents(_types);
     Engine::RegisterAnimationComponents(_types);
+    Engine::RegisterUiComponents(_types);
+    RegisterTweensComponents(_types);
+    UserInterfaceManager::RegisterUserInterfaceComponents(_types);
     Engine::RegisterRenderComponents(_types);
     Engine::RegisterParticleComponents(_types);
     Engine::RegisterCameraComponents(_types);
@@ -167,9 +174,9 @@ LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string conten
 }
 
 LevelSceneBuilder::~LevelSceneBuilder() {
-    if (_loop.ActiveSceneName() != SceneName) return;
-    _loop.Scenes().Add(UnloadedSceneName, [](Engine::Scene&) { return true; });
-    _loop.LoadSceneNow(UnloadedSceneName);
+    if (_loop.ActiveSceneName() != kSceneName) return;
+    _loop.Scenes().Add(kUnloadedSceneName, [](Engine::Scene&) { return true; });
+    _loop.LoadSceneNow(kUnloadedSceneName);
 }
 
 std::string LevelSceneBuilder::CellName(const LevelFile& level, const Vec2i& cell) {
@@ -178,7 +185,7 @@ std::string LevelSceneBuilder::CellName(const LevelFile& level, const Vec2i& cel
 }
 
 std::optional<std::string> LevelSceneBuilder::ReadContent(const std::string& path) const {
-    if (path == ExpandedPath) return _expanded;
+    if (path == kExpandedPath) return _expanded;
     std::ifstream file(_contentRoot + "/" + path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;
@@ -199,8 +206,8 @@ Json LevelSceneBuilder::Expand(const LevelFile& level, Json base) {
 }
 
 std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
-    std::optional<std::string> baseText = ReadContent(BaseScene);
-    if (!baseText) return "no base scene " + _contentRoot + "/" + BaseScene;
+    std::optional<std::string> baseText = ReadContent(kBaseScene);
+    if (!baseText) return "no base scene " + _contentRoot + "/" + kBaseScene;
     try {
         _expanded = Expand(level, Json::parse(*baseText)).dump();
     } catch (const std::exception& error) {
@@ -210,20 +217,20 @@ std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
     // Models and sounds are drawn from the shared generator: the same level
     // plays the same way on every run.
     _loop.Random().Seed(kLevelSeed);
-    _loop.Scenes().Add(SceneName, [this](Engine::Scene& target) { return Build(target); });
-    if (!_loop.LoadSceneNow(SceneName)) return "the level scene could not be built";
+    _loop.Scenes().Add(kSceneName, [this](Engine::Scene& target) { return Build(target); });
+    if (!_loop.LoadSceneNow(kSceneName)) return "the level scene could not be built";
     scene = Collect(level, _loop.ActiveScene());
     return {};
 }
 
 bool LevelSceneBuilder::Build(Engine::Scene& scene) {
-    if (!_library->BuildScene(scene, ExpandedPath) || !AddFences(_level, scene)) return false;
+    if (!_library->BuildScene(scene, kExpandedPath) || !AddFences(_level, scene)) return false;
     TurnVehicles(_level, scene);
     PlaceTrucks(_level, scene);
     // Every component has its collaborators now; without the manager the
     // end-of-level handler ends the level and requests nothing.
     if (_after == AfterTheLevel::Nothing)
-        if (Engine::SceneNode* manager = scene.Find(LevelManagerNode)) _loop.Destroy(manager);
+        if (Engine::SceneNode* manager = scene.Find(kLevelManagerNode)) _loop.Destroy(manager);
     return true;
 }
 
@@ -232,7 +239,7 @@ bool LevelSceneBuilder::Build(Engine::Scene& scene) {
 // before the board is built and injected like everything else.
 bool LevelSceneBuilder::AddFences(const LevelFile& level, Engine::Scene& scene) {
     if (level.fences.empty()) return true;
-    const Engine::Template* fence = _library->LoadTemplate(FenceTemplate);
+    const Engine::Template* fence = _library->LoadTemplate(kFenceTemplate);
     auto* context = scene.FindComponent<Engine::SceneContext>(true);
     if (!fence || !context || !context->Container()) return false;
     for (const auto& wall : level.fences) {
@@ -283,7 +290,7 @@ LevelScene LevelSceneBuilder::Collect(const LevelFile& level, Engine::Scene& sce
     found.swipe = scene.FindComponent<SwipeDetector>();
     found.exitHandler = scene.FindComponent<ExitHandler>();
     found.endGame = scene.FindComponent<EndGameHandler>();
-    found.input = _library->LoadAsset<Engine::BoolEvent>(InputFlag);
+    found.input = _library->LoadAsset<Engine::BoolEvent>(kInputFlag);
     for (const auto& vehicle : level.vehicles) {
         Engine::SceneNode* node = scene.Find("Board/Vehicles/" + vehicle.id);
         found.vehicles.push_back(node ? node->GetComponent<MovableTile>() : nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+// LevelSceneBuilder: expands a level file into a running level scene.
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,12 +34,12 @@ namespace Kestrel {
 // Holds the content library, so it must outlive the scenes it loads.
 class LevelSceneBuilder {
 public:
-    static constexpr const char* BaseScene = "scenes/level-base.json";
-    static constexpr const char* GroundTileTemplate = "templates/level/ground-tile.json";
-    static constexpr const char* ExitTemplate = "templates/level/exit.json";
-    static constexpr const char* FenceTemplate = "templates/level/fence.json";
-    static constexpr const char* VehicleTemplate = "templates/level/vehicle.json";
-    static constexpr const char* InputFlag = "assets/input-flag.json";
+    static constexpr const char* kBaseScene = "scenes/level-base.json";
+    static constexpr const char* kGroundTileTemplate = "templates/level/ground-tile.json";
+    static constexpr const char* kExitTemplate = "templates/level/exit.json";
+    static constexpr const char* kFenceTemplate = "templates/level/fence.json";
+    static constexpr const char* kVehicleTemplate = "templates/level/vehicle.json";
+    static constexpr const char* kInputFlag = "assets/input-flag.json";
 
     // What follows the end of the level: the level manager's next level, or
     // nothing (headless tools, which must not touch the player's progress).

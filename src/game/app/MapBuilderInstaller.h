@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the scene's map builder as a single instance.
+
 #include "engine/data/TypeDescription.h"
 #include "game/board/MapBuilder.h"
 #include "game/app/SingleInstanceInstaller.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The installer of one object of the scene as the single instance of its type.
+
 #include "engine/data/DependencyContainer.h"
 #include "engine/data/Installer.h"
 #include "engine/scene/Handle.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the scene's swipe detector as a single instance.
+
 #include "engine/data/TypeDescription.h"
 #include "game/movement/SwipeDetector.h"
 #include "game/app/SingleInstanceInstaller.h"

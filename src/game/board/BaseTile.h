@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of everything that stands on a board cell (ground tiles, vehicles).
+
 #include "engine/data/TypeDescription.h"
 #include "engine/math/Vec3.h"
 #include "engine/math/Vec3i.h"

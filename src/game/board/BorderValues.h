@@ -1,5 +1,7 @@
 #pragma once
 
+// The world extents of a board's ground tiles.
+
 namespace Kestrel {
 
 // The world extents of a board's ground tiles: rows follow world z, columns world x.

@@ -1,5 +1,7 @@
 #pragma once
 
+// One board position: its ground tile (none: a hole) and the vehicle on it.
+
 #include <utility>
 
 #include "engine/scene/Handle.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The board's cells, rows by columns.
+
 #include <cstddef>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The colour of a vehicle and of the exit that takes it.
+
 #include <array>
 #include <string_view>
 #include <utility>

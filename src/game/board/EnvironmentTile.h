@@ -1,5 +1,7 @@
 #pragma once
 
+// The ground tile of one board cell, its walls and its exit.
+
 #include <map>
 #include <string>
 
@@ -21,7 +23,7 @@ class EnvironmentTile : public BaseTile, public IInteractable {
 public:
     static void Describe(Engine::TypeDescription<EnvironmentTile>& type) {
         type.Inherits<BaseTile>();
-        type.Field("_walls", &EnvironmentTile::_walls);
+        type.Field("_walls", &EnvironmentTile::_walls, Engine::CustomReadOnly);
     }
 
     // The bitwise or of the Wall sides of the tile's fences.

@@ -1,5 +1,7 @@
 #pragma once
 
+// One exit found on the board: colour, direction, position and the exit itself.
+
 #include "engine/math/Vec2i.h"
 #include "engine/scene/Handle.h"
 #include "game/board/ColorType.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// One fence: the wall it puts on its tile's side, and its shake.
+
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -14,7 +16,7 @@ namespace Kestrel {
 class FenceTile : public Engine::Component {
 public:
     static void Describe(Engine::TypeDescription<FenceTile>& type) {
-        type.Field("WallPosition", &FenceTile::WallPosition);
+        type.Field("WallPosition", &FenceTile::WallPosition, Engine::CustomReadOnly);
     }
 
     Wall WallPosition = Wall::None;

@@ -1,5 +1,7 @@
 #pragma once
 
+// Snaps the tiles under the tile grid onto its cells before the board is read.
+
 #include <vector>
 
 #include "engine/data/TypeDescription.h"

@@ -3,9 +3,12 @@
 // What the board needs of an exit, which the exits folder defines above the board.
 
 #include "engine/scene/Handle.h"
-#include "engine/scene/SceneNode.h"
 #include "game/board/ColorType.h"
 #include "game/board/MoveDirection.h"
+
+namespace Kestrel::Engine {
+class SceneNode;
+}
 
 namespace Kestrel {
 

@@ -4,7 +4,10 @@
 
 #include "engine/math/Vec2i.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/SceneNode.h"
+
+namespace Kestrel::Engine {
+class SceneNode;
+}
 
 namespace Kestrel {
 

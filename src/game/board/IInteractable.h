@@ -1,5 +1,7 @@
 #pragma once
 
+// IInteractable: what a stopping vehicle can bump into (a ground tile, another vehicle).
+
 #include "engine/math/Vec3.h"
 #include "game/board/MoveDirection.h"
 

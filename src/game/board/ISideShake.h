@@ -1,5 +1,7 @@
 #pragma once
 
+// What a fence needs of its shake animation.
+
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel {

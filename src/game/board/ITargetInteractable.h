@@ -1,5 +1,7 @@
 #pragma once
 
+// ITargetInteractable: what can take a vehicle off the board (an exit).
+
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel {

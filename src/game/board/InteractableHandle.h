@@ -1,5 +1,7 @@
 #pragma once
 
+// A reference to an IInteractable that knows when it has been destroyed.
+
 #include <cstddef>
 #include <memory>
 #include <type_traits>

@@ -1,5 +1,7 @@
 #pragma once
 
+// LevelFile: a level as a designer writes it in content/levels/*.json, once read and checked.
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +41,7 @@ struct LevelFile {
         std::optional<float> waitSeconds;
     };
 
-    static constexpr int Format = 1;
+    static constexpr int kFormat = 1;
 
     std::string name;
     int rows = 0;

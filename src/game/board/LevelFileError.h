@@ -1,5 +1,7 @@
 #pragma once
 
+// LevelFileError: why a level file was refused (the file, the place in it, the reason).
+
 #include <stdexcept>
 #include <string>
 

@@ -248,9 +248,9 @@ void ReadFormat(const Json& level) {
     const JsonPointer root;
     const JsonPointer place = root / "format";
     int format = ReadInt(Required(level, root, "format"), place);
-    if (format != LevelFile::Format)
+    if (format != LevelFile::kFormat)
         Fail(place, "format " + std::to_string(format) + " is not supported; this game reads format " +
-                        std::to_string(LevelFile::Format));
+                        std::to_string(LevelFile::kFormat));
 }
 
 LevelFile ReadLevel(const Json& level, const std::string& fileName) {

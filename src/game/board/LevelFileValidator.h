@@ -1,5 +1,7 @@
 #pragma once
 
+// The rules a level file must keep so the map builder derives the board the designer wrote.
+
 #include <string>
 
 #include "game/board/LevelFile.h"

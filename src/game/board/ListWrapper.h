@@ -1,5 +1,7 @@
 #pragma once
 
+// A list in a box, so the editor can show and store a list of lists.
+
 #include <vector>
 
 namespace Kestrel {

@@ -14,9 +14,9 @@ namespace Kestrel {
 
 namespace {
 // Ground tiles this close to a cell position stand on it.
-constexpr float CellTolerance = 0.05f;
+constexpr float kCellTolerance = 0.05f;
 // A stray tile far away would otherwise ask for an enormous board.
-constexpr long long MaxCellCount = 1 << 20;
+constexpr long long kMaxCellCount = 1 << 20;
 }  // namespace
 
 int MapBuilder::RowCount() { return Cells().RowCount(); }
@@ -58,7 +58,7 @@ void MapBuilder::BuildCells() {
 
     const int rows = static_cast<int>(_maxRow - _minRow) + 1;
     const int columns = static_cast<int>(_maxColumn - _minColumn) + 1;
-    if (static_cast<long long>(rows) * columns > MaxCellCount) {
+    if (static_cast<long long>(rows) * columns > kMaxCellCount) {
         Engine::Log::Error("The board of {0} is too large: {1} rows, {2} columns", GetNode().GetName(), rows, columns);
         return;
     }
@@ -135,8 +135,8 @@ void MapBuilder::FillCells(const std::vector<EnvironmentTile*>& ground) {
 
 bool MapBuilder::IsAtCell(const EnvironmentTile& tile, int row, int column) const {
     const Engine::Vec3 p = tile.GetNode().GetPosition();
-    return std::abs(p.z - (_minRow + _cellSize.y * row)) < CellTolerance &&
-           std::abs(p.x - (_minColumn + _cellSize.x * column)) < CellTolerance;
+    return std::abs(p.z - (_minRow + _cellSize.y * row)) < kCellTolerance &&
+           std::abs(p.x - (_minColumn + _cellSize.x * column)) < kCellTolerance;
 }
 
 bool MapBuilder::FindOnBoard(const Engine::SceneNode& node, Engine::Vec2i& position) {

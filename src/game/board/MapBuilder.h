@@ -1,5 +1,7 @@
 #pragma once
 
+// MapBuilder: turns the tiles of a level scene into the board.
+
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// MoveDirection: the four swipe directions, as bit flags, and the opposite-direction rule.
+
 #include <array>
 #include <string_view>
 #include <utility>

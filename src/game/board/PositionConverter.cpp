@@ -7,8 +7,8 @@
 namespace Kestrel {
 
 namespace {
-constexpr Engine::Vec2i FailedPosition{-1, -1};
-constexpr Engine::Vec3 FailedWorldPosition{-1, -1, -1};
+constexpr Engine::Vec2i kFailedPosition{-1, -1};
+constexpr Engine::Vec3 kFailedWorldPosition{-1, -1, -1};
 }  // namespace
 
 void PositionConverter::SetBorders(float maxRow, float minRow, float maxColumn, float minColumn,
@@ -28,21 +28,21 @@ Engine::Vec2i PositionConverter::WorldToArrayPosition(const Engine::SceneNode& n
     // With a single row there is no extent to measure rows against.
     if (_maxRow == _minRow) {
         Engine::Log::Error("Something wrong with borders. They are the same! Quiting");
-        return FailedPosition;
+        return kFailedPosition;
     }
     // A cell size of zero would divide by zero below.
     if (_cellSize.x <= 0 || _cellSize.y <= 0) {
         Engine::Log::Error("Wrong cell size of the map: {0}", _cellSize);
-        return FailedPosition;
+        return kFailedPosition;
     }
     const Engine::Vec3 world = node.GetPosition();
     if (world.z > _maxRow || world.z < _minRow) {
         Engine::Log::Error("Wrong position of {0}! {1}", node.GetName(), world.z);
-        return FailedPosition;
+        return kFailedPosition;
     }
     if (world.x > _maxColumn || world.x < _minColumn) {
         Engine::Log::Error("Wrong position of {0}! {1}", node.GetName(), world.x);
-        return FailedPosition;
+        return kFailedPosition;
     }
     // Both quotients are >= 0 here, so truncation is the floor.
     return {static_cast<int>((world.z - _minRow) / _cellSize.y), static_cast<int>((world.x - _minColumn) / _cellSize.x)};
@@ -51,20 +51,20 @@ Engine::Vec2i PositionConverter::WorldToArrayPosition(const Engine::SceneNode& n
 Engine::Vec3 PositionConverter::ArrayToWorldPosition(int row, int column) const {
     if (_cells->IsEmpty()) {
         Engine::Log::Error("Something wrong with map array. It's not ! Quit calculating");
-        return FailedWorldPosition;
+        return kFailedWorldPosition;
     }
     if (row < 0 || row >= _cells->RowCount()) {
         Engine::Log::Error("Wrong position! {0}", row);
-        return FailedWorldPosition;
+        return kFailedWorldPosition;
     }
     if (column < 0 || column >= _cells->ColumnCount()) {
         Engine::Log::Error("Wrong position! {0}", column);
-        return FailedWorldPosition;
+        return kFailedWorldPosition;
     }
     const EnvironmentTile* tile = _cells->At(row, column).Tile.Get();
     if (!tile || tile->GetNode().IsBeingDestroyed()) {
         Engine::Log::Error("Something went wrong and smbd asking for a position outside the map.");
-        return FailedWorldPosition;
+        return kFailedWorldPosition;
     }
     const Engine::Vec3 world = tile->GetNode().GetPosition();
     return {world.x, 0, world.z};

@@ -1,5 +1,7 @@
 #pragma once
 
+// Converts between world positions and board positions.
+
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec2i.h"
 #include "engine/math/Vec3.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The line checker's answer for one vehicle and turn: target cell, exit, what it hits.
+
 #include "engine/math/Vec2i.h"
 #include "game/board/InteractableHandle.h"
 

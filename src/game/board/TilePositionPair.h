@@ -1,5 +1,7 @@
 #pragma once
 
+// A vehicle of the board with its board position.
+
 #include "engine/math/Vec2i.h"
 #include "engine/scene/Handle.h"
 #include "game/board/IBoardVehicle.h"

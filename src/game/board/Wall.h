@@ -1,5 +1,7 @@
 #pragma once
 
+// Wall: a side of a tile, as a bit flag of the tile's wall mask.
+
 #include <array>
 #include <string_view>
 #include <utility>

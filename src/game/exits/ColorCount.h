@@ -1,5 +1,7 @@
 #pragma once
 
+// One colour's vehicle count, listed for inspection in the editor.
+
 #include <cstdint>
 
 #include "engine/data/StructDescription.h"

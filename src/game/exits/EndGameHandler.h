@@ -1,5 +1,7 @@
 #pragma once
 
+// EndGameHandler: the end of a level once the board is empty.
+
 #include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/runtime/Routine.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// ExitHandler: colour accounting and the removal of the vehicles exits take.
+
 #include <cstdint>
 #include <map>
 #include <vector>

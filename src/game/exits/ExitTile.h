@@ -1,5 +1,7 @@
 #pragma once
 
+// ExitTile: an exit cell that takes vehicles of one colour travelling one way.
+
 #include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/BoundEvent.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the exits' and the level end's types for scene data.
+
 namespace Kestrel::Engine {
 class ComponentTypeRegistry;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the exit handler tells the truck behind an exit when the level starts.
+
 namespace Kestrel {
 
 // What the exit handler tells the truck behind an exit when the level starts

@@ -1,8 +1,9 @@
 #pragma once
 
+// A tween component kept for scene data that still names it; it does nothing.
+
 #include "engine/data/TypeDescription.h"
 #include "engine/math/Vec3.h"
-#include "engine/scene/SceneNode.h"  // TweenBase::SetTarget needs the complete node
 #include "game/feedback/TweenBase.h"
 #include "tween/Easing.h"
 #include "tween/TweenSequence.h"

@@ -1,9 +1,10 @@
 #pragma once
 
+// Moves its own node to a point along a curve, for a vehicle's way into its truck.
+
 #include "engine/data/TypeDescription.h"
 #include "engine/math/FloatCurve.h"
 #include "engine/math/Vec3.h"
-#include "engine/scene/SceneNode.h"  // TweenBase::SetTarget needs the complete node
 #include "game/feedback/TweenBase.h"
 
 namespace Kestrel {

@@ -1,7 +1,8 @@
 #pragma once
 
+// A tween component kept for scene data that still names it; it builds no tween.
+
 #include "engine/data/TypeDescription.h"
-#include "engine/scene/SceneNode.h"  // TweenBase::SetTarget needs the complete node
 #include "game/feedback/TweenBase.h"
 
 namespace Kestrel {

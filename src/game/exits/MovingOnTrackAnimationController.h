@@ -1,5 +1,7 @@
 #pragma once
 
+// A vehicle's drive from the exit into its truck place.
+
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// One slot of a truck: a container and a place in it.
+
 #include "engine/math/Vec3.h"
 #include "engine/scene/Handle.h"
 

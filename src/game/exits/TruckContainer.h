@@ -1,5 +1,7 @@
 #pragma once
 
+// One container of a truck and its places.
+
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

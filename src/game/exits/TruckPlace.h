@@ -1,5 +1,7 @@
 #pragma once
 
+// Marks one place of a truck container.
+
 #include <cstdint>
 
 #include "engine/data/TypeDescription.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The truck behind an exit: gives each arriving vehicle the next free place.
+
 #include <cstdint>
 #include <utility>
 #include <vector>

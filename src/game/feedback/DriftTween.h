@@ -1,5 +1,7 @@
 #pragma once
 
+// The quarter turn a vehicle pivots through before it drives across its old axis.
+
 #include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/math/Vec3.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the vehicle feedback types for scene data.
+
 namespace Kestrel::Engine {
 class ComponentTypeRegistry;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// A vehicle's body language: drift, roll, shakes and pushes on the movement engine's events.
+
 #include <vector>
 
 #include "engine/core/CallbackList.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A side-dependent punch of the target's position.
+
 #include <vector>
 
 #include "engine/data/TypeDescription.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Rolls a vehicle's body while its drift turn plays.
+
 #include <vector>
 
 #include "engine/data/TypeDescription.h"

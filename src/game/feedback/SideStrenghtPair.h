@@ -1,5 +1,7 @@
 #pragma once
 
+// One authored row of a side tween's table: a side and its strength.
+
 #include "engine/data/StructDescription.h"
 #include "engine/math/Vec3.h"
 #include "game/board/MoveDirection.h"

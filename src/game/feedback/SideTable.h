@@ -1,5 +1,7 @@
 #pragma once
 
+// The run-time map from side to strength a side tween builds from its rows.
+
 #include <map>
 #include <optional>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// TweenBase: the base of every tween component.
+
 #include <functional>
 #include <type_traits>
 
@@ -11,10 +13,6 @@
 #include "tween/TweenHandle.h"
 
 namespace Kestrel {
-
-namespace Engine {
-class SceneNode;
-}
 
 // The base of every tween component. On Execute(straight) a derived
 // component builds one tween (or sequence) of the tween library on its

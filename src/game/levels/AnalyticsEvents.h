@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's analytics events ("level_start", "level_finish", "tutorial").
+
 #include <string>
 
 namespace Kestrel {

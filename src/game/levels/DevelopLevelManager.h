@@ -1,5 +1,7 @@
 #pragma once
 
+// A level manager for playing one level scene during development.
+
 #include <memory>
 
 #include "game/LevelManagement/LevelContainer.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's level configuration, beside its level manager.
+
 #include "engine/data/TypeDescription.h"
 #include "game/LevelManagement/LevelConfigBase.h"
 

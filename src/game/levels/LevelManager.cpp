@@ -13,7 +13,7 @@ namespace Kestrel {
 
 namespace {
 
-constexpr const char* TutorialScene = "Tutorial";
+constexpr const char* kTutorialScene = "Tutorial";
 
 // Counters come from the save file; an edited one must not overflow.
 int Increment(int value) { return value == std::numeric_limits<int>::max() ? value : value + 1; }
@@ -58,7 +58,7 @@ bool LevelManager::CheckSaves() {
     record.Index = 0;
     record.CycleIndex = 0;
     WriteRecord();
-    Loop().LoadScene(TutorialScene);
+    Loop().LoadScene(kTutorialScene);
     return false;
 }
 

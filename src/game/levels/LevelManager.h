@@ -1,5 +1,7 @@
 #pragma once
 
+// LevelManager: which level is played, attempts, the tutorial and the level sequence.
+
 #include <optional>
 
 #include "engine/data/TypeDescription.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Alternative level orders kept for designers.
+
 #include <vector>
 
 #include "engine/assets/DataAsset.h"

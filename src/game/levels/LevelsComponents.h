@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the level subsystem's types (the level framework's included) for scene data.
+
 namespace Kestrel::Engine {
 class ComponentTypeRegistry;
 }

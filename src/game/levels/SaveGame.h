@@ -1,5 +1,7 @@
 #pragma once
 
+// SaveGame: the player's progress record and its save-file form.
+
 #include <nlohmann/json.hpp>
 
 namespace Kestrel {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The level sequence: authored order, then shuffled passes from a seeded generator.
+
 #include <cstdint>
 #include <vector>
 
@@ -13,9 +15,9 @@ namespace Kestrel {
 // sequence.
 class SequenceGenerator {
 public:
-    static constexpr std::int32_t SEED = 123;
+    static constexpr std::int32_t kSeed = 123;
 
-    SequenceGenerator() : SequenceGenerator(SEED) {}
+    SequenceGenerator() : SequenceGenerator(kSeed) {}
     explicit SequenceGenerator(std::int32_t seed) : _seed(seed), random(seed) {}
 
     std::int32_t Seed() const { return _seed; }

@@ -7,7 +7,7 @@ namespace Kestrel {
 namespace {
 
 constexpr std::int32_t MBIG = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t MSEED = 161803398;
+constexpr std::int32_t kMSeed = 161803398;
 
 // The generator's arithmetic wraps around 32 bits (large seeds leave
 // negative words in the table); signed overflow would be undefined.
@@ -23,7 +23,7 @@ std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
 
 SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
     const std::int32_t d = seed == std::numeric_limits<std::int32_t>::min() ? MBIG : (seed < 0 ? -seed : seed);
-    std::int32_t mj = MSEED - d;
+    std::int32_t mj = kMSeed - d;
     _table[55] = mj;
     std::int32_t mk = 1;
     for (int i = 1; i < 55; ++i) {

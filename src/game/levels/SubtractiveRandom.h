@@ -1,5 +1,7 @@
 #pragma once
 
+// Knuth's subtractive random generator, the seeded generator of the level sequence.
+
 #include <array>
 #include <cstdint>
 

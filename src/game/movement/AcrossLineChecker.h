@@ -1,5 +1,7 @@
 #pragma once
 
+// The line checker: every vehicle's target, exit and hit for one swipe, on the scene's board.
+
 #include <unordered_map>
 
 #include "engine/math/Vec2i.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the exit of a cell says about a vehicle driving in.
+
 namespace Kestrel {
 
 // What the exit of a cell says about a vehicle driving in.

@@ -1,5 +1,7 @@
 #pragma once
 
+// IMovable: something that travels frame by frame.
+
 #include "engine/math/Vec3.h"
 
 namespace Kestrel {

@@ -1,5 +1,7 @@
 #pragma once
 
+// What a vehicle asks of its feedback animations.
+
 #include "engine/math/Vec3.h"
 #include "game/board/MoveDirection.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// What a vehicle asks of its model picker at its first frame.
+
 namespace Kestrel::Engine {
 class SceneNode;
 }

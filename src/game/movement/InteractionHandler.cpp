@@ -1,5 +1,7 @@
 #include "game/movement/InteractionHandler.h"
 
+#include "engine/scene/Object.h"
+
 namespace Kestrel {
 
 void InteractionHandler::InteractWith(MoveableObjectData* data, const std::vector<IInteractable*>& interactables,

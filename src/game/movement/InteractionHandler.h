@@ -1,10 +1,11 @@
 #pragma once
 
+// Hangs what a vehicle will hit on its motion record, so the bump shows at arrival.
+
 #include <memory>
 #include <vector>
 
 #include "engine/math/Vec3.h"
-#include "engine/scene/Object.h"
 #include "game/board/IInteractable.h"
 #include "game/board/MoveDirection.h"
 #include "game/movement/MoveableObjectData.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The scene's board as the slide rules see it.
+
 #include "engine/math/Vec2i.h"
 #include "game/board/CellArray.h"
 #include "game/board/InteractableHandle.h"

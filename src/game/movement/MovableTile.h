@@ -1,5 +1,7 @@
 #pragma once
 
+// MovableTile: a vehicle, where the movement engine meets the vehicle's presentation.
+
 #include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/math/Vec2i.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// MoveHandler: runs a turn from an accepted swipe until the last vehicle has arrived.
+
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,7 +17,6 @@
 #include "engine/scene/Handle.h"
 #include "engine/assets/BoolEvent.h"
 #include "game/board/MoveDirection.h"
-#include "game/board/TargetInteractPair.h"
 #include "game/board/TilePositionPair.h"
 #include "game/movement/AcrossLineChecker.h"
 #include "game/movement/InteractionHandler.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// One vehicle's motion record for one turn.
+
 #include <memory>
 
 #include "engine/core/CallbackList.h"

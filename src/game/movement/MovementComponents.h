@@ -1,5 +1,7 @@
 #pragma once
 
+// Registers the movement engine's component types for scene data.
+
 namespace Kestrel::Engine {
 class ComponentTypeRegistry;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// SwipeDetector: turns a finger's movement into one of the four move directions.
+
 #include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/math/Vec2.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of the controllers of a vehicle's motion.
+
 #include "engine/core/CallbackList.h"
 
 namespace Kestrel {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Moves one vehicle along the straight line from its start to its target cell.
+
 #include "engine/math/FloatCurve.h"
 #include "engine/math/Vec3.h"
 #include "game/movement/IMovable.h"

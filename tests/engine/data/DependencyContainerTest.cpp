@@ -272,7 +272,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "registered"}},
         WiringCase{"no scene context",
                    R"({"format": 1, "nodes": [{"name": "Map", "components": [{"type": "Map"}]}]})",
-                   {"Wiring error in scene Level 3: Map (Map) needs a Grid, which no installer registered"}}),
+                   {"Wiring error in scene Level 3: Map (Map) needs a Grid, which no installer registered"}},
+        // Without a context the container does not outlive the wiring: handing it out would leave a
+        // pointer to nothing.
+        WiringCase{"the container asked for without a scene context",
+                   R"({"format": 1, "nodes": [{"name": "UI", "components": [{"type": "WindowController"}]}]})",
+                   {"Wiring error in scene Level 3: UI (WindowController) needs a DependencyContainer, which no "
+                    "installer registered"}}),
     [](const ::testing::TestParamInfo<WiringCase>& info) {
         std::string name;
         for (char c : std::string(info.param.title))

@@ -41,7 +41,7 @@ TEST(Vec2Test, SignedAngleIsPositiveCounterClockwiseOnAScreenWithYUp) {
     EXPECT_NEAR(Vec2::SignedAngle(Vec2::Right(), {-1, -1}), -135.0f, 1e-4f);
     EXPECT_EQ(Vec2::Angle(Vec2::Right(), Vec2::Left()), 180.0f);
     EXPECT_EQ(Vec2::Angle(Vec2::Zero(), Vec2::Left()), 0.0f);
-    const float radians = 0.05f * Math::Deg2Rad;
+    const float radians = 0.05f * Math::kDeg2Rad;
     EXPECT_NEAR(Vec2::Angle(Vec2::Right(), {std::cos(radians), std::sin(radians)}), 0.05f, 1e-4f);
 }
 

@@ -87,7 +87,7 @@ TEST(Vec3Test, AngleIsUnsignedAndZeroForAZeroVector) {
 }
 
 TEST(Vec3Test, AngleStaysAccurateForSmallTurns) {
-    const float radians = 0.05f * Math::Deg2Rad;
+    const float radians = 0.05f * Math::kDeg2Rad;
     const Vec3 turned{std::sin(radians), 0, std::cos(radians)};
     EXPECT_NEAR(Vec3::Angle(Vec3::Forward(), turned), 0.05f, 1e-4f);
     EXPECT_NEAR(Vec3::SignedAngle(Vec3::Forward(), turned, Vec3::Up()), 0.05f, 1e-4f);

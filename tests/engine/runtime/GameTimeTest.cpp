@@ -34,12 +34,12 @@ TEST(GameTimeTest, SmoothedFrameTimeIsTheAverageOfTheRecentFrames) {
     EXPECT_FLOAT_EQ(time.SmoothDeltaTime(), 0.02f);
 
     // One long frame among steady ones moves the average only a little...
-    for (std::size_t i = 0; i < GameTime::SmoothingFrames; ++i) time.Advance(1.0f / 60);
+    for (std::size_t i = 0; i < GameTime::kSmoothingFrames; ++i) time.Advance(1.0f / 60);
     time.Advance(0.5f);
-    EXPECT_NEAR(time.SmoothDeltaTime(), (0.5f + (GameTime::SmoothingFrames - 1) / 60.0f) / GameTime::SmoothingFrames,
+    EXPECT_NEAR(time.SmoothDeltaTime(), (0.5f + (GameTime::kSmoothingFrames - 1) / 60.0f) / GameTime::kSmoothingFrames,
                 1e-6f);
     // ...and is forgotten after a window of frames.
-    for (std::size_t i = 0; i < GameTime::SmoothingFrames; ++i) time.Advance(1.0f / 60);
+    for (std::size_t i = 0; i < GameTime::kSmoothingFrames; ++i) time.Advance(1.0f / 60);
     EXPECT_NEAR(time.SmoothDeltaTime(), 1.0f / 60, 1e-6f);
 }
 

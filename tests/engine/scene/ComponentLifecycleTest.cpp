@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
@@ -11,6 +14,27 @@ namespace {
 
 using Testing::HookJournal;
 using Testing::HookRecorder;
+
+// Runs an action on its own node from one hook, as a component that moves
+// itself elsewhere when it wakes or goes to sleep would.
+class ActsInAHook : public Component {
+public:
+    enum class Hook { Created, Enabled, Disabled };
+    ActsInAHook(Hook hook, std::function<void(SceneNode&)> action) : _hook(hook), _action(std::move(action)) {}
+
+protected:
+    void OnCreated() override { Act(Hook::Created); }
+    void OnEnabled() override { Act(Hook::Enabled); }
+    void OnDisabled() override { Act(Hook::Disabled); }
+
+private:
+    void Act(Hook hook) {
+        if (hook == _hook && _action) std::exchange(_action, nullptr)(GetNode());
+    }
+
+    Hook _hook;
+    std::function<void(SceneNode&)> _action;
+};
 
 class ComponentLifecycleTest : public ::testing::Test {
 protected:
@@ -224,6 +248,83 @@ TEST_F(ComponentLifecycleTest, HeldHooksRunInHierarchyOrderWhenReleased) {
 
     scene.ReleaseHooks();
     EXPECT_EQ(Take(), (HookJournal{"b.Created", "b.Enabled", "a.Created", "a.Enabled", "c.Created", "c.Enabled"}));
+}
+
+// A hook that re-parents its node while the walk that runs it is under way
+// must not make the walk skip the sibling after it.
+TEST_F(ComponentLifecycleTest, ANodeReparentedByItsOwnHookDuringAWalkLeavesNoSiblingBehind) {
+    using Hook = ActsInAHook::Hook;
+    struct Case {
+        const char* name;
+        Hook hook;
+        bool toTopLevel;  // otherwise under another root
+    };
+    const Case cases[] = {
+        {"created, to another parent", Hook::Created, false},
+        {"enabled, to another parent", Hook::Enabled, false},
+        {"created, to the top level", Hook::Created, true},
+    };
+    for (const Case& c : cases) {
+        HookJournal journal;
+        Testing::TestLoop loop;
+        SceneNode* elsewhere = loop.Scene().CreateNode("Elsewhere");
+        SceneNode* parent = loop.Scene().CreateNode("Parent");
+        parent->SetActive(false);
+        SceneNode* mover = parent->CreateChild("A");
+        SceneNode* target = c.toTopLevel ? nullptr : elsewhere;
+        mover->AddComponent<ActsInAHook>(c.hook, [target](SceneNode& node) { node.SetParent(target); });
+        parent->CreateChild("B")->AddComponent<HookRecorder>(journal, "b");
+        parent->CreateChild("C")->AddComponent<HookRecorder>(journal, "c");
+
+        parent->SetActive(true);
+
+        EXPECT_EQ(journal, (HookJournal{"b.Created", "b.Enabled", "c.Created", "c.Enabled"})) << c.name;
+        EXPECT_EQ(mover->GetParent(), target) << c.name;
+        EXPECT_EQ(parent->GetChildCount(), 2u) << c.name;
+    }
+}
+
+TEST_F(ComponentLifecycleTest, ANodeReparentedByItsDisabledHookLeavesNoSiblingAwake) {
+    SceneNode* elsewhere = test.Scene().CreateNode("Elsewhere");
+    SceneNode* parent = test.Scene().CreateNode("Parent");
+    parent->CreateChild("A")->AddComponent<ActsInAHook>(ActsInAHook::Hook::Disabled,
+                                                        [elsewhere](SceneNode& node) { node.SetParent(elsewhere); });
+    parent->CreateChild("B")->AddComponent<HookRecorder>(journal, "b");
+    parent->CreateChild("C")->AddComponent<HookRecorder>(journal, "c");
+    Take();
+
+    parent->SetActive(false);
+
+    EXPECT_EQ(Take(), (HookJournal{"b.Disabled", "c.Disabled"}));
+}
+
+TEST_F(ComponentLifecycleTest, ARootReparentedByItsHookWhenTheSceneReleasesItsHoldLeavesNoRootBehind) {
+    Scene& scene = test.Scene();
+    scene.HoldHooks();
+    SceneNode* elsewhere = scene.CreateNode("Elsewhere");
+    scene.CreateNode("A")->AddComponent<ActsInAHook>(ActsInAHook::Hook::Created,
+                                                     [elsewhere](SceneNode& node) { node.SetParent(elsewhere); });
+    scene.CreateNode("B")->AddComponent<HookRecorder>(journal, "b");
+    scene.CreateNode("C")->AddComponent<HookRecorder>(journal, "c");
+
+    scene.ReleaseHooks();
+
+    EXPECT_EQ(Take(), (HookJournal{"b.Created", "b.Enabled", "c.Created", "c.Enabled"}));
+    EXPECT_EQ(elsewhere->GetChildCount(), 1u);
+}
+
+TEST_F(ComponentLifecycleTest, ANodeReparentedByItsHookWhenAnInstantiatedCopyIsReleasedLeavesNoSiblingBehind) {
+    SceneNode* elsewhere = test.Scene().CreateNode("Elsewhere");
+    SceneNode* copy = test.Scene().CreateNode("Copy");
+    copy->HoldHooks();
+    copy->CreateChild("A")->AddComponent<ActsInAHook>(ActsInAHook::Hook::Enabled,
+                                                      [elsewhere](SceneNode& node) { node.SetParent(elsewhere); });
+    copy->CreateChild("B")->AddComponent<HookRecorder>(journal, "b");
+    copy->CreateChild("C")->AddComponent<HookRecorder>(journal, "c");
+
+    copy->ReleaseHooks();
+
+    EXPECT_EQ(Take(), (HookJournal{"b.Created", "b.Enabled", "c.Created", "c.Enabled"}));
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ namespace Kestrel::GameSaver {
 namespace {
 
 using ::testing::ElementsAre;
-using Testing::NewPlayerJson;
+using Testing::kNewPlayerJson;
 namespace fs = std::filesystem;
 
-constexpr const char* ResumedJson =
+constexpr const char* kResumedJson =
     R"({"DisplayLevel":4,"Attempts":7,"Tutorial":true,"Index":3,"LevelIndex":3,"CycleIndex":0,"Seed":123})";
-constexpr const char* ChangedJson =
+constexpr const char* kChangedJson =
     R"({"DisplayLevel":4,"Attempts":8,"Tutorial":true,"Index":3,"LevelIndex":3,"CycleIndex":0,"Seed":123})";
 
 class GameSaverFileSystemTest : public Testing::SaveDirectoryFixture {
@@ -58,13 +58,13 @@ protected:
                                TemporaryFile() + ": File too large";
         if (log.Messages(Engine::LogLevel::Error) != std::vector<std::string>{expected})
             fail("unexpected log: " + (log.Entries().empty() ? "" : log.Entries().front().message));
-        if (ReadBytes(SaveFile()) != ResumedJson) fail("the old file was damaged");
+        if (ReadBytes(SaveFile()) != kResumedJson) fail("the old file was damaged");
         if (fs::exists(TemporaryFile())) fail("the temporary file was left behind");
         if (_savedEvents != 0) fail("a failed write was announced");
 
         ::setrlimit(RLIMIT_FSIZE, &original);
         GameSaver::SaveChanged();
-        if (ReadBytes(SaveFile()) != ChangedJson) fail("the retry did not write the record in memory");
+        if (ReadBytes(SaveFile()) != kChangedJson) fail("the retry did not write the record in memory");
         if (_savedEvents != 1) fail("the retry was not announced");
         std::_Exit(0);
     }
@@ -177,7 +177,7 @@ TEST_F(GameSaverFileSystemTest, ResetOfAnUnreadableSaveFileLetsTheNextRecordBeWr
     GameSaver::Save();
     GameSaverBase::DeleteAllSaves();  // the player chose to start over
     EXPECT_EQ(GameSaver::Save(), SaveGame{});
-    EXPECT_EQ(ReadBytes(SaveFile()), NewPlayerJson);
+    EXPECT_EQ(ReadBytes(SaveFile()), kNewPlayerJson);
 }
 
 // A development build and a release build on one data directory read each
@@ -264,29 +264,29 @@ TEST_F(GameSaverFileSystemTest, StaleTemporaryFilesAreRemovedAtTheNextWrite) {
     EXPECT_TRUE(fs::exists(liveWriter));
     EXPECT_TRUE(fs::exists(otherFile));
     EXPECT_TRUE(fs::exists(notOurNaming));
-    EXPECT_EQ(ReadBytes(SaveFile()), NewPlayerJson);
+    EXPECT_EQ(ReadBytes(SaveFile()), kNewPlayerJson);
 }
 
 // The child process gets a file-size limit: with SIGXFSZ ignored, writes past
 // it fail with EFBIG, as on a full disk.
 TEST_F(GameSaverFileSystemTest, FullDiskLeavesTheOldFileAndTheNextWriteSucceedsDeathTest) {
-    WriteBytes(SaveFile(), ResumedJson);
+    WriteBytes(SaveFile(), kResumedJson);
     EXPECT_EXIT(FullDiskChild(), ::testing::ExitedWithCode(0), "");
 }
 
 // A crash in the middle of a write: SIGXFSZ kills the child while it writes
 // the new content. The save file must still hold the old record whole.
 TEST_F(GameSaverFileSystemTest, WriteInterruptedByACrashLeavesTheOldRecordDeathTest) {
-    WriteBytes(SaveFile(), ResumedJson);
+    WriteBytes(SaveFile(), kResumedJson);
     EXPECT_EXIT(CrashingWriteChild(), ::testing::KilledBySignal(SIGXFSZ), "");
 
-    EXPECT_EQ(ReadBytes(SaveFile()), ResumedJson);
+    EXPECT_EQ(ReadBytes(SaveFile()), kResumedJson);
     // The child got as far as 40 bytes of the new content, in a file of its own.
     std::vector<fs::path> leftovers;
     for (const auto& entry : fs::directory_iterator(SavesDirectory()))
         if (entry.path() != SaveFile()) leftovers.push_back(entry.path());
     ASSERT_EQ(leftovers.size(), 1u);
-    EXPECT_EQ(ReadBytes(leftovers.front()), std::string(ChangedJson).substr(0, 40));
+    EXPECT_EQ(ReadBytes(leftovers.front()), std::string(kChangedJson).substr(0, 40));
 
     EXPECT_EQ(GameSaver::Save(), (SaveGame{4, 7, true, 3, 3, 0, 123}));
     // The next write clears the dead writer's leftover.

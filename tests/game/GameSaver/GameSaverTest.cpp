@@ -6,13 +6,12 @@
 #include "SaveDirectoryFixture.h"
 #include "ScrambledText.h"
 #include "engine/platform/DataDirectory.h"
-#include "game/GameSaver/JsonSaver.h"
 
 namespace Kestrel::GameSaver {
 namespace {
 
 using ::testing::ElementsAre;
-using Testing::NewPlayerJson;
+using Testing::kNewPlayerJson;
 using Testing::ScrambledAscii;
 namespace fs = std::filesystem;
 
@@ -42,16 +41,16 @@ TEST_F(GameSaverTest, FirstReadCreatesWritesAndAnnouncesTheNewRecord) {
     EventRecorder recorder;
     EXPECT_EQ(GameSaver::Save(), SaveGame{});
     EXPECT_THAT(recorder.events, ElementsAre("BeforeLoadSave", "LoadedSave"));
-    EXPECT_EQ(ReadBytes(SaveFile()), NewPlayerJson);
+    EXPECT_EQ(ReadBytes(SaveFile()), kNewPlayerJson);
 }
 
 TEST_F(GameSaverTest, ReleaseBuildScramblesTheNewRecordWithTheDefaultKey) {
     GameSaver::Save();
     std::string bytes = ReadBytes(SaveFile());
-    EXPECT_EQ(bytes, ScrambledAscii(NewPlayerJson, -418));
+    EXPECT_EQ(bytes, ScrambledAscii(kNewPlayerJson, -418));
     // '{' ^ 0xFE5E is U+FE25: each ASCII character becomes one three-byte unit.
     EXPECT_EQ(bytes.substr(0, 3), "\xEF\xB8\xA5");
-    EXPECT_EQ(bytes.size(), 3 * NewPlayerJson.size());
+    EXPECT_EQ(bytes.size(), 3 * kNewPlayerJson.size());
 }
 
 TEST_F(GameSaverTest, LaterReadsUseTheRecordInMemory) {
@@ -108,23 +107,23 @@ TEST_P(GameSaverUnreadableFileTest, ReportsTheFileThenStartsANewRecord) {
     EXPECT_EQ(GameSaver::Save(), SaveGame{});
     EXPECT_THAT(log.Messages(Engine::LogLevel::Error), ElementsAre("Decryption of json save failed"));
     EXPECT_THAT(recorder.events, ElementsAre("BeforeLoadSave", "LoadedSave"));
-    std::string expected = GetParam().developmentBuild ? std::string(NewPlayerJson) : ScrambledAscii(NewPlayerJson, -418);
+    std::string expected = GetParam().developmentBuild ? std::string(kNewPlayerJson) : ScrambledAscii(kNewPlayerJson, -418);
     EXPECT_EQ(ReadBytes(SaveFile()), expected);
     // What was there is kept beside it, byte for byte.
     EXPECT_EQ(ReadBytes(SaveFile().string() + ".damaged"), GetParam().bytes);
     EXPECT_EQ(GameSaver::LoadReport().keptAs, SaveFile().string() + ".damaged");
 }
 
-const std::string ResumedJson =
+const std::string kResumedJson =
     R"({"DisplayLevel":4,"Attempts":7,"Tutorial":true,"Index":3,"LevelIndex":3,"CycleIndex":0,"Seed":123})";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GameSaverUnreadableFileTest,
     ::testing::Values(UnreadableFile{"Damaged", true, R"({"DisplayLevel":4,"Attem)"},
                       UnreadableFile{"NotARecord", true, "[1,2,3]"},
-                      UnreadableFile{"PlainFileInRelease", false, ResumedJson},
-                      UnreadableFile{"ScrambledFileInDevelopment", true, ScrambledAscii(ResumedJson, -418)},
-                      UnreadableFile{"OtherKey", false, ScrambledAscii(ResumedJson, 0x1234)},
+                      UnreadableFile{"PlainFileInRelease", false, kResumedJson},
+                      UnreadableFile{"ScrambledFileInDevelopment", true, ScrambledAscii(kResumedJson, -418)},
+                      UnreadableFile{"OtherKey", false, ScrambledAscii(kResumedJson, 0x1234)},
                       UnreadableFile{"InvalidUtf8", false, "\xFF\xFE\xFD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -133,12 +132,12 @@ TEST_F(GameSaverTest, EmptyFileIsANewRecordWithoutError) {
     Engine::LogCapture log;
     EXPECT_EQ(GameSaver::Save(), SaveGame{});
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
-    EXPECT_EQ(ReadBytes(SaveFile()), ScrambledAscii(NewPlayerJson, -418));
+    EXPECT_EQ(ReadBytes(SaveFile()), ScrambledAscii(kNewPlayerJson, -418));
 }
 
 TEST_F(GameSaverTest, ByteOrderMarkOfAHandEditedFileIsNoPartOfTheText) {
     UseDevelopmentBuild();
-    WriteBytes(SaveFile(), "\xEF\xBB\xBF" + ResumedJson);
+    WriteBytes(SaveFile(), "\xEF\xBB\xBF" + kResumedJson);
     EXPECT_EQ(GameSaver::Save(), (SaveGame{4, 7, true, 3, 3, 0, 123}));
 }
 
@@ -176,7 +175,7 @@ TEST_F(GameSaverTest, ProfileIsLoadedOnceAndWrittenBesideTheSave) {
     auto second = GameSaver::GetProfile("Anna");
     EXPECT_EQ(first, second);
     EXPECT_THAT(recorder.events, ElementsAre("BeforeLoadProfile Anna", "LoadedProfile Anna"));
-    EXPECT_EQ(ReadBytes(SavesDirectory() / "Profile_Anna.json"), NewPlayerJson);
+    EXPECT_EQ(ReadBytes(SavesDirectory() / "Profile_Anna.json"), kNewPlayerJson);
 }
 
 TEST_F(GameSaverTest, ProfileNamesAreCaseSensitive) {
@@ -248,7 +247,7 @@ TEST_F(GameSaverTest, DeleteAllSavesEmptiesTheDirectoryThenWritesEmptyRecords) {
     recorder.events.clear();
     EXPECT_EQ(GameSaver::Save(), SaveGame{});
     EXPECT_THAT(recorder.events, ElementsAre("BeforeLoadSave", "LoadedSave"));
-    EXPECT_EQ(ReadBytes(SaveFile()), ScrambledAscii(NewPlayerJson, -418));
+    EXPECT_EQ(ReadBytes(SaveFile()), ScrambledAscii(kNewPlayerJson, -418));
 }
 
 TEST_F(GameSaverTest, DeleteAllSavesBeforeAnyUseOnlyDeletes) {
@@ -267,7 +266,7 @@ TEST_F(GameSaverTest, ProfileClearedByDeleteAllSavesIsCreatedAgainOnRequest) {
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(*after, SaveGame{});
     EXPECT_THAT(recorder.events, ElementsAre("BeforeLoadProfile Anna", "LoadedProfile Anna"));
-    EXPECT_EQ(ReadBytes(SavesDirectory() / "Profile_Anna.json"), ScrambledAscii(NewPlayerJson, -418));
+    EXPECT_EQ(ReadBytes(SavesDirectory() / "Profile_Anna.json"), ScrambledAscii(kNewPlayerJson, -418));
 }
 
 // --- settings and the key ---
@@ -289,7 +288,7 @@ TEST_P(GameSaverKeyTest, FileIsScrambledByTheRuleOfTheBuild) {
     settings->SetEncryption(c.encryptInDevBuilds, c.encryptInRelease, c.key);
     UseBuild(c.flags);
     GameSaver::Save();
-    std::string expected = c.keyInFile == 0 ? std::string(NewPlayerJson) : ScrambledAscii(NewPlayerJson, c.keyInFile);
+    std::string expected = c.keyInFile == 0 ? std::string(kNewPlayerJson) : ScrambledAscii(kNewPlayerJson, c.keyInFile);
     EXPECT_EQ(ReadBytes(SaveFile()), expected);
 }
 
@@ -333,7 +332,7 @@ TEST_F(GameSaverTest, WithoutAPlatformHandedOverTheProgramsChoicesHold) {
     GameSaver::Save();
     Engine::DataDirectory::SetProgramChoice(std::nullopt);
     Engine::BuildFlags::ForProgram() = Engine::BuildFlags{};
-    EXPECT_EQ(ReadBytes(SaveFile()), NewPlayerJson);
+    EXPECT_EQ(ReadBytes(SaveFile()), kNewPlayerJson);
 }
 
 TEST_F(GameSaverTest, SettingsAssetChoosesTheFile) {
@@ -342,7 +341,7 @@ TEST_F(GameSaverTest, SettingsAssetChoosesTheFile) {
     settings->SetSavesRelativeDirectory("Saves");
     UseDevelopmentBuild();
     GameSaver::Save();
-    EXPECT_EQ(ReadBytes(DataDirectory() / "Saves" / "Progress.json.json"), NewPlayerJson);
+    EXPECT_EQ(ReadBytes(DataDirectory() / "Saves" / "Progress.json.json"), kNewPlayerJson);
     EXPECT_EQ(GameSaverBase::Settings().SavePath(), DataDirectory() / "Saves" / "Progress.json.json");
 }
 

@@ -5,8 +5,6 @@
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/FieldVisitor.h"
 #include "support/IgnoringFieldVisitor.h"
-#include "engine/math/FloatCurve.h"
-#include "engine/scene/BoundEvent.h"
 #include "game/GameSaver/GameSaverSettings.h"
 
 namespace Kestrel::GameSaver {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "SaveDirectoryFixture.h"
-#include "ScrambledText.h"
 
 namespace Kestrel::GameSaver {
 namespace {

@@ -25,7 +25,7 @@ inline std::string ScrambledAscii(std::string_view text, int key) {
     return out;
 }
 
-constexpr std::string_view NewPlayerJson =
+constexpr std::string_view kNewPlayerJson =
     R"({"DisplayLevel":1,"Attempts":1,"Tutorial":false,"Index":0,"LevelIndex":0,"CycleIndex":0,"Seed":123})";
 
 }  // namespace Kestrel::GameSaver::Testing

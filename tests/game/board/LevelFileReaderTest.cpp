@@ -376,6 +376,14 @@ TEST_F(LevelFileOnDiskTest, AFileLargerThanALevelCanNeedIsRefusedUnread) {
     EXPECT_EQ(Refused(big), big.string() + ": too large (67108864 bytes); a data file has at most 4194304 bytes");
 }
 
+TEST_F(LevelFileOnDiskTest, APathThatCannotBeOpenedGivesTheSystemsReason) {
+    // Root reads files without permission, but no one opens a path below a file.
+    const auto notAFolder = _folder / "plain.json";
+    std::ofstream(notAFolder) << kBase;
+    const auto below = notAFolder / "level.json";
+    EXPECT_EQ(Refused(below), below.string() + ": cannot be opened: Not a directory");
+}
+
 TEST_F(LevelFileOnDiskTest, AFileThatCannotBeOpenedGivesTheSystemsReason) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const auto locked = _folder / "locked.json";

@@ -9,7 +9,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/data/ComponentTypeRegistry.h"
-#include "engine/math/Quat.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "game/exits/ExitsComponents.h"

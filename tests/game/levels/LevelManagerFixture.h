@@ -25,7 +25,7 @@ namespace Kestrel::Testing {
 // lives beside the scenes it loads, as the boot scene's would.
 class LevelManagerFixture : public GameSaver::Testing::SaveDirectoryFixture {
 protected:
-    static constexpr int Levels = 5;
+    static constexpr int kLevels = 5;
 
     void SetUp() override {
         SaveDirectoryFixture::SetUp();
@@ -90,7 +90,7 @@ protected:
     }
 
     static std::vector<std::int32_t> Sequence(int cycles = 20) {
-        return SequenceGenerator(123).GenerateSequence(cycles, Levels).Sequence();
+        return SequenceGenerator(123).GenerateSequence(cycles, kLevels).Sequence();
     }
 
     TestLoop loop;

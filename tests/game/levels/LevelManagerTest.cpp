@@ -281,7 +281,7 @@ TEST_P(PassPastTheSequenceTest, IsSearchedAsEmptyAndTheResetLooksFurther) {
     manager->LoadNext();
     const auto sequence = Sequence(GetParam().cycles);
     const auto found =
-        std::find(sequence.begin() + std::min<std::ptrdiff_t>(Levels - 1, std::ssize(sequence)), sequence.end(), 4);
+        std::find(sequence.begin() + std::min<std::ptrdiff_t>(kLevels - 1, std::ssize(sequence)), sequence.end(), 4);
     SaveGame stored = Stored();
     EXPECT_EQ(stored.CycleIndex, 1);
     EXPECT_EQ(stored.Index, found == sequence.end() ? 0 : static_cast<int>(found - sequence.begin()));

@@ -364,14 +364,14 @@ TEST(AcrossLineCheckerTest, SwipeVectorIsSwappedIntoABoardStep) {
 }
 
 TEST(SlideRulesTest, LongTrainNeedsNoDeepRecursion) {
-    constexpr int Length = 20000;
-    Testing::CompactBoard board(1, Length + 1);
-    for (int column = 0; column < Length; ++column) board.AddVehicle({0, column}, Red);
+    constexpr int kLength = 20000;
+    Testing::CompactBoard board(1, kLength + 1);
+    for (int column = 0; column < kLength; ++column) board.AddVehicle({0, column}, Red);
     std::unordered_map<int, Testing::CompactBoard::Result> table;
     SlideRules rules(board, table, {0, 1}, Right, false);
     EXPECT_EQ(rules.Resolve(1).Target, Vec2i(0, 1));
-    EXPECT_EQ(rules.Resolve(Length).Target, Vec2i(0, Length));
-    EXPECT_EQ(table.size(), static_cast<std::size_t>(Length));
+    EXPECT_EQ(rules.Resolve(kLength).Target, Vec2i(0, kLength));
+    EXPECT_EQ(table.size(), static_cast<std::size_t>(kLength));
 }
 
 TEST(SlideRulesTest, StrandedVehicleIsReportedToTheBoard) {

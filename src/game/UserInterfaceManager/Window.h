@@ -1,0 +1,36 @@
+#pragma once
+
+// The root component of an interface window.
+
+#include <functional>
+
+#include "engine/data/TypeDescription.h"
+#include "engine/scene/Component.h"
+#include "game/UserInterfaceManager/IWindowAnimation.h"
+
+namespace Kestrel::UserInterfaceManager {
+
+// A window shown and hidden by the WindowsController, which sets IsFocus
+// while the window is the one most recently switched to. Its animation is
+// the first component on its node that implements IWindowAnimation, found
+// when the window is created.
+class Window : public Engine::Component {
+public:
+    static void Describe(Engine::TypeDescription<Window>&) {}
+
+    // Runs the closing animation, then action; without an animation, or when
+    // the window is already hidden, action at once.
+    void CloseWindow(std::function<void()> action);
+
+    IWindowAnimation* Animation() const { return anim; }
+
+    bool IsFocus = false;
+
+protected:
+    void OnCreated() override;
+
+private:
+    IWindowAnimation* anim = nullptr;
+};
+
+}  // namespace Kestrel::UserInterfaceManager

@@ -1,0 +1,138 @@
+// The game's own interface content: the canvas template with its level label,
+// buttons and FPS counter, and the tutorial's two instruction windows, loaded
+// from content/ and opened and closed by a window controller.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/BuildFlags.h"
+#include "engine/platform/TouchInput.h"
+#include "engine/scene/SceneNode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSystem.h"
+#include "game/UserInterfaceManager/TweenAnimationWindow.h"
+#include "game/UserInterfaceManager/Window.h"
+#include "game/UserInterfaceManager/WindowData.h"
+#include "game/UserInterfaceManager/WindowsController.h"
+#include "game/support/InterfaceContent.h"
+
+namespace Kestrel::UserInterfaceManager {
+namespace {
+
+std::string ContentFile(const std::string& path) {
+    std::ifstream in(std::string(KESTREL_SOURCE_DIR) + "/content/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class InterfaceTemplatesTest : public ::testing::Test {
+protected:
+    InterfaceTemplatesTest() {
+        for (const char* path : {"templates/ui/canvas.json", "templates/ui/windows/swipe-down.json",
+                                 "templates/ui/windows/swipe-right.json", "assets/windows/swipe-down.json",
+                                 "assets/windows/swipe-right.json"})
+            content.files[path] = ContentFile(path);
+    }
+
+    // A scene whose window controller uses the game's canvas and instruction windows.
+    void Load(bool development) {
+        content.loop.Loop().Flags().developmentBuild = development;
+        ASSERT_TRUE(content.LoadScene(R"({"format": 1, "nodes": [
+            {"name": "Context", "components": [{"type": "SceneContext"}]},
+            {"name": "UI", "components": [{"type": "WindowsController", "fields": {
+              "canvas": "templates/ui/canvas.json",
+              "windowsData": ["assets/windows/swipe-down.json", "assets/windows/swipe-right.json"]}}]}]})"));
+        controller = content.Find<WindowsController>("UI");
+        content.loop.Frames(1);
+        for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.message;
+    }
+    const WindowData& Data(const std::string& name) {
+        return *content.library.LoadAsset<WindowData>("assets/windows/" + name + ".json");
+    }
+    Engine::SceneNode* Node(const std::string& path) { return content.Active().Find("UI/Canvas/" + path); }
+
+    Engine::LogCapture log;
+    Testing::InterfaceContent content;
+    WindowsController* controller = nullptr;
+};
+
+TEST_F(InterfaceTemplatesTest, TheCanvasHoldsTheLabelAndTheButtonsInsideTheSafeArea) {
+    content.loop.Loop().Screen().SetSize(1080, 2400);
+    content.loop.Loop().Screen().SetSafeArea({0, 0, 1080, 2300});
+    Load(false);
+    content.loop.Frames(1);
+    auto* label = Node("SafeArea/LevelLabel")->GetComponent<Engine::TextLabel>();
+    EXPECT_EQ(label->text, "Level 1");
+    Engine::UiSystem::Of(content.loop.Loop()).Layout();
+    const auto& restart = Node("SafeArea/RestartButton")->GetComponent<Engine::RectTransform>()->PixelRectangle();
+    const auto& skip = Node("SafeArea/SkipButton")->GetComponent<Engine::RectTransform>()->PixelRectangle();
+    // Below the 100-pixel notch, in the top corners.
+    EXPECT_NEAR(restart.y + restart.height, 2300 - 40, 1e-2f);
+    EXPECT_NEAR(restart.x, 40, 1e-2f);
+    EXPECT_NEAR(skip.x + skip.width, 1080 - 40, 1e-2f);
+    EXPECT_EQ(Node("SafeArea/RestartButton/Icon")->GetComponent<Engine::Image>()->sprite, "icon-restart");
+    EXPECT_EQ(Node("SafeArea/SkipButton/Icon")->GetComponent<Engine::Image>()->sprite, "icon-skip");
+}
+
+TEST_F(InterfaceTemplatesTest, TheButtonsAreTappable) {
+    Load(false);
+    int restarts = 0;
+    Node("SafeArea/RestartButton")->GetComponent<Engine::Button>()->onClick.Subscribe([&] { ++restarts; });
+    Engine::TouchInput& input = content.loop.Loop().Input();
+    input.Press({120, 1800});  // the middle of the restart button on the reference screen
+    content.loop.Frames(1);
+    input.Release({120, 1800});
+    content.loop.Frames(1);
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(InterfaceTemplatesTest, TheFPSCounterIsShownOnlyInDevelopmentBuilds) {
+    Load(false);
+    EXPECT_FALSE(Node("SafeArea/FPSCounter")->IsActiveSelf());
+    Load(true);  // the scene again, now as a development build
+    EXPECT_TRUE(Node("SafeArea/FPSCounter")->IsActiveSelf());
+    content.loop.Frames(70);
+    EXPECT_NE(Node("SafeArea/FPSCounter")->GetComponent<Engine::TextLabel>()->text.find(" FPS"), std::string::npos);
+}
+
+TEST_F(InterfaceTemplatesTest, EachInstructionWindowOpensWithItsTextAndClosesWhenAsked) {
+    Load(false);
+    struct Expected {
+        const char* asset;
+        const char* id;
+        const char* text;
+    };
+    for (const Expected& e : {Expected{"swipe-down", "SwipeDown", "Swipe down"},
+                              Expected{"swipe-right", "SwipeRight", "Swipe right"}}) {
+        SCOPED_TRACE(e.id);
+        controller->SetWindow(Data(e.asset), true);
+        content.loop.Seconds(1.5f);  // a closing window before it, if any, has finished
+        Window* window = controller->Find(e.id);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->GetNode().IsActiveSelf());
+        EXPECT_EQ(window->GetNode().Find("Panel/Text")->GetComponent<Engine::TextLabel>()->text, e.text);
+        auto* animation = window->GetNode().GetComponent<TweenAnimationWindow>();
+        ASSERT_NE(animation, nullptr);
+        EXPECT_EQ(animation->Tweens().size(), 4u);
+        // The hand loops the swipe: it keeps moving.
+        auto* hand = window->GetNode().Find("Panel/Hand")->GetComponent<Engine::RectTransform>();
+        const Engine::Vec2 before = hand->anchoredPosition;
+        content.loop.Seconds(0.3f);
+        EXPECT_NE(hand->anchoredPosition, before);
+        controller->CloseCurrentWindow(true);
+        content.loop.Seconds(1.5f);
+        EXPECT_FALSE(window->GetNode().IsActiveSelf());  // its closing animation came to an end
+        EXPECT_EQ(controller->CurrentWindow(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace Kestrel::UserInterfaceManager
