@@ -26,6 +26,9 @@ struct BoardLayout {
     Engine::Vec2 Centre(float row, float column) const {
         return {origin.x + (column + 0.5f) * cell, origin.y + (row + 0.5f) * cell};
     }
+    Engine::PixelRect Board(int rows, int columns) const {
+        return {origin.x, origin.y, cell * static_cast<float>(columns), cell * static_cast<float>(rows)};
+    }
     Engine::PixelRect Cell(int row, int column) const {
         return {origin.x + static_cast<float>(column) * cell, origin.y + static_cast<float>(row) * cell, cell, cell};
     }

@@ -19,7 +19,9 @@ void kestrel_vibrate(int milliseconds);
 
 // The text layer over the canvas (device pixels, origin bottom left).
 void kestrel_text_clear();
-void kestrel_text_draw(const char* text, float x, float y, float size, unsigned rgba);
+// Anchored at (x, y): across 0, 1, 2 is the text's left, centre or right;
+// upwards 0, 1, 2 its bottom, middle or top. Lines break at '\n'.
+void kestrel_text_draw(const char* text, float x, float y, float size, unsigned rgba, int across, int upwards);
 
 // Tells the player the game cannot run here (the page shows it).
 void kestrel_show_failure(const char* why);

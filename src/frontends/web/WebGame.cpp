@@ -1,5 +1,6 @@
 #include "frontends/web/WebGame.h"
 
+#include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/EnumNames.h"
 #include "engine/haptics/HapticsService.h"
+#include "engine/ui/UiSystem.h"
+#include "frontends/web/BoardPalette.h"
 #include "frontends/web/PageServices.h"
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
@@ -17,6 +20,9 @@
 namespace Kestrel::Frontends {
 
 namespace {
+
+// The label's text height, as a share of its band.
+constexpr float kLabelTextShare = 0.42f;
 
 // How long the phone vibrates for each haptic: a tick for a selection, a
 // short buzz for light impacts, longer ones as they get heavier.
@@ -64,7 +70,7 @@ std::string WebGame::Start() {
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
     if (context <= 0) return "this browser gives the page no WebGL 2 context";
     emscripten_webgl_make_context_current(context);
-    if (std::string error = _renderer.Create(); !error.empty()) return error;
+    if (std::string error = _batch.Create(); !error.empty()) return error;
 
     for (const auto& file : LevelFilesInPlayOrder(std::filesystem::path(kContentRoot) / "levels")) {
         try {
@@ -109,9 +115,31 @@ void WebGame::Frame(double seconds) {
     const std::optional<BoardPicture> picture = _reader.Read(_session->ActiveScene());
     const BoardLayout layout =
         BoardLayout::Fit(_canvas.SafeArea(), picture ? picture->rows : 1, picture ? picture->columns : 1);
-    _renderer.Draw(picture ? &*picture : nullptr, layout, _canvas.Width(), _canvas.Height());
+    Draw(picture ? &*picture : nullptr, layout);
     ++_frames;
     PublishState(picture ? &*picture : nullptr, layout);
+}
+
+void WebGame::Draw(const BoardPicture* picture, const BoardLayout& layout) {
+    const int width = _canvas.Width(), height = _canvas.Height();
+    glViewport(0, 0, width, height);
+    const auto& background = BoardPalette::kBackground;
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (picture) _board.Add(*picture, layout, _batch);
+    const Engine::DrawList& interface = Engine::UiSystem::Of(_session->Loop()).BuildDrawList();
+    _interface.Add(interface, _batch, _texts);
+    const bool labelled = std::any_of(interface.screen.begin(), interface.screen.end(), [](const auto& item) {
+        return item.kind == Engine::UiDrawItem::Kind::Text && !item.text.empty();
+    });
+    // A scene without an interface of its own still says which level it is.
+    if (picture && !labelled)
+        _texts.Add(picture->levelName, layout.label, layout.label.height * kLabelTextShare, BoardPalette::kText);
+    if (picture && picture->complete)
+        _texts.Add("Level complete", layout.Board(picture->rows, picture->columns),
+                   layout.label.height * kLabelTextShare, BoardPalette::kText);
+    _batch.Draw(width, height);
+    _texts.Present(width, height);
 }
 
 void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layout) {

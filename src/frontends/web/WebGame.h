@@ -1,7 +1,8 @@
 #pragma once
 
 // The game in a web page: the browser's canvas, touches, sound, vibration
-// and persistent storage around the game's own levels, drawn with WebGL 2.
+// and persistent storage around the game's own levels, drawn with WebGL 2
+// (the board, then the interface on top, then the texts).
 // The browser calls Frame() once per display refresh; it feeds the time the
 // frame took (at most kLongestFrame, so a hidden tab does not fast-forward a
 // turn), steps the game, draws it and publishes what a test can check.
@@ -12,6 +13,9 @@
 
 #include "frontends/common/BoardPictureReader.h"
 #include "frontends/web/BoardRenderer.h"
+#include "frontends/web/InterfaceRenderer.h"
+#include "frontends/web/TextLayer.h"
+#include "frontends/web/TriangleBatch.h"
 #include "frontends/web/BrowserAudio.h"
 #include "frontends/web/BrowserCanvas.h"
 #include "frontends/web/BrowserStorage.h"
@@ -44,13 +48,17 @@ public:
 private:
     std::string OpenLevel(std::size_t index);
     void PlayHaptic(const Engine::HapticCall& call);
+    void Draw(const BoardPicture* picture, const BoardLayout& layout);
     void PublishState(const BoardPicture* picture, const BoardLayout& layout);
 
     BrowserStorage _storage;
     BrowserCanvas _canvas;
     BrowserAudio _audio;
     std::unique_ptr<BrowserTouch> _touch;
-    BoardRenderer _renderer;
+    TriangleBatch _batch;
+    TextLayer _texts;
+    BoardRenderer _board;
+    InterfaceRenderer _interface;
     BoardPictureReader _reader;
     std::vector<LevelFile> _levels;
     std::vector<std::string> _levelFiles;  // under the content root, as _levels

@@ -95,18 +95,24 @@ mergeInto(LibraryManager.library, {
     layer.getContext('2d').clearRect(0, 0, layer.width, layer.height);
   },
 
-  // Centred on (x, y); size is the font's pixel height; rgba packed 0xRRGGBBAA.
-  kestrel_text_draw: function(textPointer, x, y, size, rgba) {
+  // Anchored at (x, y): across 0, 1, 2 puts the point at the text's left,
+  // centre or right; upwards 0, 1, 2 at its bottom, middle or top. Lines
+  // break at "\n". size is the font's pixel height; rgba packed 0xRRGGBBAA.
+  kestrel_text_draw: function(textPointer, x, y, size, rgba, across, upwards) {
     var layer = document.getElementById('text-layer');
     if (!layer) return;
     var context = layer.getContext('2d');
     context.font = 'bold ' + Math.round(size) + 'px system-ui, -apple-system, "Segoe UI", Roboto, sans-serif';
-    context.textAlign = 'center';
+    context.textAlign = ['left', 'center', 'right'][across];
     context.textBaseline = 'middle';
-    var alpha = (rgba & 255) / 255;
     context.fillStyle = 'rgba(' + ((rgba >>> 24) & 255) + ',' + ((rgba >>> 16) & 255) + ',' + ((rgba >>> 8) & 255) +
-                        ',' + alpha + ')';
-    context.fillText(UTF8ToString(textPointer), x, layer.height - y);
+                        ',' + (rgba & 255) / 255 + ')';
+    var lines = UTF8ToString(textPointer).split('\n');
+    var lineHeight = size * 1.2;
+    var height = lineHeight * lines.length;
+    // The first line's middle, in the layer's own coordinates (y down).
+    var top = layer.height - y - [height, height / 2, 0][upwards] + lineHeight / 2;
+    for (var i = 0; i < lines.length; i++) context.fillText(lines[i], x, top + i * lineHeight);
   },
 
   kestrel_show_failure: function(whyPointer) {

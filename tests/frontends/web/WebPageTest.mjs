@@ -252,7 +252,12 @@ async function main() {
   } finally {
     await browser.close();
     server.kill();
-    rmSync(profile, { recursive: true, force: true });
+    // The browser's helpers may still be writing the profile for a moment.
+    try {
+      rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    } catch (error) {
+      console.log(`the browser profile ${profile} is left behind: ${error.message}`);
+    }
   }
 }
 
