@@ -1,16 +1,30 @@
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Command.h"
+#include "LevelPicture.h"
 #include "PrintableText.h"
+#include "game/board/BoardState.h"
 #include "game/board/LevelFileReader.h"
+#include "game/movement/BoardSolver.h"
+#include "tools/LevelFileWriter.h"
+#include "tools/LevelGenerator.h"
+#include "tools/LevelWarnings.h"
+#include "tools/SwipeCurveChart.h"
 
 namespace Kestrel::Cli {
 
 namespace {
 
-constexpr const char* kUsage = "level check FILE...";
+constexpr const char* kUsage =
+    "level check FILE... | solve FILE... | render FILE [--png OUT] | curve FILE... | "
+    "generate --rows R --columns C --colors K --vehicles N --min-swipes S --seed X";
+
+// Beyond this many board states `solve` gives up rather than use gigabytes.
+constexpr std::size_t kSolveStateBudget = 10'000'000;
 
 // A file was refused, as `sim` says of a level it cannot play.
 constexpr int kRefusedStatus = 2;
@@ -20,15 +34,28 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+std::string Letters(const std::vector<MoveDirection>& swipes) {
+    std::string letters;
+    for (MoveDirection swipe : swipes) letters.push_back(SwipeLetter(swipe));
+    return letters;
+}
+
 // One line per file, in the order given, so a designer can check a whole
-// folder and read the verdicts top to bottom. File names and ids come from
-// outside, so every line is printed with its control characters shown.
+// folder and read the verdicts top to bottom; warnings follow their file.
+// File names and ids come from outside, so every line is printed with its
+// control characters shown.
 int Check(const std::vector<std::string>& files) {
     int status = 0;
     for (const auto& file : files) {
         try {
-            LevelFileReader::Read(file);
+            const LevelFile level = LevelFileReader::Read(file);
             std::printf("%s\n", PrintableText(file + ": ok").c_str());
+            for (const Tools::LevelWarning& warning : Tools::LevelWarnings::Find(level)) {
+                std::string line = file;
+                if (!warning.place.empty()) line.append(": ").append(warning.place);
+                line.append(": warning: ").append(warning.text);
+                std::printf("%s\n", PrintableText(line).c_str());
+            }
         } catch (const LevelFileError& error) {
             std::printf("%s\n", PrintableText(error.what()).c_str());
             status = kRefusedStatus;
@@ -37,15 +64,160 @@ int Check(const std::vector<std::string>& files) {
     return status;
 }
 
-int RunLevel(const std::vector<std::string>& args) {
-    if (args.empty()) return Fail("a subcommand is required");
-    if (args[0] != "check") return Fail("unknown subcommand '" + args[0] + "'");
-    std::vector<std::string> files(args.begin() + 1, args.end());
-    if (files.empty()) return Fail("check needs at least one level file");
-    return Check(files);
+int Solve(const std::vector<std::string>& files) {
+    int status = 0;
+    for (const auto& file : files) {
+        LevelFile level;
+        try {
+            level = LevelFileReader::Read(file);
+        } catch (const LevelFileError& error) {
+            std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
+            status = kRefusedStatus;
+            continue;
+        }
+        BoardSolver::Options options;
+        options.maxStates = kSolveStateBudget;
+        const BoardSolver::Answer answer = BoardSolver::Solve(BoardState::FromLevel(level), options);
+        switch (answer.verdict) {
+            case BoardSolver::Verdict::Solved:
+                std::printf("%s: %s (%zu swipes, %zu states)\n", PrintableText(file).c_str(),
+                            Letters(answer.swipes).c_str(), answer.swipes.size(), answer.states);
+                break;
+            case BoardSolver::Verdict::CannotBeFinished:
+                std::printf("%s: cannot be finished (%zu states)\n", PrintableText(file).c_str(), answer.states);
+                status = std::max(status, 1);
+                break;
+            case BoardSolver::Verdict::OutOfBudget:
+                std::printf("%s: no answer within %zu states\n", PrintableText(file).c_str(), answer.states);
+                status = std::max(status, 1);
+                break;
+        }
+    }
+    return status;
 }
 
-CommandRegistration registration{{"level", kUsage, "check level files and explain what is wrong", &RunLevel}};
+int Render(const std::vector<std::string>& args) {
+    std::optional<std::string> file, png;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--png") {
+            if (i + 1 >= args.size()) return Fail("--png needs a file to write");
+            png = args[++i];
+        } else if (!file) {
+            file = args[i];
+        } else {
+            return Fail("render takes one level file");
+        }
+    }
+    if (!file) return Fail("render needs a level file");
+    LevelFile level;
+    try {
+        level = LevelFileReader::Read(*file);
+    } catch (const LevelFileError& error) {
+        std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
+        return 2;
+    }
+    if (!png) {
+        std::fputs(LevelPicture::Text(level).c_str(), stdout);
+        return 0;
+    }
+    std::string error;
+    const std::vector<std::uint8_t> bytes = LevelPicture::Png(level).EncodePng(&error);
+    std::ofstream out(*png, std::ios::binary);
+    if (bytes.empty() || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        std::fprintf(stderr, "kestrel level: cannot write %s%s%s\n", PrintableText(*png).c_str(), error.empty() ? "" : ": ",
+                     error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Curve(const std::vector<std::string>& files) {
+    std::vector<Tools::SwipeCurveChart::Level> levels;
+    for (const auto& file : files) {
+        LevelFile level;
+        try {
+            level = LevelFileReader::Read(file);
+        } catch (const LevelFileError& error) {
+            std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
+            return 2;
+        }
+        BoardSolver::Options options;
+        options.maxStates = kSolveStateBudget;
+        const BoardSolver::Answer answer = BoardSolver::Solve(BoardState::FromLevel(level), options);
+        if (answer.verdict != BoardSolver::Verdict::Solved) {
+            std::fprintf(stderr, "kestrel level: %s has no solution to chart\n", PrintableText(file).c_str());
+            return 1;
+        }
+        levels.push_back({level.name, static_cast<int>(answer.swipes.size())});
+    }
+    std::fputs(Tools::SwipeCurveChart::Svg(levels).c_str(), stdout);
+    return 0;
+}
+
+std::optional<long long> Integer(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+int Generate(const std::vector<std::string>& args) {
+    Tools::LevelGenerator::Request request;
+    struct Option {
+        const char* name;
+        bool seen = false;
+    };
+    Option options[] = {{"--rows"}, {"--columns"}, {"--colors"}, {"--vehicles"}, {"--min-swipes"}, {"--seed"}};
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        Option* option = nullptr;
+        for (Option& o : options)
+            if (args[i] == o.name) option = &o;
+        if (!option) return Fail("unknown option '" + args[i] + "'");
+        if (i + 1 >= args.size()) return Fail(args[i] + " needs a value");
+        const std::optional<long long> value = Integer(args[i + 1]);
+        const bool isSeed = option == &options[5];
+        if (!value || (isSeed ? *value < 0 : (*value < 0 || *value > 1'000'000)))
+            return Fail(args[i] + " needs a whole number, found '" + args[i + 1] + "'");
+        option->seen = true;
+        const int small = static_cast<int>(isSeed ? 0 : *value);
+        switch (option - options) {
+            case 0: request.rows = small; break;
+            case 1: request.columns = small; break;
+            case 2: request.colors = small; break;
+            case 3: request.vehicles = small; break;
+            case 4: request.minSwipes = small; break;
+            default: request.seed = static_cast<std::uint64_t>(*value); break;
+        }
+    }
+    for (const Option& o : options)
+        if (!o.seen) return Fail(std::string("generate needs ") + o.name);
+    if (std::string refusal = Tools::LevelGenerator::Refusal(request); !refusal.empty()) return Fail(refusal);
+    const Tools::LevelGenerator::Result result = Tools::LevelGenerator::Generate(request);
+    if (!result.level) {
+        std::fprintf(stderr, "kestrel level: %s\n", result.failure.c_str());
+        return 1;
+    }
+    std::fputs(Tools::LevelFileWriter::Write(*result.level).c_str(), stdout);
+    return 0;
+}
+
+int RunLevel(const std::vector<std::string>& args) {
+    if (args.empty()) return Fail("a subcommand is required");
+    const std::string& sub = args[0];
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (sub == "render") return Render(rest);
+    if (sub == "generate") return Generate(rest);
+    if (sub != "check" && sub != "solve" && sub != "curve") return Fail("unknown subcommand '" + sub + "'");
+    if (rest.empty()) return Fail(sub + " needs at least one level file");
+    if (sub == "check") return Check(rest);
+    if (sub == "solve") return Solve(rest);
+    return Curve(rest);
+}
+
+CommandRegistration registration{{"level", kUsage, "check, solve, draw and make level files", &RunLevel}};
 
 }  // namespace
 

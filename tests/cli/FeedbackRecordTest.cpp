@@ -22,18 +22,18 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// The whole record of "Fences and a train" solved: the ambient loop, each
+// The whole record of "Fences and a train" solved (at the level's own quick tuning): the ambient loop, each
 // turn's smoke and start sound, the shake, haptic, hit sound and particles
 // of the two bumps, a truck sound per vehicle and the end of the level.
 TEST(FeedbackRecordTest, TheRecordOfASolvedLevelIsPinned) {
     Testing::TempDirectory folder;
     const std::string record = (folder.Path() / "feedback.jsonl").string();
-    const std::string level = SourcePath("content/levels/02-fences-and-a-train.json");
+    const std::string level = SourcePath("content/levels/18-fences-and-a-train.json");
     auto plain = KestrelProcess::Run("sim " + level + " --swipes URDLURU");
     auto recorded = KestrelProcess::Run("sim " + level + " --swipes URDLURU --feedback " + record);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     EXPECT_EQ(recorded.out, plain.out) << "the report on stdout stays the same";
-    EXPECT_EQ(ReadFile(record), ReadFile(std::string(KESTREL_SOURCE_DIR) + "/tests/cli/records/02-fences-and-a-train.feedback.jsonl"));
+    EXPECT_EQ(ReadFile(record), ReadFile(std::string(KESTREL_SOURCE_DIR) + "/tests/cli/records/18-fences-and-a-train.feedback.jsonl"));
 }
 
 TEST(FeedbackRecordTest, AnUnwritableRecordIsRefusedBeforePlaying) {

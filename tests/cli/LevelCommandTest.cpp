@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "KestrelProcess.h"
 
 namespace Kestrel::Testing {
 namespace {
 
-const char* const kExamples[] = {"01-first-drive.json", "02-fences-and-a-train.json", "03-three-colours.json",
-                                 "04-rush-hour.json"};
+std::vector<std::string> ShippedLevels() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(KESTREL_SOURCE_DIR) + "/content/levels"))
+        if (entry.path().extension() == ".json") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 class LevelCommandTest : public ::testing::Test {
 protected:
@@ -27,9 +34,9 @@ protected:
         std::filesystem::temp_directory_path() / ("kestrel-faulty-" + std::to_string(::getpid()) + ".json");
 };
 
-TEST_F(LevelCommandTest, EveryExampleLevelIsOk) {
-    for (const char* name : kExamples) {
-        const std::string file = std::string(KESTREL_SOURCE_DIR) + "/content/levels/" + name;
+// Shipped levels are ok and raise no warning either.
+TEST_F(LevelCommandTest, EveryShippedLevelIsOk) {
+    for (const std::string& file : ShippedLevels()) {
         auto result = KestrelProcess::Run("level check '" + file + "'");
         EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
         EXPECT_EQ(result.out, file + ": ok\n");
@@ -86,7 +93,10 @@ TEST_F(LevelCommandTest, BadArgumentsAreRefusedWithTheUsage) {
                    Case{"level check", "check needs at least one level file"}}) {
         auto result = KestrelProcess::Run(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments;
-        EXPECT_EQ(result.err, std::string("kestrel level: ") + c.reason + "\nUsage: kestrel level check FILE...\n");
+        EXPECT_EQ(result.err, std::string("kestrel level: ") + c.reason +
+                                  "\nUsage: kestrel level check FILE... | solve FILE... | render FILE [--png OUT] | "
+                                  "curve FILE... | generate --rows R --columns C --colors K --vehicles N "
+                                  "--min-swipes S --seed X\n");
         EXPECT_EQ(result.out, "");
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,8 +34,8 @@ struct Solution {
 
 class SimSolvesTheExamples : public ::testing::TestWithParam<Solution> {};
 
-// The intended solution of every example level plays it to the end: every
-// vehicle leaves through an exit of its colour.
+// The shortest solution of every shipped level (as `kestrel level solve`
+// found it) plays it to the end: every vehicle leaves through an exit of its colour.
 TEST_P(SimSolvesTheExamples, PlaysTheIntendedSolutionToTheEnd) {
     auto result = KestrelProcess::Run("sim " + Example(GetParam().file) + " --swipes " + GetParam().swipes);
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -47,17 +48,74 @@ TEST_P(SimSolvesTheExamples, PlaysTheIntendedSolutionToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SimSolvesTheExamples,
-                         ::testing::Values(Solution{"01-first-drive.json", "UR"},
-                                           Solution{"02-fences-and-a-train.json", "URDLURU"},
-                                           Solution{"03-three-colours.json", "RLDRULUR"},
-                                           Solution{"04-rush-hour.json", "ULDRULDRU"},
-                                           Solution{"05-parking-bay.json", "DRLUR"},
-                                           Solution{"06-mind-the-gap.json", "RULDRU"},
-                                           Solution{"07-crossing-traffic.json", "LUDRLUR"},
-                                           Solution{"08-one-way-ramp.json", "UDRULRUL"},
-                                           Solution{"09-make-way.json", "LURURDRLU"},
-                                           Solution{"10-crossroads.json", "DLRULDLDRU"},
-                                           Solution{"11-gridlock.json", "ULDRULRDLULDR"}));
+                         ::testing::Values(
+                                           Solution{"01-first-drive.json", "UR"},
+                                           Solution{"02-straight-out.json", "L"},
+                                           Solution{"03-mind-the-hole.json", "U"},
+                                           Solution{"04-two-doors.json", "RD"},
+                                           Solution{"05-red-and-blue.json", "RU"},
+                                           Solution{"06-round-the-corner.json", "ULD"},
+                                           Solution{"07-first-ramp.json", "LDL"},
+                                           Solution{"08-not-that-way.json", "URD"},
+                                           Solution{"09-back-and-forth.json", "DRLD"},
+                                           Solution{"10-potholes.json", "DLUR"},
+                                           Solution{"11-side-street.json", "RURD"},
+                                           Solution{"12-parking-bay.json", "DRLUR"},
+                                           Solution{"13-slip-road.json", "RURUD"},
+                                           Solution{"14-three-for-the-road.json", "RDLUL"},
+                                           Solution{"15-mind-the-gap.json", "RULDRU"},
+                                           Solution{"16-loading-ramp.json", "LDLDUR"},
+                                           Solution{"17-hold-your-horses.json", "RDURLD"},
+                                           Solution{"18-fences-and-a-train.json", "URDLURU"},
+                                           Solution{"19-hairpin.json", "DULULUD"},
+                                           Solution{"20-crossing-traffic.json", "LUDRLUR"},
+                                           Solution{"21-patience.json", "DRURLUL"},
+                                           Solution{"22-three-colours.json", "RLDRURLU"},
+                                           Solution{"23-picket-fence.json", "URURULUR"},
+                                           Solution{"24-one-way-ramp.json", "UDRULRUL"},
+                                           Solution{"25-first-out-last.json", "RUDRLDRU"},
+                                           Solution{"26-rush-hour.json", "ULDRULDRU"},
+                                           Solution{"27-ferry-queue.json", "DLURULDLU"},
+                                           Solution{"28-make-way.json", "LURURDRLU"},
+                                           Solution{"29-wrong-turn.json", "DURDRUDLD"},
+                                           Solution{"30-crossroads.json", "DRULDLDRUL"},
+                                           Solution{"31-swiss-cheese.json", "URDULDRURUD"},
+                                           Solution{"32-school-run.json", "ULDRULDLURU"},
+                                           Solution{"33-four-colours.json", "RLURDRLURDL"},
+                                           Solution{"34-the-long-way-round.json", "ULDRDLULUDL"},
+                                           Solution{"35-double-parked.json", "DLULDRULRDL"},
+                                           Solution{"36-ramps-and-rails.json", "ULURDRDLDRDR"},
+                                           Solution{"37-bait-and-switch.json", "UDRULDRURULD"},
+                                           Solution{"38-twin-garages.json", "ULURULDRULRU"},
+                                           Solution{"39-the-big-lot.json", "RDLURDLUDRDR"},
+                                           Solution{"40-night-shift.json", "DRDRULURDRLU"},
+                                           Solution{"41-gridlock.json", "ULDRULRDLULDR"},
+                                           Solution{"42-dont-rush-it.json", "RULDRDLUDRULU"},
+                                           Solution{"43-car-wash.json", "RDLURUDLURDRU"},
+                                           Solution{"44-ramp-trap.json", "DLRDRULULDRUL"},
+                                           Solution{"45-freight-yard.json", "URURDLURULRDL"},
+                                           Solution{"46-switchback.json", "ULDLURURDLURD"},
+                                           Solution{"47-multi-storey.json", "ULDLRULDRDLDRU"},
+                                           Solution{"48-ring-road.json", "LDLURDLURDLURD"},
+                                           Solution{"49-toll-booths.json", "URDRDRLURLDULD"},
+                                           Solution{"50-tight-squeeze.json", "DLDLURUDRDURUL"},
+                                           Solution{"51-convoy.json", "ULDRDRURDRDLDRL"},
+                                           Solution{"52-customs.json", "DRULDLURDLDLURL"},
+                                           Solution{"53-level-crossing.json", "URUDLDLURDLULRD"},
+                                           Solution{"54-zigzag.json", "LDRULUDLUDRURDLU"},
+                                           Solution{"55-container-port.json", "ULDRUDRUDRULUDRU"},
+                                           Solution{"56-spaghetti-junction.json", "ULDRDRURDLURLDLUR"},
+                                           Solution{"57-mountain-pass.json", "RDLDRULRDLRULDLRUL"},
+                                           Solution{"58-grand-depot.json", "DULDRDLULDLURULDLU"},
+                                           Solution{"59-long-haul.json", "RDLURDLURUDLURDLRDL"},
+                                           Solution{"60-last-delivery.json", "RURDULDLURDRULDRULDRU"}),
+                         [](const ::testing::TestParamInfo<Solution>& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST_F(SimCommandTest, PrintsTheReportInTheDocumentedForm) {
     auto result = KestrelProcess::Run("sim " + Example("01-first-drive.json") + " --swipes UR");
@@ -173,11 +231,11 @@ protected:
 };
 
 TEST_F(SimSwipesFileTest, AFileOrStandardInputPlaysLikeTheSameLettersOnTheCommandLine) {
-    const auto expected = KestrelProcess::Run("sim " + Example("02-fences-and-a-train.json") + " --swipes URDLURU");
+    const auto expected = KestrelProcess::Run("sim " + Example("18-fences-and-a-train.json") + " --swipes URDLURU");
     ASSERT_EQ(expected.exitCode, 0) << expected.err;
     const std::string file = WriteSwipes("U R D\n\tL U\r\nR\n\nU\n");
     for (const std::string& source : {"--swipes-file '" + file + "'", "--swipes-file - <'" + file + "'"}) {
-        auto result = KestrelProcess::Run("sim " + Example("02-fences-and-a-train.json") + " " + source);
+        auto result = KestrelProcess::Run("sim " + Example("18-fences-and-a-train.json") + " " + source);
         EXPECT_EQ(result.exitCode, 0) << source << ": " << result.err;
         EXPECT_EQ(result.out, expected.out) << source;
         EXPECT_EQ(result.err, "") << source;

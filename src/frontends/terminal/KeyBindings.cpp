@@ -18,6 +18,7 @@ KeyCommand CommandForKey(int key) {
         case KEY_RIGHT: case 'd': case 'D': return Swipe(MoveDirection::Right);
         case 'r': case 'R': return {KeyAction::Restart};
         case 'n': case 'N': return {KeyAction::NextLevel};
+        case 'h': case 'H': return {KeyAction::Hint};
         case 'q': case 'Q': return {KeyAction::Quit};
         case KEY_RESIZE: return {KeyAction::Resize};
         default: return {};

@@ -6,14 +6,15 @@
 
 namespace Kestrel::Frontends {
 
-enum class KeyAction { None, Swipe, Restart, NextLevel, Quit, Resize };
+enum class KeyAction { None, Swipe, Restart, NextLevel, Hint, Quit, Resize };
 
 struct KeyCommand {
     KeyAction action = KeyAction::None;
     MoveDirection direction = MoveDirection::None;  // for Swipe
 };
 
-// Arrow keys and W A S D swipe; r restarts, n skips to the next level, q quits.
+// Arrow keys and W A S D swipe; r restarts, n skips to the next level, h asks
+// for a hint, q quits.
 KeyCommand CommandForKey(int key);
 
 }  // namespace Kestrel::Frontends

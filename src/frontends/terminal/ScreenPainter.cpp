@@ -84,6 +84,24 @@ void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int
     ++y;
     const char* status = content.board.complete ? "Level complete!" : content.board.turnRunning ? "Sliding..." : "Your move";
     if (y < grid.Height() - 1) grid.Write(left, y, status, Bold());
+    if (!content.hint) return;
+    // The hint, word-wrapped to the panel, under the status.
+    y += 2;
+    std::string line;
+    auto flush = [&] {
+        if (!line.empty() && y < grid.Height() - 1) grid.Write(left, y++, line);
+        line.clear();
+    };
+    std::size_t start = 0;
+    while (start < content.hint->size()) {
+        std::size_t end = content.hint->find(' ', start);
+        if (end == std::string::npos) end = content.hint->size();
+        const std::string word = content.hint->substr(start, end - start);
+        if (!line.empty() && TextWidth(line + " " + word) > kPanelWidth) flush();
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    flush();
 }
 
 void ScreenPainter::PaintBanner(const std::string& text, CharGrid& grid, int left, int top,

@@ -19,12 +19,13 @@ struct ScreenContent {
     int levelCount = 1;
     int turns = 0;
     std::optional<std::string> banner;  // shown across the board, e.g. "Level complete"
+    std::optional<std::string> hint;    // the last hint asked for, in the panel
 };
 
 class ScreenPainter {
 public:
     static constexpr int kPanelWidth = 32;
-    static constexpr const char* kKeysLine = "arrows/WASD swipe   r restart   n next level   q quit";
+    static constexpr const char* kKeysLine = "arrows/WASD swipe   r restart   n next level   h hint   q quit";
 
     explicit ScreenPainter(const GlyphSet& glyphs) : _glyphs(glyphs), _board(glyphs) {}
 

@@ -61,6 +61,8 @@ bool TerminalGame::Frame(TerminalScreen& screen, float seconds) {
 bool TerminalGame::OpenLevel(std::size_t index) {
     _current = index % _levels.size();
     _bannerShownFor = 0;
+    _hint.Cancel();
+    _hintText.reset();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     _failure = _session->Load(_levels[_current]);
@@ -79,7 +81,16 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
         case KeyAction::Restart: OpenLevel(_current); break;
         case KeyAction::NextLevel: OpenLevel(_current + 1); break;
         case KeyAction::Swipe:
-            if (!_session->IsComplete()) _session->Swipe(command.direction);
+            if (_session->IsComplete()) break;
+            _session->Swipe(command.direction);
+            _hint.Cancel();
+            _hintText.reset();
+            break;
+        case KeyAction::Hint:
+            // The board is read once the turn is over, so the hint fits what stands.
+            if (_session->IsComplete() || _session->IsTurnRunning()) break;
+            _hint.Start(_session->Scene());
+            _hintText = "Looking for a hint...";
             break;
         default: break;
     }
@@ -95,6 +106,7 @@ bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
 
 void TerminalGame::Update(float seconds) {
     _session->Step(seconds);
+    if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
     if (!_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
@@ -112,6 +124,7 @@ ScreenContent TerminalGame::Content() {
     content.levelCount = static_cast<int>(_levels.size());
     content.turns = _session->TurnsBegun();
     if (_session->IsComplete()) content.banner = "Level complete";
+    content.hint = _hintText;
     return content;
 }
 

@@ -7,6 +7,7 @@
 // level session is stepped with the real time each frame took.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "frontends/terminal/KeyBindings.h"
 #include "frontends/terminal/ScreenPainter.h"
 #include "frontends/terminal/TerminalScreen.h"
+#include "game/app/HintFinder.h"
 #include "game/app/LevelSession.h"
 #include "game/board/LevelFile.h"
 
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<LevelSession> _session;
     BoardPictureReader _reader;
     double _bannerShownFor = 0;
+    HintFinder _hint;                 // searched a slice per frame
+    std::optional<std::string> _hintText;  // shown until the board changes
     std::string _failure;
 };
 

@@ -60,7 +60,7 @@ void EnvironmentTile::AddFence(FenceTile& fence) {
 }
 
 WallCheck EnvironmentTile::CheckWalls(MoveDirection side, bool isDebugging) const {
-    const WallCheck check{HasAllBits(_wallMask, side), HasAllBits(_wallMask, OppositeDirection(side))};
+    const WallCheck check{HasNearWall(_wallMask, side), HasFarWall(_wallMask, side)};
     if (isDebugging) {
         const std::string& name = GetNode().GetName();
         const std::string_view sideName = Engine::EnumName(side);

@@ -14,6 +14,7 @@
 #include "game/board/MoveDirection.h"
 #include "game/board/Wall.h"
 #include "game/board/WallCheck.h"
+#include "game/board/WallRule.h"
 
 namespace Kestrel {
 
@@ -40,7 +41,7 @@ public:
     WallCheck CheckWalls(MoveDirection side, bool isDebugging) const;
     // Whether a vehicle standing here is kept in by its far wall.
     bool CheckWallsInsideTile(MoveDirection directionMask) const {
-        return HasAllBits(_wallMask, OppositeDirection(directionMask));
+        return HasFarWall(_wallMask, directionMask);
     }
 
     void InteractWithInDirection(MoveDirection interactionDirection, Engine::Vec3 swipeDirection) override;

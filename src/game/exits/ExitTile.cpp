@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneNode.h"
+#include "game/board/ExitRule.h"
 #include "game/exits/ExitHandler.h"
 #include "game/movement/MovableTile.h"
 
@@ -18,8 +19,7 @@ void ExitTile::Init(ExitHandler* handler) { _exitHandler = handler; }
 
 bool ExitTile::CheckMovable(MovableTile* tile, MoveDirection direction) {
     if (!tile) return false;
-    if (direction != ExitDirection) return false;
-    if (tile->ColorType() != TargetColor) return false;
+    if (!ExitTakes(TargetColor, ExitDirection, tile->ColorType(), direction)) return false;
     if (!_exitHandler.IsAlive()) {
         // Nobody would take the vehicle off the board: it would stand on the
         // exit for good and the level could never end.

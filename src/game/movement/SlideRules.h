@@ -29,7 +29,8 @@
 // Cost: every vehicle walks the free cells up to the first thing that stops
 // it and is resolved once, so a turn costs O(vehicles + cells walked). The
 // chain of vehicles waiting on the one ahead is kept on a heap-allocated
-// stack, not in recursion, so long trains need no deep call stack.
+// stack, not in recursion, so long trains need no deep call stack; a rules
+// object kept across turns (NextTurn) reuses that stack and allocates nothing.
 
 #include <concepts>
 #include <utility>
@@ -69,11 +70,18 @@ public:
     SlideRules(Board& board, Table& table, Engine::Vec2i step, MoveDirection direction, bool isExitOnRamp)
         : _board(board), _table(table), _step(step), _direction(direction), _isExitOnRamp(isExitOnRamp) {}
 
+    // The same board and table, for another turn: the caller renews the table.
+    void NextTurn(Engine::Vec2i step, MoveDirection direction) {
+        _step = step;
+        _direction = direction;
+    }
+
     // The vehicle's result for this turn, from the table or worked out now.
     const Result& Resolve(Vehicle vehicle) {
         if (auto found = _table.find(vehicle); found != _table.end()) return found->second;
         // Each entry waits on the vehicle standing in its way.
-        std::vector<std::pair<Vehicle, Vehicle>> waiting;
+        std::vector<std::pair<Vehicle, Vehicle>>& waiting = _waiting;
+        waiting.clear();
         Vehicle current = vehicle;
         for (;;) {
             Walked walked = Walk(current);
@@ -148,6 +156,7 @@ private:
     Engine::Vec2i _step;
     MoveDirection _direction;
     bool _isExitOnRamp;
+    std::vector<std::pair<Vehicle, Vehicle>> _waiting;
 };
 
 }  // namespace Kestrel

@@ -49,7 +49,7 @@ class TerminalGameTest : public ::testing::Test {
 protected:
     TerminalGameTest()
         : game(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json"),
-                          LevelFileReader::Read(kContent + "/levels/02-fences-and-a-train.json")}) {}
+                          LevelFileReader::Read(kContent + "/levels/18-fences-and-a-train.json")}) {}
 
     void SetUp() override { ASSERT_TRUE(game.Start()) << game.Failure(); }
 
@@ -119,6 +119,23 @@ TEST_F(TerminalGameTest, KeysSwipeAndTheTurnCountFollowsTheSession) {
     EXPECT_NE(screen.text.find("2/2"), std::string::npos) << screen.text;  // the exit took both reds
     ASSERT_TRUE(FramesUntil(screen, "Level 2 of 2")) << screen.text;
     EXPECT_EQ(game.CurrentLevel(), 1u);
+}
+
+// h shows the next swipe of a shortest solution; following the hints plays
+// the level to its end, and a swipe clears the hint it answered.
+TEST_F(TerminalGameTest, TheHintKeyShowsTheNextSwipeAndFollowingItFinishesTheLevel) {
+    FakeScreen screen(80, 24);
+    ASSERT_TRUE(FramesUntil(screen, "Your move")) << screen.text;
+    screen.keys = {'h'};
+    ASSERT_TRUE(FramesUntil(screen, "Hint: swipe Up, 2 to go")) << screen.text;
+    screen.keys = {KEY_UP};
+    ASSERT_TRUE(FramesUntil(screen, "Sliding...")) << screen.text;
+    EXPECT_EQ(screen.text.find("Hint:"), std::string::npos) << "the swipe clears the hint\n" << screen.text;
+    ASSERT_TRUE(FramesUntil(screen, "Your move")) << screen.text;
+    screen.keys = {'h'};
+    ASSERT_TRUE(FramesUntil(screen, "Hint: swipe Right, 1 to go")) << screen.text;
+    screen.keys = {KEY_RIGHT};
+    ASSERT_TRUE(FramesUntil(screen, "Level complete")) << screen.text;
 }
 
 }  // namespace

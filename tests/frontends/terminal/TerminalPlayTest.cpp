@@ -18,7 +18,7 @@ std::vector<std::string> Play(std::vector<std::string> levels) {
 }
 
 TEST(TerminalPlayTest, SwipingALevelEmptyShowsTheBannerAndLoadsTheNextLevel) {
-    TmuxSession session(80, 24, Play({"01-first-drive.json", "02-fences-and-a-train.json"}));
+    TmuxSession session(80, 24, Play({"01-first-drive.json", "18-fences-and-a-train.json"}));
     ASSERT_TRUE(session.Started());
     ASSERT_TRUE(session.WaitForText("Level 1 of 2", 20)) << session.Screen();
     EXPECT_NE(session.Screen().find("First drive"), std::string::npos);
@@ -38,7 +38,7 @@ TEST(TerminalPlayTest, SwipingALevelEmptyShowsTheBannerAndLoadsTheNextLevel) {
 }
 
 TEST(TerminalPlayTest, KeysSkipAndRestartLevels) {
-    TmuxSession session(80, 24, Play({"01-first-drive.json", "02-fences-and-a-train.json"}));
+    TmuxSession session(80, 24, Play({"01-first-drive.json", "18-fences-and-a-train.json"}));
     ASSERT_TRUE(session.WaitForText("Level 1 of 2", 20)) << session.Screen();
     session.SendKeys("n");
     ASSERT_TRUE(session.WaitForText("Level 2 of 2", 10)) << session.Screen();

@@ -73,8 +73,8 @@ TEST_F(LevelSessionTest, ATurnBeginsWhenTheSwipeIsAcceptedAndEndsWhenTheLastVehi
     while (session.IsTurnRunning() && session.Now() - swiped < 60) session.Step(kFrame);
     ASSERT_EQ(session.TurnsEnded(), 1);
     EXPECT_DOUBLE_EQ(*session.TurnEndedAt(), session.Now());
-    // Two rows up at one unit a second, after the vehicles' turning wait.
-    EXPECT_GT(*session.TurnEndedAt() - *session.TurnBeganAt(), 1.5);
+    // Two rows up at the level's travel time per cell, after the vehicles' turning wait.
+    EXPECT_GT(*session.TurnEndedAt() - *session.TurnBeganAt(), 2 * FirstDrive().tuning.travelTime.value_or(1.0f));
     EXPECT_TRUE(session.StillTravelling().empty());
     EXPECT_EQ(Cell(0), (Engine::Vec2i{2, 0}));
     EXPECT_EQ(Cell(1), (Engine::Vec2i{2, 2}));

@@ -97,8 +97,8 @@ TEST(FeedbackKeepsOutcomesTest, TheExampleLevelsEndAlikeWithAndWithoutFeedback) 
         const char* solution;
     };
     const Example examples[] = {{"01-first-drive.json", "UR"},
-                                {"02-fences-and-a-train.json", "URDLURU"},
-                                {"03-three-colours.json", "RLDRULUR"}};
+                                {"18-fences-and-a-train.json", "URDLURU"},
+                                {"22-three-colours.json", "RLDRULUR"}};
     for (const Example& example : examples) {
         const LevelFile level = LevelFileReader::Read(kContent + "/levels/" + example.file);
         std::vector<std::string> plays{example.solution};

@@ -1,0 +1,74 @@
+#pragma once
+
+// Finds the fewest swipes that empty a value board: a breadth-first search
+// over board states with the game's slide rules (BoardSlide), duplicates
+// removed. Vehicles of one colour are interchangeable, so a state is the
+// sorted list of cells per colour (one byte per vehicle on boards of up to
+// 255 cells, two otherwise), kept in one flat arena; states are found again
+// through an open-addressing hash set of arena indices. Memory per state is
+// the encoding plus about 13 bytes; time per state is four swipes.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "game/board/BoardState.h"
+#include "game/board/MoveDirection.h"
+
+namespace Kestrel {
+
+class BoardSolver {
+public:
+    enum class Verdict {
+        Solved,           // swipes is a shortest solution
+        CannotBeFinished, // every reachable state was seen; none is empty
+        OutOfBudget,      // the search stopped at its state budget
+    };
+    struct Answer {
+        Verdict verdict = Verdict::OutOfBudget;
+        std::vector<MoveDirection> swipes;
+        std::size_t states = 0;  // distinct board states seen
+        // Per exit of the board: some reachable state had a vehicle leave
+        // through it. Complete only when the search saw every state.
+        std::vector<bool> exitsUsed;
+    };
+    struct Options {
+        std::size_t maxStates = 4'000'000;
+        // Keep searching after a solution is found, to learn exitsUsed.
+        bool exploreAll = false;
+    };
+
+    // The order in which swipes are tried; the first shortest solution in
+    // this order is the answer, so it is stable across runs.
+    static constexpr MoveDirection kSwipes[4] = {MoveDirection::Up, MoveDirection::Right, MoveDirection::Down,
+                                                MoveDirection::Left};
+
+    static Answer Solve(const BoardState& board);
+    static Answer Solve(const BoardState& board, const Options& options);
+};
+
+// The same search taken a slice at a time, so a game can spread it over
+// frames: each Step expands at most the given number of states.
+class BoardSearch {
+public:
+    BoardSearch(const BoardState& board, const BoardSolver::Options& options);
+    ~BoardSearch();
+    BoardSearch(const BoardSearch&) = delete;
+    BoardSearch& operator=(const BoardSearch&) = delete;
+
+    // Answers true once the answer is known (and from then on).
+    bool Step(std::size_t expansions);
+    bool IsDone() const;
+    // Valid once done.
+    const BoardSolver::Answer& Result() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+// A swipe as its letter (U, R, D, L) and back; None for any other letter.
+char SwipeLetter(MoveDirection swipe);
+MoveDirection SwipeOfLetter(char letter);
+
+}  // namespace Kestrel

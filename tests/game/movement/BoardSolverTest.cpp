@@ -1,0 +1,144 @@
+#include "game/movement/BoardSolver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/board/BoardState.h"
+#include "game/movement/BoardSlide.h"
+
+namespace Kestrel {
+namespace {
+
+using Engine::Vec2i;
+
+constexpr MoveDirection kSwipes[4] = {MoveDirection::Up, MoveDirection::Right, MoveDirection::Down, MoveDirection::Left};
+
+std::string Letters(const std::vector<MoveDirection>& swipes) {
+    std::string text;
+    for (MoveDirection swipe : swipes) text.push_back(SwipeLetter(swipe));
+    return text;
+}
+
+bool Clears(BoardState board, const std::vector<MoveDirection>& swipes) {
+    for (MoveDirection swipe : swipes) PlaySwipe(board, swipe);
+    return board.IsCleared();
+}
+
+// Every sequence of `length` swipes, tried one by one: does any empty the board?
+bool SomeSequenceClears(const BoardState& board, int length) {
+    std::vector<MoveDirection> swipes(static_cast<std::size_t>(length));
+    for (long code = 0, count = 1L << (2 * length); code < count; ++code) {
+        for (int i = 0; i < length; ++i) swipes[static_cast<std::size_t>(i)] = kSwipes[(code >> (2 * i)) & 3];
+        if (Clears(board, swipes)) return true;
+    }
+    return false;
+}
+
+BoardState RandomSmallBoard(std::mt19937& random) {
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    BoardState board(2 + below(2), 2 + below(3), below(2) == 0);
+    auto free = [&](Vec2i c) {
+        if (board.IsHole(c) || board.ExitIndexAt(c) >= 0) return false;
+        for (const auto& v : board.Vehicles())
+            if (v.cell == c) return false;
+        return true;
+    };
+    auto cell = [&] { return Vec2i{below(board.Rows()), below(board.Columns())}; };
+    if (below(3) == 0)
+        if (Vec2i c = cell(); free(c)) board.SetHole(c);
+    for (int i = 1 + below(2); i > 0; --i)
+        if (Vec2i c = cell(); free(c)) board.AddExit({c, static_cast<ColorType>(below(2)), kSwipes[below(4)], 1});
+    for (int i = below(4); i > 0; --i)
+        if (Vec2i c = cell(); !board.IsHole(c)) board.AddFence(c, static_cast<Wall>(1 << below(4)));
+    for (int i = 1 + below(3); i > 0; --i)
+        if (Vec2i c = cell(); free(c)) board.AddVehicle(static_cast<ColorType>(below(2)), c);
+    return board;
+}
+
+// The breadth-first answer is a solution, and no shorter sequence of swipes
+// exists: every shorter one is tried. A board it calls unfinishable has no
+// solution of up to five swipes either.
+TEST(BoardSolverTest, AnswersAreShortestByExhaustingEverySequenceOnSmallBoards) {
+    std::mt19937 random(15);
+    int solved = 0, unfinishable = 0;
+    for (int round = 0; round < 300; ++round) {
+        const BoardState board = RandomSmallBoard(random);
+        if (board.Vehicles().empty()) continue;
+        const BoardSolver::Answer answer = BoardSolver::Solve(board);
+        if (answer.verdict == BoardSolver::Verdict::Solved) {
+            const int length = static_cast<int>(answer.swipes.size());
+            if (length > 5) continue;
+            ++solved;
+            EXPECT_TRUE(Clears(board, answer.swipes)) << Letters(answer.swipes);
+            if (length > 0) {
+                EXPECT_FALSE(SomeSequenceClears(board, length - 1)) << "round " << round;
+            }
+        } else {
+            ASSERT_EQ(answer.verdict, BoardSolver::Verdict::CannotBeFinished);
+            ++unfinishable;
+            for (int length = 1; length <= 5; ++length) EXPECT_FALSE(SomeSequenceClears(board, length)) << "round " << round;
+        }
+    }
+    EXPECT_GT(solved, 25) << "the draw should give many solvable boards";
+    EXPECT_GT(unfinishable, 10) << "and some that cannot be finished";
+}
+
+TEST(BoardSolverTest, VehiclesOfOneColourAreInterchangeable) {
+    // Two red vehicles swapped are the same board: the search sees one state.
+    BoardState board(1, 4, false);
+    board.AddExit({{0, 3}, ColorType::Red, MoveDirection::Right, 2});
+    board.AddVehicle(ColorType::Red, {0, 0});
+    board.AddVehicle(ColorType::Red, {0, 1});
+    const BoardSolver::Answer answer = BoardSolver::Solve(board);
+    ASSERT_EQ(answer.verdict, BoardSolver::Verdict::Solved);
+    EXPECT_EQ(Letters(answer.swipes), "R");
+    EXPECT_EQ(answer.states, 2u);
+}
+
+TEST(BoardSolverTest, TheBudgetStopsTheSearchAndSaysSo) {
+    BoardState board(6, 6, false);
+    board.AddExit({{5, 5}, ColorType::Red, MoveDirection::Up, 1});
+    for (int i = 0; i < 8; ++i) board.AddVehicle(static_cast<ColorType>(i % 3), {i / 6, i % 6});
+    BoardSolver::Options options;
+    options.maxStates = 10;
+    const BoardSolver::Answer answer = BoardSolver::Solve(board, options);
+    EXPECT_EQ(answer.verdict, BoardSolver::Verdict::OutOfBudget);
+    EXPECT_GE(answer.states, 10u);
+}
+
+TEST(BoardSolverTest, ExploringEverythingTellsWhichExitsCanBeReached) {
+    // The blue exit faces into a fence no vehicle can pass.
+    BoardState board(1, 4, false);
+    board.AddExit({{0, 3}, ColorType::Red, MoveDirection::Right, 1});
+    board.AddExit({{0, 0}, ColorType::Blue, MoveDirection::Left, 1});
+    board.AddFence({0, 1}, Wall::Left);
+    board.AddVehicle(ColorType::Red, {0, 2});
+    board.AddVehicle(ColorType::Blue, {0, 1});
+    BoardSolver::Options options;
+    options.exploreAll = true;
+    const BoardSolver::Answer answer = BoardSolver::Solve(board, options);
+    EXPECT_EQ(answer.verdict, BoardSolver::Verdict::CannotBeFinished);
+    EXPECT_EQ(answer.exitsUsed, (std::vector<bool>{true, false}));
+}
+
+TEST(BoardSlideTest, ATrainFollowsItsLeaderOutOfTheExit) {
+    for (bool ramp : {false, true}) {
+        BoardState board(1, 5, ramp);
+        board.AddExit({{0, 4}, ColorType::Red, MoveDirection::Right, 3});
+        board.AddVehicle(ColorType::Red, {0, 0});
+        board.AddVehicle(ColorType::Blue, {0, 1});
+        board.AddVehicle(ColorType::Red, {0, 2});
+        EXPECT_TRUE(PlaySwipe(board, MoveDirection::Right));
+        EXPECT_FALSE(board.Vehicles()[2].onBoard) << "ramp " << ramp;
+        EXPECT_TRUE(board.Vehicles()[1].onBoard);
+        EXPECT_EQ(board.Vehicles()[1].cell, Vec2i(0, 3)) << "the blue one waits in front of the exit, ramp " << ramp;
+        EXPECT_EQ(board.Vehicles()[0].cell, Vec2i(0, 2)) << "ramp " << ramp;
+        EXPECT_FALSE(PlaySwipe(board, MoveDirection::Right)) << "nothing moves any more";
+    }
+}
+
+}  // namespace
+}  // namespace Kestrel
