@@ -100,7 +100,10 @@ std::string WebGame::OpenLevel(std::size_t index) {
 }
 
 void WebGame::PlayHaptic(const Engine::HapticCall& call) {
-    if (const int milliseconds = VibrationMilliseconds(call); milliseconds > 0) kestrel_vibrate(milliseconds);
+    if (const int milliseconds = VibrationMilliseconds(call); milliseconds > 0) {
+        kestrel_vibrate(milliseconds);
+        ++_vibrations;
+    }
 }
 
 void WebGame::Frame(double seconds) {
@@ -154,6 +157,9 @@ void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layou
     state["file"] = _levelFiles[_current];
     state["turns"] = _session->TurnsBegun();
     state["turnRunning"] = _session->IsTurnRunning();
+    state["soundOpen"] = _audio.IsOpen();
+    state["soundsStarted"] = _session->Loop().Service<Engine::AudioMixer>().Starts().size();
+    state["vibrations"] = _vibrations;
     state["cell"] = layout.cell / ratio;
     if (picture) {
         state["name"] = picture->levelName;

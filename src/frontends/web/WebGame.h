@@ -65,6 +65,7 @@ private:
     std::size_t _current = 0;
     std::unique_ptr<LevelSession> _session;
     long _frames = 0;
+    long _vibrations = 0;  // asked of the browser since the page opened
 };
 
 }  // namespace Kestrel::Frontends

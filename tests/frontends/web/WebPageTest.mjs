@@ -221,6 +221,10 @@ async function main() {
     await page.send('Emulation.setDeviceMetricsOverride', kPhone);
     await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
 
+    // The page's vibrations are counted instead of felt.
+    await page.send('Page.addScriptToEvaluateOnNewDocument', {
+      source: 'window.kestrelVibrations = []; navigator.vibrate = (pattern) => { kestrelVibrations.push(pattern); return true; };',
+    });
     await page.send('Page.navigate', { url });
     let state = await page.waitFor('the first level drawn', (s) => s.frames > 2 && s.vehicles, 60);
     const firstFrame = await page.evaluate('Module.kestrelFirstFrameAt');
@@ -228,8 +232,14 @@ async function main() {
     const firstFile = state.file;
     const drawn = await checkVehiclesDrawn(page, state, 'at the start');
     check(drawn > 0, 'the first level shows no vehicle');
+    check(!state.soundOpen, 'the sound started before the player touched the page');
 
     state = await playLevel(page, options, state);
+    check(state.soundOpen, 'the sound did not start with the first touch');
+    // Both read between two frames, so they tell of the same moment.
+    const [vibrations, asked] = await page.evaluate('[kestrelVibrations.length, JSON.parse(Module.kestrelState).vibrations]');
+    check(vibrations === asked, `the game asked for ${asked} vibrations but the browser was asked for ${vibrations}`);
+    console.log(`${state.soundsStarted} sounds started, ${vibrations} vibrations`);
     state = await page.waitFor('the level complete', (s) => s.complete || s.file !== firstFile, 30);
     state = await page.waitFor('the next level loaded', (s) => s.file !== firstFile && s.vehicles, 30);
     const reached = state.file;
