@@ -161,6 +161,11 @@ bool ContentLibrary::WireScene(Scene& scene) {
     // is gone once the scene is wired, so it may not hand itself out.
     auto container = std::make_unique<DependencyContainer>(*this, scene, /*providesItself=*/context != nullptr);
     DependencyContainer& wiring = *container;
+    // The game's own context, built into the persistent scene, is the
+    // parent of every other scene's container.
+    if (&scene != &_loop.PersistentScene())
+        if (auto* game = _loop.PersistentScene().FindComponent<SceneContext>(/*includeInactive=*/true))
+            wiring.SetParent(game->Container());
     if (context) {
         context->Adopt(std::move(container));
         wiring.Install(context->Installers());
@@ -168,6 +173,13 @@ bool ContentLibrary::WireScene(Scene& scene) {
     wiring.InjectScene();
     wiring.ResolveEager();
     return !wiring.HasWiringErrors();
+}
+
+bool ContentLibrary::BuildPersistentScene(std::string_view path) {
+    Scene& persistent = _loop.PersistentScene();
+    const bool built = BuildScene(persistent, path);
+    persistent.ReleaseHooks();
+    return built;
 }
 
 Json ContentLibrary::ParseDocument(const std::string& path, const std::string& text) {

@@ -57,6 +57,11 @@ public:
     // installers, injection, eager registrations. Answers false after
     // logging the fault; the caller then drops the scene.
     bool BuildScene(Scene& scene, std::string_view path);
+    // Builds the scene file into the loop's persistent scene, whose nodes
+    // outlive scene loads, and wakes it. Its context becomes the parent of
+    // every scene container built afterwards (objects registered there may
+    // be asked for by any scene). Answers false after logging the fault.
+    bool BuildPersistentScene(std::string_view path);
 
     // A data asset or template file, loaded once; nullptr after logging.
     DataAsset* LoadAsset(std::string_view path);

@@ -89,9 +89,14 @@ void DependencyContainer::ResolveEager() {
         if (binding.resolution == Resolution::Eager && binding.component) Inject(*binding.component);
 }
 
+bool DependencyContainer::Provides(std::type_index type) const {
+    return _bindings.contains(type) || (_parent && _parent->Provides(type));
+}
+
 void* DependencyContainer::Resolve(std::type_index type) {
     if (_providesItself && type == std::type_index(typeid(DependencyContainer))) return this;
     auto found = _bindings.find(type);
+    if (found == _bindings.end() && _parent && _parent->Provides(type)) return _parent->Resolve(type);
     if (found == _bindings.end()) {
         ++_wiringErrors;
         std::string who = _injecting.empty() ? std::string("code") : Describe(*_injecting.back());

@@ -27,6 +27,10 @@ class SceneNode;
 // anyone. A collaborator nobody registered, a type registered twice, or two
 // instances that need each other are wiring errors: logged naming the scene
 // and the component, and the scene is refused.
+//
+// A container may have a parent: the game's own container, made once at
+// start-up for objects that outlive scene loads. A type this container does
+// not register is asked of the parent; one it registers hides the parent's.
 class DependencyContainer final : public InjectionSource {
 public:
     enum class Resolution { Eager, OnRequest };
@@ -35,6 +39,13 @@ public:
     DependencyContainer(ContentLibrary& library, Scene& scene, bool providesItself = true);
 
     Scene& GetScene() const { return _scene; }
+
+    // The container asked for the types this one does not register; it must
+    // outlive this one.
+    void SetParent(DependencyContainer* parent) { _parent = parent; }
+    DependencyContainer* Parent() const { return _parent; }
+    // Whether this container or one of its parents registers the type.
+    bool Provides(std::type_index type) const;
 
     // Registers an existing instance as the single instance of T. An eager
     // registration is injected as soon as all installers have run.
@@ -103,6 +114,7 @@ private:
     std::vector<const Component*> _injecting;  // innermost last, for messages
     const Installer* _installing = nullptr;
     int _wiringErrors = 0;
+    DependencyContainer* _parent = nullptr;
 };
 
 }  // namespace Kestrel::Engine

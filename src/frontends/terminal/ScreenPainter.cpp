@@ -39,6 +39,7 @@ void ScreenPainter::Paint(const ScreenContent& content, CharGrid& grid) const {
     _board.Paint(content.board, grid, kBoardLeft, kBoardTop);
     PaintPanel(content, grid, kBoardLeft + BoardPainter::WidthFor(content.board.columns) + 2, kBoardTop);
     grid.Write(0, grid.Height() - 1, kKeysLine);
+    for (const WindowPanel& window : content.windows) PaintWindow(window, grid, kBoardLeft, kBoardTop, content.board);
     if (content.banner) PaintBanner(*content.banner, grid, kBoardLeft, kBoardTop, content.board);
 }
 
@@ -66,7 +67,10 @@ std::string ScreenPainter::TruckGauge(const BoardPicture::Exit& exit) const {
 
 void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const {
     int y = top;
-    grid.Write(left, y++, "Level " + std::to_string(content.levelNumber) + " of " + std::to_string(content.levelCount),
+    grid.Write(left, y++,
+               content.levelLabel ? *content.levelLabel
+                                  : "Level " + std::to_string(content.levelNumber) + " of " +
+                                        std::to_string(content.levelCount),
                Bold());
     grid.Write(left, y++, "Turns: " + std::to_string(content.turns));
     ++y;
@@ -102,6 +106,37 @@ void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int
         start = end + 1;
     }
     flush();
+}
+
+// A frame round the window's texts, below the board where the screen has
+// room (so the board stays in sight), otherwise across its middle.
+void ScreenPainter::PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top,
+                                const BoardPicture& board) const {
+    int inner = 0;
+    for (const std::string& line : window.lines) inner = std::max(inner, TextWidth(line));
+    inner += 2;
+    const int lineCount = static_cast<int>(window.lines.size());
+    const int x = left + std::max(0, (BoardPainter::WidthFor(board.columns) - inner - 2) / 2);
+    const int below = top + BoardPainter::HeightFor(board.rows);
+    const int y = below + lineCount + 2 < grid.Height() - 1
+                      ? below
+                      : top + std::max(0, (BoardPainter::HeightFor(board.rows) - lineCount - 2) / 2);
+    CharCell frame = Bold();
+    const auto& junction = _glyphs.lightJunction;
+    auto edge = [&](int row, const char* leftCorner, const char* rightCorner) {
+        grid.Write(x, row, leftCorner, frame);
+        for (int column = 1; column <= inner; ++column) grid.Write(x + column, row, junction[4 | 8], frame);
+        grid.Write(x + inner + 1, row, rightCorner, frame);
+    };
+    edge(y, junction[2 | 8], junction[2 | 4]);
+    for (int i = 0; i < lineCount; ++i) {
+        const std::string& line = window.lines[static_cast<std::size_t>(i)];
+        grid.Write(x, y + 1 + i, junction[1 | 2], frame);
+        grid.Write(x + 1, y + 1 + i, std::string(static_cast<std::size_t>(inner), ' '));
+        grid.Write(x + 1 + (inner - TextWidth(line)) / 2, y + 1 + i, line, Bold());
+        grid.Write(x + inner + 1, y + 1 + i, junction[1 | 2], frame);
+    }
+    edge(y + lineCount + 1, junction[1 | 8], junction[1 | 4]);
 }
 
 void ScreenPainter::PaintBanner(const std::string& text, CharGrid& grid, int left, int top,

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontends/common/BoardPicture.h"
 #include "frontends/terminal/BoardPainter.h"
@@ -13,10 +14,19 @@
 
 namespace Kestrel::Frontends {
 
+// An open window of the interface: its id and the texts it shows.
+struct WindowPanel {
+    std::string id;
+    std::vector<std::string> lines;
+};
+
 struct ScreenContent {
     BoardPicture board;
     int levelNumber = 1;  // 1-based position in the play list
     int levelCount = 1;
+    // The game's level label; when set it stands instead of "Level N of M".
+    std::optional<std::string> levelLabel;
+    std::vector<WindowPanel> windows;  // drawn over the board, framed, in order
     int turns = 0;
     std::optional<std::string> banner;  // shown across the board, e.g. "Level complete"
     std::optional<std::string> hint;    // the last hint asked for, in the panel
@@ -37,6 +47,7 @@ public:
 private:
     void PaintTooSmall(const ScreenContent& content, CharGrid& grid) const;
     void PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const;
+    void PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top, const BoardPicture& board) const;
     void PaintBanner(const std::string& text, CharGrid& grid, int left, int top, const BoardPicture& board) const;
     std::string TruckGauge(const BoardPicture::Exit& exit) const;
 

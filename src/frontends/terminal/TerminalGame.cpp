@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/scene/Scene.h"
 #include "frontends/terminal/CursesScreen.h"
 
 namespace Kestrel::Frontends {
@@ -18,13 +19,16 @@ constexpr float kLongestFrame = 0.1f;
 
 }  // namespace
 
+TerminalGame::TerminalGame(std::string contentRoot)
+    : _contentRoot(contentRoot), _game(std::make_unique<Game>(std::move(contentRoot))) {}
+
 TerminalGame::TerminalGame(std::string contentRoot, std::vector<LevelFile> levels)
     : _contentRoot(std::move(contentRoot)), _levels(std::move(levels)) {}
 
 TerminalGame::~TerminalGame() = default;
 
 int TerminalGame::Run() {
-    if (_levels.empty()) {
+    if (!_game && _levels.empty()) {
         std::fprintf(stderr, "kestrel: there are no levels to play\n");
         return 1;
     }
@@ -44,7 +48,15 @@ int TerminalGame::Run() {
     return 1;
 }
 
-bool TerminalGame::Start() { return !_levels.empty() && OpenLevel(0); }
+bool TerminalGame::Start() {
+    if (_game) {
+        _failure = _game->Start();
+        return _failure.empty();
+    }
+    return !_levels.empty() && OpenLevel(0);
+}
+
+Engine::Scene& TerminalGame::ActiveScene() { return _game ? _game->ActiveScene() : _session->ActiveScene(); }
 
 bool TerminalGame::Frame(TerminalScreen& screen, float seconds) {
     if (!_failure.empty()) return false;
@@ -77,6 +89,7 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
     }
     // The player cannot see the board: only quitting acts.
     if (IsTooSmall(screen)) return true;
+    if (_game) return HandleGameKey(command);
     switch (command.action) {
         case KeyAction::Restart: OpenLevel(_current); break;
         case KeyAction::NextLevel: OpenLevel(_current + 1); break;
@@ -97,14 +110,45 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
     return true;
 }
 
+// A key is what a finger would do: a drag, or a tap on a button (which does
+// nothing when the screen shows no such button).
+bool TerminalGame::HandleGameKey(const KeyCommand& command) {
+    switch (command.action) {
+        case KeyAction::Restart: _game->Tap(kRestartButton); break;
+        case KeyAction::NextLevel: _game->Tap(kSkipButton); break;
+        case KeyAction::Swipe:
+            _game->Swipe(command.direction);
+            _hint.Cancel();
+            _hintText.reset();
+            break;
+        case KeyAction::Hint:
+            if (_game->IsLevelComplete() || _game->IsTurnRunning()) break;
+            _hint.Start(_game->SceneParts());
+            _hintText = "Looking for a hint...";
+            break;
+        default: break;
+    }
+    return true;
+}
+
 bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
-    const std::optional<BoardPicture> picture = _reader.Read(_session->ActiveScene());
+    const std::optional<BoardPicture> picture = _reader.Read(ActiveScene());
     if (!picture) return false;
     return screen.Width() < ScreenPainter::RequiredWidth(*picture) ||
            screen.Height() < ScreenPainter::RequiredHeight(*picture);
 }
 
 void TerminalGame::Update(float seconds) {
+    if (_game) {
+        const Engine::Scene* before = &_game->ActiveScene();
+        _game->Step(seconds);
+        if (&_game->ActiveScene() != before) {  // a restart or the next level: the hint was for the old board
+            _hint.Cancel();
+            _hintText.reset();
+        }
+        if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
+        return;
+    }
     _session->Step(seconds);
     if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
     if (!_session->IsComplete()) return;
@@ -112,7 +156,26 @@ void TerminalGame::Update(float seconds) {
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
 }
 
+ScreenContent TerminalGame::GameContent() {
+    ScreenContent content;
+    if (std::optional<BoardPicture> picture = _reader.Read(_game->ActiveScene())) {
+        content.board = std::move(*picture);
+        content.board.levelName = _game->ActiveScene().GetName();
+        content.board.turnRunning = _game->IsTurnRunning();
+        content.board.complete = _game->IsLevelComplete();
+    }
+    content.levelLabel = _game->LevelLabel();
+    if (!content.levelLabel) content.levelLabel = _game->ActiveScene().GetName();
+    for (Game::OpenWindow& window : _game->OpenWindows())
+        content.windows.push_back({std::move(window.id), std::move(window.texts)});
+    content.turns = _game->TurnsInScene();
+    content.hint = _hintText;
+    if (_game->IsLevelComplete()) content.banner = "Level complete";
+    return content;
+}
+
 ScreenContent TerminalGame::Content() {
+    if (_game) return GameContent();
     ScreenContent content;
     if (std::optional<BoardPicture> picture = _reader.Read(_session->ActiveScene())) {
         content.board = std::move(*picture);

@@ -1,10 +1,19 @@
 #pragma once
 
-// The terminal front-end's game: plays level files in order in a terminal,
-// the next one loading when a level is complete and the first again after
-// the last. Keys become touch drags; the board is drawn about 30 times a
-// second from the scene, so slides and exits are seen as they happen. The
-// level session is stepped with the real time each frame took.
+// The terminal front-end. It plays the game (the tutorial for a new player,
+// then the level sequence, with the player's progress saved): arrow keys
+// become touch drags, and `r` and `n` taps on the restart and skip buttons,
+// at the centre of their rectangles, so the buttons decide what happens. The
+// tutorial's windows are drawn as framed panels with their texts, and the
+// level label beside the board.
+//
+// Given level files instead, it plays them in order on their own, the next
+// one loading when a level is complete and the first again after the last,
+// and never touches the player's progress; `r` and `n` restart and skip.
+//
+// The board is drawn about 30 times a second from the scene, so slides and
+// exits are seen as they happen; the game is stepped with the real time each
+// frame took.
 
 #include <memory>
 #include <optional>
@@ -15,6 +24,7 @@
 #include "frontends/terminal/KeyBindings.h"
 #include "frontends/terminal/ScreenPainter.h"
 #include "frontends/terminal/TerminalScreen.h"
+#include "game/app/Game.h"
 #include "game/app/HintFinder.h"
 #include "game/app/LevelSession.h"
 #include "game/board/LevelFile.h"
@@ -27,6 +37,11 @@ public:
     // How long "Level complete" stays up at least, in seconds.
     static constexpr double kBannerSeconds = 1.5;
 
+    // The restart and skip buttons the keys tap.
+    static constexpr const char* kRestartButton = "RestartButton";
+    static constexpr const char* kSkipButton = "SkipButton";
+
+    explicit TerminalGame(std::string contentRoot);
     TerminalGame(std::string contentRoot, std::vector<LevelFile> levels);
     ~TerminalGame();
 
@@ -43,6 +58,8 @@ public:
 
     std::size_t CurrentLevel() const { return _current; }
     const LevelSession& Session() const { return *_session; }
+    // The game, when it plays the game rather than level files.
+    Game* PlayedGame() { return _game.get(); }
 
 private:
     // Answers false (after saying why) when the level cannot be built.
@@ -52,11 +69,15 @@ private:
     void Update(float seconds);
     ScreenContent Content();
     bool IsTooSmall(const TerminalScreen& screen);
+    Engine::Scene& ActiveScene();
+    bool HandleGameKey(const KeyCommand& command);
+    ScreenContent GameContent();
 
     std::string _contentRoot;
     std::vector<LevelFile> _levels;
     std::size_t _current = 0;
     std::unique_ptr<LevelSession> _session;
+    std::unique_ptr<Game> _game;
     BoardPictureReader _reader;
     double _bannerShownFor = 0;
     HintFinder _hint;                 // searched a slice per frame

@@ -1,13 +1,15 @@
 #include "game/app/InstallerComponents.h"
 
 #include "engine/data/ComponentTypeRegistry.h"
+#include "game/app/DevelopLevelManagerInstaller.h"
 #include "game/app/EndGameInstaller.h"
 #include "game/app/ExitHandlerInstaller.h"
 #include "game/app/GridMakerInstaller.h"
+#include "game/app/InterfaceInstaller.h"
 #include "game/app/LevelManagerInstaller.h"
 #include "game/app/MapBuilderInstaller.h"
-#include "game/app/ShakeCameraInstaller.h"
-#include "game/app/SoundsPlayerInstaller.h"
+#include "game/app/ShakeInstaller.h"
+#include "game/app/SoundInstaller.h"
 #include "game/app/SwipeInstaller.h"
 
 namespace Kestrel {
@@ -19,8 +21,10 @@ void RegisterInstallerComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<ExitHandlerInstaller>("ExitHandlerInstaller");
     registry.Register<EndGameInstaller>("EndGameInstaller");
     registry.Register<LevelManagerInstaller>("LevelManagerInstaller");
-    registry.Register<ShakeCameraInstaller>("ShakeCameraInstaller");
-    registry.Register<SoundsPlayerInstaller>("SoundsPlayerInstaller");
+    registry.Register<DevelopLevelManagerInstaller>("DevelopLevelManagerInstaller");
+    registry.Register<InterfaceInstaller>("InterfaceInstaller");
+    registry.Register<ShakeInstaller>("ShakeInstaller");
+    registry.Register<SoundInstaller>("SoundInstaller");
 }
 
 }  // namespace Kestrel

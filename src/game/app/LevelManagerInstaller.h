@@ -1,10 +1,11 @@
 #pragma once
 
-// Registers the scene's level manager and switches a development one off.
+// Registers the game's level manager.
 
 #include "engine/data/DependencyContainer.h"
 #include "engine/data/Installer.h"
 #include "engine/data/TypeDescription.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Handle.h"
 #include "game/levels/LevelManager.h"
 
@@ -14,6 +15,13 @@ namespace Kestrel {
 // development; it is switched off here so that it never runs.
 class LevelManagerInstaller : public Engine::Installer {
 public:
+    // The preference a developer sets to mark a machine as a development
+    // one; it does not choose the manager (the install step always
+    // registers _manager). Both write and flush the store at once.
+    static constexpr const char* kDevelopmentKey = "isDevelopment";
+    static void SetDebug(Engine::Preferences& preferences) { Write(preferences, 1); }
+    static void SetBuild(Engine::Preferences& preferences) { Write(preferences, 0); }
+
     static void Describe(Engine::TypeDescription<LevelManagerInstaller>& type) {
         type.Field("_manager", &LevelManagerInstaller::_manager);
         type.Field("_debugManager", &LevelManagerInstaller::_debugManager);
@@ -34,6 +42,11 @@ public:
     void SetManager(LevelManager* manager) { _manager = manager; }
 
 private:
+    static void Write(Engine::Preferences& preferences, int value) {
+        preferences.SetInt(kDevelopmentKey, value);
+        preferences.Save();
+    }
+
     Engine::Handle<LevelManager> _manager;
     Engine::Handle<LevelManager> _debugManager;
     bool isDevelopment = false;

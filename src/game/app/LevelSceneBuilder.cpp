@@ -17,12 +17,15 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
+#include "game/GameSaver/GameSaverTypes.h"
 #include "engine/ui/UiComponents.h"
 #include "game/UserInterfaceManager/UserInterfaceComponents.h"
 #include "game/app/AppComponents.h"
 #include "engine/assets/BoolEvent.h"
 #include "game/app/InstallerComponents.h"
 #include "game/board/BoardComponents.h"
+#include "game/board/LevelFileError.h"
+#include "game/board/LevelFileReader.h"
 #include "game/board/MapBuilder.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
@@ -48,6 +51,7 @@ using Engine::Vec2i;
 using Engine::Vec3;
 
 // Where the expanded document is served from; never a file on disk.
+constexpr const char* kInterfaceInstallerId = "interfaceInstaller";
 constexpr const char* kExpandedPath = "generated/level-scene.json";
 constexpr const char* kSceneName = "Level";
 constexpr const char* kUnloadedSceneName = "No level";
@@ -121,6 +125,7 @@ void WriteTuning(const LevelFile& level, Json& nodes) {
     if (level.tuning.travelTime) move["_travelTime"] = *level.tuning.travelTime;
     if (level.tuning.awaitTime) move["_awaitTime"] = *level.tuning.awaitTime;
     Fields(nodes, "exitHandler")["_isExitRamp"] = level.rampExits;
+    // A base without an end-of-level handler (the tutorial's) has no wait to tune.
     if (level.tuning.waitSeconds) Fields(nodes, "endGame")["waitSeconds"] = *level.tuning.waitSeconds;
 }
 
@@ -154,6 +159,7 @@ std::string GroundPath(const LevelFile& level, const Vec2i& cell) {
 
 LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string contentRoot, AfterTheLevel after)
     : _loop(loop), _contentRoot(std::move(contentRoot)), _after(after) {
+    GameSaver::RegisterGameSaverTypes(_types);
     RegisterBoardComponents(_types);
     RegisterMovementComponents(_types);
     RegisterExitsComponents(_types);
@@ -186,7 +192,13 @@ std::string LevelSceneBuilder::CellName(const LevelFile& level, const Vec2i& cel
 
 std::optional<std::string> LevelSceneBuilder::ReadContent(const std::string& path) const {
     if (path == kExpandedPath) return _expanded;
-    std::ifstream file(_contentRoot + "/" + path, std::ios::binary);
+    // The save store asks for its settings by name, as a build resource.
+    const std::string& file = path == kSaveSettingsResource ? std::string(kSaveSettingsAsset) : path;
+    std::ifstream stream(_contentRoot + "/" + file, std::ios::binary);
+    return ReadAll(stream);
+}
+
+std::optional<std::string> LevelSceneBuilder::ReadAll(std::istream& file) {
     if (!file) return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();
@@ -205,11 +217,72 @@ Json LevelSceneBuilder::Expand(const LevelFile& level, Json base) {
     return base;
 }
 
+void LevelSceneBuilder::JoinTheGame(Json& document) {
+    Json& nodes = document["nodes"];
+    if (Json* installer = FindById(nodes, "developManagerInstaller", "components"))
+        (*installer)["fields"]["isDevelopment"] = false;
+    if (Json* manager = FindById(nodes, "levelManagerNode", "nodes")) (*manager)["active"] = false;
+}
+
+// The interface's label and buttons belong to the game: the label reads the
+// player's progress record, which a level played alone must not touch (not
+// even create), and the tools that play alone draw and drive their own.
+void LevelSceneBuilder::PlayAlone(Json& document) {
+    Json& nodes = document["nodes"];
+    for (auto& node : nodes) {
+        if (!node.contains("components")) continue;
+        for (auto& component : node["components"]) {
+            if (component.value("type", "") != "SceneContext" || !component.contains("fields")) continue;
+            Json& installers = component["fields"]["installers"];
+            for (auto it = installers.begin(); it != installers.end();)
+                it = *it == kInterfaceInstallerId ? installers.erase(it) : it + 1;
+        }
+        auto& components = node["components"];
+        for (auto it = components.begin(); it != components.end();)
+            it = it->value("id", "") == kInterfaceInstallerId ? components.erase(it) : it + 1;
+    }
+}
+
+int LevelSceneBuilder::AddGameScene(std::string name, std::string levelPath, std::string basePath) {
+    return _loop.Scenes().Add(std::move(name), [this, levelPath, basePath](Engine::Scene& target) {
+        return BuildGameScene(target, levelPath, basePath);
+    });
+}
+
+bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& levelPath,
+                                       const std::string& basePath) {
+    std::optional<std::string> baseText = ReadContent(basePath);
+    if (!baseText) {
+        Engine::Log::Error("Scene {0} cannot be built: no base scene {1}", scene.GetName(), basePath);
+        return false;
+    }
+    try {
+        LevelFile level = LevelFileReader::Read(_contentRoot + "/" + levelPath);
+        Json document = Expand(level, Json::parse(*baseText));
+        JoinTheGame(document);
+        _expanded = document.dump();
+        _level = std::move(level);
+    } catch (const LevelFileError& error) {
+        Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), std::string(error.what()));
+        return false;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Scene {0} cannot be built: {1} cannot take the level: {2}", scene.GetName(), basePath,
+                           std::string(error.what()));
+        return false;
+    }
+    if (!_library->BuildScene(scene, kExpandedPath) || !AddFences(_level, scene)) return false;
+    TurnVehicles(_level, scene);
+    PlaceTrucks(_level, scene);
+    return true;
+}
+
 std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
     std::optional<std::string> baseText = ReadContent(kBaseScene);
     if (!baseText) return "no base scene " + _contentRoot + "/" + kBaseScene;
     try {
-        _expanded = Expand(level, Json::parse(*baseText)).dump();
+        Json document = Expand(level, Json::parse(*baseText));
+        PlayAlone(document);
+        _expanded = document.dump();
     } catch (const std::exception& error) {
         return std::string("the base scene cannot take the level: ") + error.what();
     }

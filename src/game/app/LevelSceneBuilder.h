@@ -29,8 +29,9 @@ namespace Kestrel {
 //   - rampExits, tuning written into the handlers' fields.
 // Loading seeds the shared random generator, so the models (and sounds) a
 // level picks are the same on every run.
-// The base scene's level manager sits on an inactive node: a level scene's
-// manager is there for injection and never runs its own start-up.
+// The base scene carries a development manager that replays the scene, the
+// scene's level manager when it is played on its own (Load). A scene of the
+// game (AddGameScene) switches it off and is handed the game's own manager.
 // Holds the content library, so it must outlive the scenes it loads.
 class LevelSceneBuilder {
 public:
@@ -40,6 +41,9 @@ public:
     static constexpr const char* kFenceTemplate = "templates/level/fence.json";
     static constexpr const char* kVehicleTemplate = "templates/level/vehicle.json";
     static constexpr const char* kInputFlag = "assets/input-flag.json";
+    // The save store's settings, asked for by their resource name.
+    static constexpr const char* kSaveSettingsResource = "GameSaverSettings";
+    static constexpr const char* kSaveSettingsAsset = "assets/GameSaverSettings.json";
 
     // What follows the end of the level: the level manager's next level, or
     // nothing (headless tools, which must not touch the player's progress).
@@ -59,9 +63,25 @@ public:
 
     static std::string CellName(const LevelFile& level, const Engine::Vec2i& cell);
 
+    // Adds a scene of the game to the loop's scenes: when it loads, the level
+    // file levelPath (under the content root) is read and expanded into the
+    // base scene basePath, whose development manager is switched off. A file
+    // that cannot be read or expanded is logged and the scene is refused.
+    // Answers the build index.
+    int AddGameScene(std::string name, std::string levelPath, std::string basePath = kBaseScene);
+    // The scene document of a level as part of the game.
+    static void JoinTheGame(Engine::Json& document);
+    // The scene document of a level played alone (Load): without the game's interface.
+    static void PlayAlone(Engine::Json& document);
+
+    Engine::ContentLibrary& Library() { return *_library; }
+    Engine::ComponentTypeRegistry& Types() { return _types; }
+
 private:
     bool Build(Engine::Scene& scene);
+    bool BuildGameScene(Engine::Scene& scene, const std::string& levelPath, const std::string& basePath);
     std::optional<std::string> ReadContent(const std::string& path) const;
+    static std::optional<std::string> ReadAll(std::istream& file);
     bool AddFences(const LevelFile& level, Engine::Scene& scene);
     static void TurnVehicles(const LevelFile& level, Engine::Scene& scene);
     static void PlaceTrucks(const LevelFile& level, Engine::Scene& scene);

@@ -6,6 +6,7 @@
 #include "engine/platform/ScreenInfo.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/assets/BoolEvent.h"
+#include "game/app/SwipeGesture.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/movement/MoveHandler.h"
 #include "game/movement/MoveableObjectData.h"
@@ -57,15 +58,7 @@ void LevelSession::HandleLevelComplete() {
     Engine::Log::Info("Level {0} is complete", _level.name);
 }
 
-void LevelSession::Swipe(MoveDirection direction) {
-    const Engine::Vec2 centre{_loop.Screen().Width() / 2.0f, _loop.Screen().Height() / 2.0f};
-    const Engine::Vec2i screen = SwipeDetector::ScreenVector(direction);
-    const Engine::Vec2 end = centre + Engine::Vec2{static_cast<float>(screen.x), static_cast<float>(screen.y)} * kDragPixels;
-    Engine::TouchInput& touch = _loop.Input();
-    touch.Press(centre);
-    touch.MoveTo(end);
-    touch.Release(end);
-}
+void LevelSession::Swipe(MoveDirection direction) { FeedSwipe(_loop, direction, kDragPixels); }
 
 bool LevelSession::IsTouchOver() {
     return !_loop.Input().HasQueuedInput() && _loop.Input().TouchCount() == 0;

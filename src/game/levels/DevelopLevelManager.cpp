@@ -15,4 +15,6 @@ void DevelopLevelManager::OnCreated() {
 
 void DevelopLevelManager::LoadLevel(int) { Loop().LoadScene(Loop().ActiveSceneIndex()); }
 
+void DevelopLevelManager::LoadNext() { LoadLevel(CurrentLevelIndex()); }
+
 }  // namespace Kestrel

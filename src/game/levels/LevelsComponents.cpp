@@ -6,6 +6,11 @@
 #include "game/levels/LevelConfig.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelSequencesContainer.h"
+#include "game/levels/LevelView.h"
+#include "game/levels/NextLevelButton.h"
+#include "game/levels/ResetButton.h"
+#include "game/levels/SetLevelButton.h"
+#include "game/levels/TutorialSequence.h"
 
 namespace Kestrel {
 
@@ -15,6 +20,11 @@ void RegisterLevelsComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<DevelopLevelManager>("DevelopLevelManager");
     registry.Register<LevelConfig>("LevelConfig");
     registry.RegisterAsset<LevelSequencesContainer>("LevelSequencesContainer");
+    registry.Register<TutorialSequence>("TutorialSequence");
+    registry.Register<NextLevelButton>("NextLevelButton");
+    registry.Register<ResetButton>("ResetButton");
+    registry.Register<SetLevelButton>("SetLevelButton");
+    registry.Register<LevelView>("LevelView");
 }
 
 }  // namespace Kestrel

@@ -239,6 +239,32 @@ TEST_F(DependencyContainerTest, AnEagerRegistrationOutsideTheSceneIsInjectedAndA
     }
 }
 
+// The game's own context, built once into the persistent scene, registers
+// what outlives scene loads; every scene built afterwards may ask for it,
+// and a scene that registers the type itself is handed its own.
+TEST_F(DependencyContainerTest, TheGamesContextInThePersistentSceneServesEveryLaterScene) {
+    files["scenes/game.json"] = R"({"format": 1, "nodes": [
+        {"name": "Game", "components": [{"type": "SceneContext", "fields": {"installers": ["grid"]}},
+                                        {"type": "Grid", "id": "theGrid"},
+                                        {"type": "GridInstaller", "id": "grid", "fields": {"_grid": "theGrid"}}]}]})";
+    ASSERT_TRUE(library.BuildPersistentScene("scenes/game.json"));
+    Grid* shared = loop.Loop().PersistentScene().FindComponent<Grid>();
+    ASSERT_NE(shared, nullptr);
+
+    files["scenes/level.json"] = SceneWith(R"("mapInstaller")");
+    ASSERT_TRUE(Load("scenes/level.json", "Level 1"));
+    EXPECT_EQ(Find<Mover>("Mover")->grid, shared);
+    EXPECT_EQ(Find<Map>("Map")->grid, shared);
+
+    ASSERT_TRUE(Load("scenes/level.json", "Level 2"));  // a later scene is served the same one
+    EXPECT_EQ(Find<Mover>("Mover")->grid, shared);
+
+    files["scenes/own.json"] = SceneWith(R"("gridInstaller", "mapInstaller")");
+    ASSERT_TRUE(Load("scenes/own.json", "Own grid"));
+    EXPECT_EQ(Find<Mover>("Mover")->grid, Find<Grid>("Grid"));
+    EXPECT_NE(Find<Grid>("Grid"), shared);
+}
+
 struct WiringCase {
     const char* title;
     std::string scene;

@@ -66,5 +66,22 @@ TEST(ScreenPainterTest, TheBannerIsDrawnAcrossTheBoard) {
     EXPECT_NE(grid.RowText(2 + 4).find("  Level complete  "), std::string::npos);
 }
 
+TEST(ScreenPainterTest, TheGamesLabelStandsForTheLevelCountAndWindowsAreFramedBelowTheBoard) {
+    ScreenContent content;
+    content.board = BoardOf(3, 3);
+    content.levelLabel = "Level 42";
+    content.windows.push_back({"SwipeDown", {"Swipe down"}});
+    CharGrid grid(80, 24);
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    const std::string text = ScreenText(grid);
+    EXPECT_NE(text.find("Level 42"), std::string::npos);
+    EXPECT_EQ(text.find(" of "), std::string::npos);
+    // Title, gap, the board's rows, then the window's frame and its text.
+    const int below = 2 + BoardPainter::HeightFor(3);
+    EXPECT_NE(grid.RowText(below + 1).find("| Swipe down |"), std::string::npos) << text;
+    EXPECT_NE(grid.RowText(below).find("+------------+"), std::string::npos) << text;
+    EXPECT_NE(grid.RowText(below + 2).find("+------------+"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace Kestrel::Frontends

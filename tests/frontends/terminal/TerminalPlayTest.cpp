@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include "TmuxSession.h"
+#include "support/TempDirectory.h"
 
 namespace Kestrel::Frontends::Testing {
 namespace {
@@ -51,6 +52,43 @@ TEST(TerminalPlayTest, KeysSkipAndRestartLevels) {
     EXPECT_TRUE(session.WaitForText("Level 1 of 2", 10)) << session.Screen();
     session.SendKeys("q");
     EXPECT_TRUE(session.WaitForExit(10));
+}
+
+int CountOf(const std::string& text, const std::string& word) {
+    int count = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+    return count;
+}
+
+// The game itself: a new player's tutorial windows are drawn as panels with
+// their texts, and after it the first level, whose restart key taps the
+// restart button (one more level start is reported).
+TEST(TerminalPlayTest, ANewPlayerIsTaughtTheSwipesThenRestartsLevelOneWithR) {
+    ::Kestrel::Testing::TempDirectory data;
+    TmuxSession session(80, 24, {KESTREL_BINARY, "play", "--ui", "term", "--data-dir", data.Path().string()});
+    ASSERT_TRUE(session.Started());
+    ASSERT_TRUE(session.WaitForText("Swipe down", 20)) << session.Screen();
+    EXPECT_NE(session.Screen().find("Tutorial"), std::string::npos) << session.Screen();
+    session.SendKeys("Down");
+    ASSERT_TRUE(session.WaitForText("Swipe right", 20)) << session.Screen();
+    EXPECT_EQ(session.Screen().find("Swipe down"), std::string::npos) << session.Screen();
+    session.SendKeys("Right");
+    ASSERT_TRUE(session.WaitForText("Level 1", 20)) << session.Screen();
+    ASSERT_TRUE(session.WaitForText("01-first-drive", 20)) << session.Screen();
+    EXPECT_EQ(session.Screen().find("Swipe right"), std::string::npos) << session.Screen();
+
+    session.SendKeys("Up");
+    ASSERT_TRUE(session.WaitForText("Turns: 1", 10)) << session.Screen();
+    ASSERT_TRUE(session.WaitForText("Your move", 10)) << session.Screen();
+    session.SendKeys("r");
+    EXPECT_TRUE(session.WaitForText("Turns: 0", 10)) << session.Screen();
+    EXPECT_NE(session.Screen().find("Level 1"), std::string::npos) << session.Screen();
+    session.SendKeys("q");
+    EXPECT_TRUE(session.WaitForExit(10)) << session.Screen();
+
+    const std::string events = ::Kestrel::Testing::TempDirectory::Read(data / "analytics" / "events.jsonl");
+    EXPECT_EQ(CountOf(events, "\"level_start\""), 2) << events;
+    EXPECT_EQ(CountOf(events, "\"02_rightSwipe\""), 1) << events;
 }
 
 TEST(TerminalPlayTest, ATerminalTooSmallForTheBoardIsToldSo) {

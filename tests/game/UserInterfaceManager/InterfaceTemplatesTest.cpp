@@ -21,7 +21,12 @@
 #include "game/UserInterfaceManager/Window.h"
 #include "game/UserInterfaceManager/WindowData.h"
 #include "game/UserInterfaceManager/WindowsController.h"
+#include "game/GameSaver/GameSaverBase.h"
+#include "game/GameSaver/SavePlatform.h"
+#include "game/app/InstallerComponents.h"
+#include "game/levels/LevelsComponents.h"
 #include "game/support/InterfaceContent.h"
+#include "support/TempDirectory.h"
 
 namespace Kestrel::UserInterfaceManager {
 namespace {
@@ -36,6 +41,12 @@ std::string ContentFile(const std::string& path) {
 class InterfaceTemplatesTest : public ::testing::Test {
 protected:
     InterfaceTemplatesTest() {
+        // The canvas carries the game's level label and buttons, which are
+        // handed a level manager: here one that plays this scene alone.
+        RegisterLevelsComponents(content.types);
+        RegisterInstallerComponents(content.types);
+        // The label reads the progress record: a new player's, in a directory of the test's own.
+        GameSaver::SavePlatform::Use(saves.Path(), Engine::BuildFlags{true, false});
         for (const char* path : {"templates/ui/canvas.json", "templates/ui/windows/swipe-down.json",
                                  "templates/ui/windows/swipe-right.json", "assets/windows/swipe-down.json",
                                  "assets/windows/swipe-right.json"})
@@ -46,7 +57,11 @@ protected:
     void Load(bool development) {
         content.loop.Loop().Flags().developmentBuild = development;
         ASSERT_TRUE(content.LoadScene(R"({"format": 1, "nodes": [
-            {"name": "Context", "components": [{"type": "SceneContext"}]},
+            {"name": "Context", "components": [
+              {"type": "SceneContext", "fields": {"installers": ["managerInstaller"]}},
+              {"type": "DevelopLevelManagerInstaller", "id": "managerInstaller",
+               "fields": {"_manager": "manager", "isDevelopment": true}}]},
+            {"name": "Level manager", "components": [{"type": "DevelopLevelManager", "id": "manager"}]},
             {"name": "UI", "components": [{"type": "WindowsController", "fields": {
               "canvas": "templates/ui/canvas.json",
               "windowsData": ["assets/windows/swipe-down.json", "assets/windows/swipe-right.json"]}}]}]})"));
@@ -59,6 +74,12 @@ protected:
     }
     Engine::SceneNode* Node(const std::string& path) { return content.Active().Find("UI/Canvas/" + path); }
 
+    ~InterfaceTemplatesTest() override {
+        GameSaver::GameSaverBase::ForgetEverything();
+        GameSaver::SavePlatform::UseProgramDefaults();
+    }
+
+    Testing::TempDirectory saves;
     Engine::LogCapture log;
     Testing::InterfaceContent content;
     WindowsController* controller = nullptr;
@@ -70,7 +91,8 @@ TEST_F(InterfaceTemplatesTest, TheCanvasHoldsTheLabelAndTheButtonsInsideTheSafeA
     Load(false);
     content.loop.Frames(1);
     auto* label = Node("SafeArea/LevelLabel")->GetComponent<Engine::TextLabel>();
-    EXPECT_EQ(label->text, "Level 1");
+    // A new record has DisplayLevel 1, shown plus one.
+    EXPECT_EQ(label->text, "Level 2");
     Engine::UiSystem::Of(content.loop.Loop()).Layout();
     const auto& restart = Node("SafeArea/RestartButton")->GetComponent<Engine::RectTransform>()->PixelRectangle();
     const auto& skip = Node("SafeArea/SkipButton")->GetComponent<Engine::RectTransform>()->PixelRectangle();

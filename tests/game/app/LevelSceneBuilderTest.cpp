@@ -14,6 +14,9 @@
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
 #include "game/exits/ExitTile.h"
+#include "game/UserInterfaceManager/WindowsController.h"
+#include "game/levels/DevelopLevelManager.h"
+#include "game/levels/LevelView.h"
 #include "game/movement/MovableTile.h"
 #include "support/TestLoop.h"
 
@@ -112,10 +115,36 @@ TEST_F(LevelSceneBuilderTest, TuningReachesTheHandlersAndTheInputFlagIsShared) {
     EXPECT_TRUE(scene.input->IsActive());
 }
 
-TEST_F(LevelSceneBuilderTest, TheLevelManagerIsThereForInjectionAndNeverStartsUp) {
+// Played on its own, the scene's manager is its development manager, whose
+// start-up loads nothing: the scene stays.
+TEST_F(LevelSceneBuilderTest, TheLevelsOwnManagerIsTheDevelopmentOneAndItsStartUpLoadsNothing) {
     Engine::SceneNode* manager = loop.Scene().Find("Level manager");
     ASSERT_NE(manager, nullptr);
-    EXPECT_FALSE(manager->IsActiveSelf());
+    EXPECT_TRUE(manager->IsActiveSelf());
+    EXPECT_NE(manager->GetComponent<DevelopLevelManager>(), nullptr);
+    loop.Frames(3);
+    EXPECT_FALSE(loop.Loop().HasPendingLoad());
+    EXPECT_EQ(&loop.Scene(), &scene.mapBuilder->GetNode().GetScene());
+}
+
+// The interface's label reads the player's record; a level played alone has
+// none of it, so it never reads (or creates) the save file.
+TEST_F(LevelSceneBuilderTest, ALevelPlayedAloneHasNoInterface) {
+    loop.Frames(2);
+    EXPECT_EQ(loop.Scene().FindComponent<UserInterfaceManager::WindowsController>(true), nullptr);
+    EXPECT_EQ(loop.Scene().FindComponent<LevelView>(true), nullptr);
+}
+
+// As part of the game the development manager is off and registers nothing,
+// so the scene's container asks the game's context for the manager.
+TEST(LevelSceneBuilderJoinTheGame, SwitchesTheDevelopmentManagerOff) {
+    Engine::Json document = Engine::Json::parse(R"({"format": 1, "nodes": [
+      {"name": "Context", "components": [{"type": "DevelopLevelManagerInstaller", "id": "developManagerInstaller",
+                                          "fields": {"isDevelopment": true}}]},
+      {"name": "Level manager", "id": "levelManagerNode"}]})");
+    LevelSceneBuilder::JoinTheGame(document);
+    EXPECT_EQ(document["nodes"][0]["components"][0]["fields"]["isDevelopment"], false);
+    EXPECT_EQ(document["nodes"][1]["active"], false);
 }
 
 TEST(LevelSceneBuilderWithoutNextLevel, DropsTheLevelManagerOnceTheSceneIsWired) {

@@ -45,5 +45,28 @@ TEST_F(DevelopLevelManagerTest, AnyLoadReloadsTheActiveSceneAndWritesNothing) {
     EXPECT_EQ(ActiveScene(), "Level 3");
 }
 
+// Its start-up, a finished or skipped level and a restart all replay the
+// scene; none of them reports or writes anything.
+TEST_F(DevelopLevelManagerTest, StartUpFinishAndRestartReplayTheSceneAndWriteNothing) {
+    ReturningPlayer(2, 3, 1, 1);
+    loop.Loop().LoadSceneNow("Level 3");
+    const std::string fileBefore = ReadBytes(SaveFile());
+    DevelopLevelManager* manager = AddToActiveScene();
+    loop.Frames(2);  // its first frame
+    EXPECT_FALSE(loop.Loop().HasPendingLoad());
+    manager = loop.Loop().ActiveScene().FindComponent<DevelopLevelManager>();
+    ASSERT_NE(manager, nullptr);
+    manager->LoadNext();
+    EXPECT_EQ(ActiveScene(), "Level 3");
+    manager = AddToActiveScene();
+    manager->ReloadCurrentLevel();
+    EXPECT_EQ(ActiveScene(), "Level 3");
+    EXPECT_EQ(ReadBytes(SaveFile()), fileBefore);
+    EXPECT_EQ(LevelManager::Attempts(), 0);
+    EXPECT_EQ(LevelManager::CurrentConfigLevel(), 0);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(analytics.Service().Buffered().empty());
+}
+
 }  // namespace
 }  // namespace Kestrel

@@ -297,3 +297,65 @@ INSTANTIATE_TEST_SUITE_P(Cycles, PassPastTheSequenceTest,
 
 }  // namespace
 }  // namespace Kestrel
+
+namespace Kestrel {
+namespace {
+
+using Testing::LevelManagerFixture;
+
+// A player whose record holds another seed, and a manager authored with
+// another number of passes: the whole walk follows that sequence, and using
+// it up starts again at the beginning as a later cycle.
+TEST_F(LevelManagerTest, AnotherSeedAndCycleCountGiveTheirOwnSequenceToTheEnd) {
+    constexpr int kSeed = 987654;
+    constexpr int kCycles = 3;
+    const auto sequence = SequenceGenerator(kSeed).GenerateSequence(kCycles, kLevels).Sequence();
+    ASSERT_EQ(sequence.size(), 15u);
+    ASSERT_NE(sequence, SequenceGenerator(123).GenerateSequence(kCycles, kLevels).Sequence());
+    Record() = SaveGame{0, 1, true, 0, 0, 0, kSeed};
+    GameSaver::GameSaver::SaveChanged();
+    LevelManager* manager = AddManager();
+    manager->SetSequenceCycles(kCycles);
+    loop.Frames(2);
+    for (std::size_t index = 0; index + 1 < sequence.size(); ++index) {
+        manager->LoadNext();
+        const SaveGame stored = Stored();
+        EXPECT_EQ(stored.Index, static_cast<int>(index + 1));
+        EXPECT_EQ(stored.LevelIndex, sequence[index + 1]) << "after position " << index;
+        EXPECT_EQ(stored.Seed, kSeed);
+        EXPECT_EQ(ActiveScene(), "Level " + std::to_string(sequence[index + 1] + 1));
+    }
+    manager->LoadNext();
+    EXPECT_EQ(Stored(), (SaveGame{15, 2, true, 0, 0, 1, kSeed}));
+    EXPECT_EQ(ActiveScene(), "Level 1");
+    EXPECT_EQ(Events().back()["parameters"]["level_loop"], 1);
+}
+
+// The level start is reported before the record takes the new entry on, so
+// it names the level the record pointed at.
+TEST_F(LevelManagerTest, StartAfterLoadLevelAndLoadPrevNamesTheLevelTheRecordHeldBefore) {
+    ReturningPlayer(4, 1, 4, 4);
+    LevelManager* manager = StartGame();
+    ASSERT_EQ(Events().size(), 1u);
+
+    manager->LoadLevel(2);
+    EXPECT_EQ(ActiveScene(), "Level 3");
+    auto events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1]["name"], "level_start");
+    EXPECT_EQ(events[1]["parameters"]["level_name"], "Level 5");
+    EXPECT_EQ(Stored().LevelIndex, 2);
+    EXPECT_EQ(Stored().Index, 4);
+    EXPECT_EQ(Stored().DisplayLevel, 4);
+
+    manager->LoadPrev();  // position 3 of the authored pass: entry 3
+    EXPECT_EQ(ActiveScene(), "Level 4");
+    events = Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2]["parameters"]["level_name"], "Level 3");
+    EXPECT_EQ(Stored().LevelIndex, 3);
+    EXPECT_EQ(Stored().Index, 4);
+}
+
+}  // namespace
+}  // namespace Kestrel

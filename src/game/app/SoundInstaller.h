@@ -8,10 +8,10 @@
 
 namespace Kestrel {
 
-class SoundsPlayerInstaller : public SingleInstanceInstaller<SoundsPlayer> {
+class SoundInstaller : public SingleInstanceInstaller<SoundsPlayer> {
 public:
-    static void Describe(Engine::TypeDescription<SoundsPlayerInstaller>& type) {
-        type.Field("_player", &SoundsPlayerInstaller::_instance);
+    static void Describe(Engine::TypeDescription<SoundInstaller>& type) {
+        type.Field("_sounds", &SoundInstaller::_instance);
     }
 };
 

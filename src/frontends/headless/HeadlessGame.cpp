@@ -1,0 +1,183 @@
+#include "frontends/headless/HeadlessGame.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/Json.h"
+#include "engine/scene/Scene.h"
+#include "game/app/BoardStateReader.h"
+#include "game/movement/BoardSolver.h"
+
+namespace Kestrel::Frontends {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Frames the start-up may take to show its first scene.
+constexpr int kStartFrames = 600;
+// Frames a drag or tap is given, once read, to start a turn or a load.
+constexpr int kSettleFrames = 2;
+
+void CollectButtons(const Engine::Json& value, std::set<std::string>& names) {
+    if (value.is_array()) {
+        for (const auto& item : value) CollectButtons(item, names);
+        return;
+    }
+    if (!value.is_object()) return;
+    if (value.contains("name") && value["name"].is_string() && value.contains("components") &&
+        value["components"].is_array())
+        for (const auto& component : value["components"])
+            if (component.is_object() && component.value("type", "") == "Button")
+                names.insert(value["name"].get<std::string>());
+    for (const auto& [key, item] : value.items()) CollectButtons(item, names);
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(Game& game, std::FILE* out) : _game(game), _out(out) {
+    _game.onSceneActivated.Subscribe(this, &HeadlessGame::PrintScene);
+    _game.onWindowOpened.Subscribe(this, &HeadlessGame::PrintWindowOpened);
+    _game.onWindowClosed.Subscribe(this, &HeadlessGame::PrintWindowClosed);
+    _game.onLabelWritten.Subscribe(this, &HeadlessGame::PrintLabel);
+    _game.onTurnAccepted.Subscribe(this, &HeadlessGame::PrintTurn);
+    _game.onButtonClicked.Subscribe(this, &HeadlessGame::PrintTap);
+    _game.onLevelComplete.Subscribe(this, &HeadlessGame::PrintComplete);
+}
+
+HeadlessGame::~HeadlessGame() {
+    _game.onSceneActivated.UnsubscribeAll(this);
+    _game.onWindowOpened.UnsubscribeAll(this);
+    _game.onWindowClosed.UnsubscribeAll(this);
+    _game.onLabelWritten.UnsubscribeAll(this);
+    _game.onTurnAccepted.UnsubscribeAll(this);
+    _game.onButtonClicked.UnsubscribeAll(this);
+    _game.onLevelComplete.UnsubscribeAll(this);
+}
+
+std::set<std::string> HeadlessGame::KnownButtons(const std::string& contentRoot) {
+    std::set<std::string> names;
+    for (const char* folder : {"scenes", "templates"}) {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator it(std::filesystem::path(contentRoot) / folder, error), end;
+             !error && it != end; it.increment(error)) {
+            if (it->path().extension() != ".json") continue;
+            std::ifstream file(it->path());
+            std::ostringstream text;
+            text << file.rdbuf();
+            const Engine::Json document = Engine::Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+            if (!document.is_discarded()) CollectButtons(document, names);
+        }
+    }
+    return names;
+}
+
+int HeadlessGame::Run(const std::vector<PlayStep>& steps) {
+    for (int frame = 0; frame < kStartFrames && _scenesShown == 0; ++frame) _game.Step(kFrame);
+    if (_scenesShown == 0) {
+        std::fprintf(stderr, "kestrel play: the game showed no scene after its start-up\n");
+        return 1;
+    }
+    _game.Step(kFrame);  // the scene's first frame has run; its labels and windows are told
+    for (const PlayStep& step : steps) {
+        if (step.kind == PlayStep::Kind::Quit) break;
+        if (!Play(step)) return 1;
+    }
+    std::fprintf(_out, "quit\n");
+    std::fflush(_out);
+    return 0;
+}
+
+bool HeadlessGame::Play(const PlayStep& step) {
+    switch (step.kind) {
+        case PlayStep::Kind::Swipe: return Swipe(step);
+        case PlayStep::Kind::Tap: return Tap(step);
+        case PlayStep::Kind::Wait: return Wait(step.seconds);
+        case PlayStep::Kind::Solve: return Solve(step);
+        case PlayStep::Kind::Quit: return true;
+    }
+    return true;
+}
+
+bool HeadlessGame::Frame(double startedAt, const PlayStep& step) {
+    _game.Step(kFrame);
+    if (_game.Now() - startedAt <= kLongestStep) return true;
+    return Fail(step, "still running after 10 minutes of game time");
+}
+
+bool HeadlessGame::Fail(const PlayStep& step, const std::string& why) {
+    std::fflush(_out);
+    std::fprintf(stderr, "kestrel play: %s \"%s\": %s\n", step.place.c_str(), step.line.c_str(), why.c_str());
+    return false;
+}
+
+bool HeadlessGame::Swipe(const PlayStep& step) {
+    const double startedAt = _game.Now();
+    const int turnsBefore = _game.TurnsAccepted();
+    const int scenesBefore = _scenesShown;
+    _game.Swipe(step.direction);
+    int settled = 0;
+    while (_game.TurnsAccepted() == turnsBefore && _scenesShown == scenesBefore) {
+        if (!Frame(startedAt, step)) return false;
+        // Read to its end and no turn: the swipe was not taken (input is off).
+        if (_game.IsTouchOver() && ++settled > kSettleFrames) return true;
+    }
+    while (_game.IsTurnRunning() && _scenesShown == scenesBefore)
+        if (!Frame(startedAt, step)) return false;
+    return true;
+}
+
+bool HeadlessGame::Tap(const PlayStep& step) {
+    const double startedAt = _game.Now();
+    if (!_game.Tap(step.button))
+        return Fail(step, "the screen of scene " + _game.ActiveScene().GetName() + " shows no button " + step.button);
+    int settled = 0;
+    while (!_game.IsTouchOver() || _game.Loop().HasPendingLoad() || settled++ < kSettleFrames)
+        if (!Frame(startedAt, step)) return false;
+    return true;
+}
+
+bool HeadlessGame::Wait(double seconds) {
+    const double until = _game.Now() + seconds - 1e-9;
+    while (_game.Now() < until) _game.Step(kFrame);
+    return true;
+}
+
+// The shortest solution of the board as it stands, each swipe played as a
+// swipe step (and told as its turn).
+bool HeadlessGame::Solve(const PlayStep& step) {
+    const BoardState board = BoardStateReader::Read(_game.SceneParts());
+    if (board.Rows() == 0) return Fail(step, "scene " + _game.ActiveScene().GetName() + " shows no board");
+    const BoardSolver::Answer answer = BoardSolver::Solve(board);
+    if (answer.verdict == BoardSolver::Verdict::CannotBeFinished)
+        return Fail(step, "the board of scene " + _game.ActiveScene().GetName() + " can no longer be emptied");
+    if (answer.verdict != BoardSolver::Verdict::Solved)
+        return Fail(step, "the solver gave up after " + std::to_string(answer.states) + " board states");
+    const int scenesBefore = _scenesShown;
+    for (MoveDirection swipe : answer.swipes) {
+        if (_scenesShown != scenesBefore) break;
+        PlayStep turn = step;
+        turn.direction = swipe;
+        if (!Swipe(turn)) return false;
+    }
+    return true;
+}
+
+void HeadlessGame::PrintScene(const std::string& name) {
+    ++_scenesShown;
+    std::fprintf(_out, "scene %s\n", name.c_str());
+}
+
+void HeadlessGame::PrintWindowOpened(const std::string& id) { std::fprintf(_out, "window open %s\n", id.c_str()); }
+
+void HeadlessGame::PrintWindowClosed(const std::string& id) { std::fprintf(_out, "window close %s\n", id.c_str()); }
+
+void HeadlessGame::PrintLabel(const std::string& text) { std::fprintf(_out, "label %s\n", text.c_str()); }
+
+void HeadlessGame::PrintTurn(MoveDirection direction) { std::fprintf(_out, "turn %c\n", PlayScript::Letter(direction)); }
+
+void HeadlessGame::PrintTap(const std::string& name) { std::fprintf(_out, "tap %s\n", name.c_str()); }
+
+void HeadlessGame::PrintComplete() { std::fprintf(_out, "complete\n"); }
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,67 @@
+#pragma once
+
+// The game without a screen: plays steps on the fixed 60 Hz clock and prints one line per event.
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontends/headless/PlayScript.h"
+#include "game/app/Game.h"
+
+namespace Kestrel::Frontends {
+
+// Prints, in order, on `out`:
+//   scene NAME         a scene became active
+//   window open ID     window close ID
+//   label TEXT         a level label was written
+//   turn DIR           a swipe was accepted (U, D, L, R)
+//   tap NAME           a button was clicked
+//   complete           a level ended (its board is empty)
+//   quit               the run ends (a quit step, or the last step done)
+// Before the first step the game starts up and shows its first scene. A
+// swipe is fed as a touch drag, then the game steps until the turn is over
+// or the scene changed; a tap presses and releases the centre of the
+// button's rectangle, then the game steps until the touch is read and any
+// load it asked for is done.
+class HeadlessGame {
+public:
+    // Game time a step may take at most before the run is given up.
+    static constexpr double kLongestStep = 600;
+
+    HeadlessGame(Game& game, std::FILE* out);
+    ~HeadlessGame();
+
+    // Answers the exit status: 0 when every step was played, 1 (after
+    // telling why on stderr) when one could not be.
+    int Run(const std::vector<PlayStep>& steps);
+
+    // The names of the buttons of the game's content: nodes with a Button in
+    // its scenes and templates.
+    static std::set<std::string> KnownButtons(const std::string& contentRoot);
+
+private:
+    bool Play(const PlayStep& step);
+    bool Swipe(const PlayStep& step);
+    bool Tap(const PlayStep& step);
+    bool Wait(double seconds);
+    bool Solve(const PlayStep& step);
+    // One frame of the fixed clock; false when the step has run too long.
+    bool Frame(double startedAt, const PlayStep& step);
+    bool Fail(const PlayStep& step, const std::string& why);
+
+    void PrintScene(const std::string& name);
+    void PrintWindowOpened(const std::string& id);
+    void PrintWindowClosed(const std::string& id);
+    void PrintLabel(const std::string& text);
+    void PrintTurn(MoveDirection direction);
+    void PrintTap(const std::string& name);
+    void PrintComplete();
+
+    Game& _game;
+    std::FILE* _out;
+    int _scenesShown = 0;
+};
+
+}  // namespace Kestrel::Frontends

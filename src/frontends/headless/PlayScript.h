@@ -1,0 +1,48 @@
+#pragma once
+
+// The steps of a headless game, from --steps "STEP; STEP" or a script file of one step a line.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/board/MoveDirection.h"
+
+namespace Kestrel::Frontends {
+
+struct PlayStep {
+    enum class Kind { Swipe, Tap, Wait, Solve, Quit };
+
+    Kind kind = Kind::Quit;
+    MoveDirection direction = MoveDirection::None;  // Swipe
+    std::string button;                             // Tap: the name of the button's node
+    double seconds = 0;                             // Wait: game time
+    std::string line;                               // the step as written, for messages
+    std::string place;                              // "step 2" or "FILE:3"
+};
+
+// The grammar, one step each:
+//   swipe U|D|L|R   tap NAME   wait SECONDS   solve   quit
+// Words are separated by blanks; a script file's `#` starts a comment, and
+// blank lines are skipped. A tap names a button the game's content holds
+// (knownButtons); an unknown step, a malformed one or a tap of any other
+// name is refused, naming the place and the step as written.
+class PlayScript {
+public:
+    // Longer waits are refused: the run would step game time for days.
+    static constexpr double kLongestWait = 3600;
+
+    static std::optional<std::string> FromSteps(const std::string& text, const std::set<std::string>& knownButtons,
+                                                std::vector<PlayStep>& steps);
+    static std::optional<std::string> FromFile(const std::string& path, const std::set<std::string>& knownButtons,
+                                               std::vector<PlayStep>& steps);
+    // One step without its place; answers the refusal, or nothing.
+    static std::optional<std::string> ParseStep(const std::string& text, const std::set<std::string>& knownButtons,
+                                                PlayStep& step);
+
+    // The letter of a direction in steps and output: U, D, L or R.
+    static char Letter(MoveDirection direction);
+};
+
+}  // namespace Kestrel::Frontends

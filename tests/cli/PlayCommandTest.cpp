@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "KestrelProcess.h"
+#include "support/TempDirectory.h"
+
+// The whole game played headless, as a player would, against a data
+// directory of the test's own: what it prints, and after every run the
+// decoded save file and the analytics lines, field by field.
+
+namespace Kestrel::Testing {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kSaveKey = -418;  // the shipped settings scramble release saves
+
+// Reverses the save file's scrambling: UTF-8 text of UTF-16 code units, each
+// the JSON text's character XOR the key's low 16 bits.
+std::string Unscrambled(const std::string& bytes, int key) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        unsigned unit = 0;
+        int length = 1;
+        if (byte < 0x80) {
+            unit = byte;
+        } else if ((byte & 0xE0) == 0xC0) {
+            unit = byte & 0x1F;
+            length = 2;
+        } else {
+            unit = byte & 0x0F;
+            length = 3;
+        }
+        for (int k = 1; k < length && i + k < bytes.size(); ++k)
+            unit = (unit << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        text += static_cast<char>((unit ^ static_cast<unsigned>(key)) & 0xFFFFu);
+        i += length;
+    }
+    return text;
+}
+
+struct Record {
+    int displayLevel, attempts;
+    bool tutorial;
+    int index, levelIndex, cycleIndex;
+};
+
+class PlayCommandTest : public ::testing::Test {
+protected:
+    KestrelProcess Play(const std::string& steps, const std::string& more = "") {
+        return KestrelProcess::Run("play --ui none --data-dir '" + data.Path().string() + "' " + more + " --steps '" +
+                                   steps + "'");
+    }
+
+    // The save file as the game reads it, checked member by member.
+    void ExpectSaved(const Record& expected) {
+        const std::string bytes = TempDirectory::Read(data / "Prog" / "SData.json");
+        const Json saved = Json::parse(Unscrambled(bytes, kSaveKey));
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : saved.items()) keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"DisplayLevel", "Attempts", "Tutorial", "Index", "LevelIndex",
+                                                  "CycleIndex", "Seed"}));
+        EXPECT_EQ(saved["DisplayLevel"], expected.displayLevel);
+        EXPECT_EQ(saved["Attempts"], expected.attempts);
+        EXPECT_EQ(saved["Tutorial"], expected.tutorial);
+        EXPECT_EQ(saved["Index"], expected.index);
+        EXPECT_EQ(saved["LevelIndex"], expected.levelIndex);
+        EXPECT_EQ(saved["CycleIndex"], expected.cycleIndex);
+        EXPECT_EQ(saved["Seed"], 123);
+    }
+
+    // The analytics lines written since the last call.
+    std::vector<Json> NewEvents() {
+        std::ifstream file(data / "analytics" / "events.jsonl");
+        std::vector<Json> events;
+        int line = 0;
+        for (std::string text; std::getline(file, text); ++line)
+            if (line >= _eventsSeen) events.push_back(Json::parse(text));
+        _eventsSeen = line;
+        return events;
+    }
+
+    static void ExpectTutorialStep(const Json& event, const std::string& step) {
+        EXPECT_EQ(event["name"], "tutorial");
+        EXPECT_EQ(event["parameters"], Json({{"step_name", step}}));
+    }
+
+    static Json LevelParameters(int number, int attempts, const std::string& name, int loop) {
+        return Json({{"level_number", number},   {"level_name", name},     {"level_count", number + attempts},
+                     {"level_diff", "normal"},    {"level_loop", loop},      {"level_random", loop != 0},
+                     {"level_type", "normal"},    {"game_mode", "normal"}});
+    }
+
+    static void ExpectLevelStart(const Json& event, int number, int attempts, const std::string& name, int loop = 0) {
+        EXPECT_EQ(event["name"], "level_start");
+        EXPECT_EQ(event["parameters"], LevelParameters(number, attempts, name, loop));
+    }
+
+    static void ExpectLevelFinish(const Json& event, int number, int attempts, const std::string& name, int seconds,
+                                  int loop = 0) {
+        EXPECT_EQ(event["name"], "level_finish");
+        Json parameters = LevelParameters(number, attempts, name, loop);
+        parameters["result"] = "win";
+        parameters["time"] = seconds;
+        parameters["progress"] = 100;
+        EXPECT_EQ(event["parameters"], parameters);
+    }
+
+    // A copy of the shipped content whose container and sequence are small.
+    std::string SmallContent(const std::vector<std::string>& levels, int cycles) {
+        const auto root = data / "content";
+        std::filesystem::copy(std::string(KESTREL_SOURCE_DIR) + "/content", root,
+                              std::filesystem::copy_options::recursive);
+        Json entries = Json::array();
+        for (const std::string& level : levels) entries.push_back({{"m_SceneName", level}});
+        std::ofstream(root / "assets" / "levels.json")
+            << Json({{"format", 1}, {"asset", "LevelContainer"}, {"fields", {{"levels", entries}}}}).dump();
+        Json game = Json::parse(TempDirectory::Read(root / "scenes" / "game.json"));
+        game["nodes"][1]["components"][0]["fields"]["sequenceCycles"] = cycles;
+        std::ofstream(root / "scenes" / "game.json") << game.dump();
+        return "--content '" + root.string() + "'";
+    }
+
+    TempDirectory data;
+
+private:
+    int _eventsSeen = 0;
+};
+
+constexpr const char* kTutorial = "swipe D; swipe R; wait 1";
+constexpr const char* kTutorialLines =
+    "scene Tutorial\n"
+    "window open SwipeDown\n"
+    "turn D\n"
+    "window close SwipeDown\n"
+    "window open SwipeRight\n"
+    "turn R\n"
+    "window close SwipeRight\n"
+    "scene 01-first-drive\n"
+    "label Level 1\n";
+
+TEST_F(PlayCommandTest, ANewPlayerIsTaughtTheSwipesAndThenPlaysLevelOne) {
+    // Leaving after the first swipe: the record is the reset one, and the
+    // tutorial step waits in the buffer for a level event that never comes.
+    KestrelProcess first = Play("swipe D; quit");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, "scene Tutorial\nwindow open SwipeDown\nturn D\nwindow close SwipeDown\n"
+                         "window open SwipeRight\nquit\n");
+    ExpectSaved({0, 1, false, 0, 0, 0});
+    EXPECT_TRUE(NewEvents().empty());
+
+    // The tutorial is not done: the next start teaches it again.
+    KestrelProcess second = Play(kTutorial);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.out, std::string(kTutorialLines) + "quit\n");
+    ExpectSaved({0, 1, true, 0, 0, 0});
+    auto events = NewEvents();
+    ASSERT_EQ(events.size(), 3u);
+    ExpectTutorialStep(events[0], "01_downSwipe");
+    ExpectTutorialStep(events[1], "02_rightSwipe");
+    ExpectLevelStart(events[2], 1, 1, "01-first-drive");
+}
+
+TEST_F(PlayCommandTest, RestartsCountAttemptsAndAStartAgainResumesTheSameLevel) {
+    ASSERT_EQ(Play(kTutorial).exitCode, 0);
+    NewEvents();
+
+    // The first restart of the run where the tutorial ended counts what the record holds.
+    KestrelProcess restart = Play("tap RestartButton");
+    ASSERT_EQ(restart.exitCode, 0) << restart.err;
+    EXPECT_EQ(restart.out,
+              "scene 01-first-drive\nlabel Level 1\ntap RestartButton\nscene 01-first-drive\nlabel Level 1\nquit\n");
+    // Started again: one more attempt, the same level.
+    ExpectSaved({0, 2, true, 0, 0, 0});
+    auto events = NewEvents();
+    ASSERT_EQ(events.size(), 2u);
+    ExpectLevelStart(events[0], 1, 2, "01-first-drive");
+    ExpectLevelStart(events[1], 1, 2, "01-first-drive");
+
+    KestrelProcess twice = Play("tap RestartButton; tap RestartButton");
+    ASSERT_EQ(twice.exitCode, 0) << twice.err;
+    ExpectSaved({0, 4, true, 0, 0, 0});
+    events = NewEvents();
+    ASSERT_EQ(events.size(), 3u);
+    ExpectLevelStart(events[0], 1, 3, "01-first-drive");
+    ExpectLevelStart(events[1], 1, 3, "01-first-drive");  // the first restart after a start keeps the count
+    ExpectLevelStart(events[2], 1, 4, "01-first-drive");
+}
+
+TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffledPassThenStartsAgain) {
+    const std::string content = SmallContent({"01-first-drive", "02-straight-out"}, 2);
+    ASSERT_EQ(Play(kTutorial, content).exitCode, 0);
+    NewEvents();
+
+    KestrelProcess played = Play("swipe U; swipe R; wait 1", content);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n"
+                          "scene 02-straight-out\nlabel Level 2\nquit\n");
+    ExpectSaved({1, 2, true, 1, 1, 0});
+    auto events = NewEvents();
+    ASSERT_EQ(events.size(), 3u);
+    ExpectLevelStart(events[0], 1, 2, "01-first-drive");
+    ExpectLevelFinish(events[1], 1, 2, "01-first-drive", 1);  // two quick turns and the end wait: over a second
+    ExpectLevelStart(events[2], 2, 2, "02-straight-out");
+
+    // With seed 123 the sequence over two levels in two passes is 0 1 1 0:
+    // after the authored pass, the shuffled one starts with the second level.
+    KestrelProcess second = Play("solve; wait 1", content);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.out, "scene 02-straight-out\nlabel Level 2\nturn L\ncomplete\nscene 02-straight-out\n"
+                          "label Level 3\nquit\n");
+    ExpectSaved({2, 3, true, 2, 1, 0});
+    events = NewEvents();
+    ASSERT_EQ(events.size(), 3u);
+    ExpectLevelStart(events[0], 2, 3, "02-straight-out");
+    EXPECT_EQ(events[1]["name"], "level_finish");
+    EXPECT_EQ(events[1]["parameters"]["level_name"], "02-straight-out");
+    EXPECT_EQ(events[1]["parameters"]["level_number"], 2);
+    ExpectLevelStart(events[2], 3, 3, "02-straight-out");
+
+    // Skipping counts as finishing: the last position of the sequence, then
+    // the used-up sequence starts again at its beginning as a later cycle.
+    KestrelProcess skipped = Play("tap SkipButton; tap SkipButton", content);
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.err;
+    EXPECT_EQ(skipped.out, "scene 02-straight-out\nlabel Level 3\ntap SkipButton\nscene 01-first-drive\n"
+                           "label Level 4\ntap SkipButton\nscene 01-first-drive\nlabel Level 5\nquit\n");
+    ExpectSaved({4, 4, true, 0, 0, 1});
+    events = NewEvents();
+    ASSERT_EQ(events.size(), 5u);
+    ExpectLevelStart(events[0], 3, 4, "02-straight-out");
+    ExpectLevelFinish(events[1], 3, 4, "02-straight-out", 0);
+    ExpectLevelStart(events[2], 4, 4, "01-first-drive");
+    ExpectLevelFinish(events[3], 4, 4, "01-first-drive", 0);
+    ExpectLevelStart(events[4], 5, 4, "01-first-drive", 1);
+}
+
+TEST_F(PlayCommandTest, AnUnknownStepOrButtonIsRefusedBeforeAnythingRuns) {
+    for (const char* steps : {"swipe D; jump; quit", "swipe D; tap MenuButton"}) {
+        KestrelProcess refused = Play(steps);
+        EXPECT_EQ(refused.exitCode, 2) << steps;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find("step 2"), std::string::npos) << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(data / "Prog" / "SData.json"));
+    }
+}
+
+// A button the game knows but the screen does not show (the tutorial has no
+// restart button) ends the run: the step cannot be played.
+TEST_F(PlayCommandTest, ATapOfAButtonTheScreenDoesNotShowEndsTheRun) {
+    KestrelProcess played = Play("tap RestartButton; swipe D");
+    EXPECT_EQ(played.exitCode, 1);
+    EXPECT_EQ(played.out, "scene Tutorial\nwindow open SwipeDown\n");
+    EXPECT_NE(played.err.find("step 1 \"tap RestartButton\": the screen of scene Tutorial shows no button RestartButton"),
+              std::string::npos)
+        << played.err;
+}
+
+// Part of the content changed in a copy: the JSON file at `path` under the
+// copied content, edited by `edit`.
+void EditContent(const std::filesystem::path& root, const std::string& path,
+                 const std::function<void(Json&)>& edit) {
+    Json document = Json::parse(TempDirectory::Read(root / path));
+    edit(document);
+    std::ofstream(root / path) << document.dump();
+}
+
+// With one window, the first end of a turn reports both steps and marks the
+// tutorial as done; the board is still full, so the tutorial goes on.
+TEST_F(PlayCommandTest, ATutorialOfOneWindowIsDoneAtTheFirstEndOfATurn) {
+    const std::string content = SmallContent({"01-first-drive"}, 1);
+    EditContent(data / "content", "scenes/tutorial.json", [](Json& scene) {
+        for (auto& node : scene["nodes"])
+            if (node["name"] == "Tutorial")
+                node["components"][0]["fields"]["_listWindows"] = Json::array({"assets/windows/swipe-down.json"});
+    });
+    KestrelProcess played = Play("swipe D; wait 1", content);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.out, "scene Tutorial\nwindow open SwipeDown\nturn D\nwindow close SwipeDown\nquit\n");
+    ExpectSaved({0, 1, true, 0, 0, 0});
+    EXPECT_TRUE(NewEvents().empty());  // both steps wait in the buffer for a level event
+}
+
+// A board that empties before every window was shown still hands over to
+// the first level, but the tutorial is not done: the next start teaches it again.
+TEST_F(PlayCommandTest, ATutorialBoardEmptiedEarlyLoadsTheFirstLevelAndIsTaughtAgain) {
+    const std::string content = SmallContent({"01-first-drive"}, 1);
+    EditContent(data / "content", "tutorial/board.json",
+                [](Json& board) { board["vehicles"][0]["cell"] = Json::array({0, 0}); });
+    KestrelProcess played = Play("swipe R; wait 1", content);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.out, "scene Tutorial\nwindow open SwipeDown\nturn R\nwindow close SwipeDown\n"
+                          "window open SwipeRight\nscene 01-first-drive\nlabel Level 1\nquit\n");
+    ExpectSaved({0, 1, false, 0, 0, 0});
+    auto events = NewEvents();
+    ASSERT_EQ(events.size(), 2u);
+    ExpectTutorialStep(events[0], "01_downSwipe");
+    ExpectLevelStart(events[1], 1, 1, "01-first-drive");
+
+    KestrelProcess again = Play("quit", content);
+    EXPECT_EQ(again.out, "scene Tutorial\nwindow open SwipeDown\nquit\n");
+}
+
+// The solver's shortest solution, played swipe by swipe, finishes the level.
+TEST_F(PlayCommandTest, SolvePlaysTheShortestSolutionOfTheBoardShown) {
+    ASSERT_EQ(Play(kTutorial).exitCode, 0);
+    KestrelProcess solved = Play("solve; wait 1");
+    ASSERT_EQ(solved.exitCode, 0) << solved.err;
+    EXPECT_EQ(solved.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nscene 02-straight-out\n"
+                          "label Level 2\nquit\n");
+    ExpectSaved({1, 2, true, 1, 1, 0});
+}
+
+TEST_F(PlayCommandTest, AScriptFilePlaysLikeTheSameSteps) {
+    const auto script = data / "tutorial.steps";
+    std::ofstream(script) << "# the tutorial\nswipe D\nswipe R   # off the board\nwait 1\nquit\n";
+    KestrelProcess played = KestrelProcess::Run("play --ui none --data-dir '" + data.Path().string() +
+                                                "' --script '" + script.string() + "'");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.out, std::string(kTutorialLines) + "quit\n");
+}
+
+}  // namespace
+}  // namespace Kestrel::Testing

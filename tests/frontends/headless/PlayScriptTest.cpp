@@ -1,0 +1,95 @@
+#include "frontends/headless/PlayScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDirectory.h"
+
+namespace Kestrel::Frontends {
+namespace {
+
+const std::set<std::string> kButtons = {"RestartButton", "SkipButton"};
+
+using Kind = PlayStep::Kind;
+
+TEST(PlayScript, EveryStepOfTheGrammarIsRead) {
+    std::vector<PlayStep> steps;
+    ASSERT_EQ(PlayScript::FromSteps("swipe U; swipe D;swipe L ;  swipe R; tap SkipButton; wait 0.5; solve; quit",
+                                    kButtons, steps),
+              std::nullopt);
+    ASSERT_EQ(steps.size(), 8u);
+    const MoveDirection directions[] = {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left,
+                                        MoveDirection::Right};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(steps[i].kind, Kind::Swipe);
+        EXPECT_EQ(steps[i].direction, directions[i]);
+    }
+    EXPECT_EQ(steps[4].kind, Kind::Tap);
+    EXPECT_EQ(steps[4].button, "SkipButton");
+    EXPECT_EQ(steps[5].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(steps[5].seconds, 0.5);
+    EXPECT_EQ(steps[6].kind, Kind::Solve);
+    EXPECT_EQ(steps[7].kind, Kind::Quit);
+    EXPECT_EQ(steps[2].line, "swipe L");
+    EXPECT_EQ(steps[2].place, "step 3");
+}
+
+struct Refused {
+    const char* steps;
+    const char* message;
+};
+
+class PlayScriptRefusal : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(PlayScriptRefusal, NamesTheStepAndWhatIsWrong) {
+    std::vector<PlayStep> steps;
+    EXPECT_EQ(PlayScript::FromSteps(GetParam().steps, kButtons, steps), std::string(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PlayScriptRefusal,
+    ::testing::Values(
+        Refused{"swipe U; jump", R"(step 2 "jump": unknown step "jump" (steps: swipe, tap, wait, solve, quit))"},
+        Refused{"swipe X", R"(step 1 "swipe X": unknown direction "X" (expected U, D, L or R))"},
+        Refused{"swipe", R"(step 1 "swipe": swipe takes one direction: U, D, L or R)"},
+        Refused{"swipe U R", R"(step 1 "swipe U R": swipe takes one direction: U, D, L or R)"},
+        Refused{"tap MenuButton",
+                R"(step 1 "tap MenuButton": there is no button "MenuButton" in the game (buttons: RestartButton, SkipButton))"},
+        Refused{"tap", R"(step 1 "tap": tap takes the name of one button)"},
+        Refused{"wait soon", R"(step 1 "wait soon": "soon" is not a number of seconds)"},
+        Refused{"wait -1", R"(step 1 "wait -1": "-1" is not a number of seconds)"},
+        Refused{"wait nan", R"(step 1 "wait nan": "nan" is not a number of seconds)"},
+        Refused{"wait 1e9", R"(step 1 "wait 1e9": a wait of more than an hour of game time)"},
+        Refused{"quit now", R"(step 1 "quit now": quit takes nothing after it)"},
+        Refused{"swipe U;; swipe D", R"(step 2 "": an empty step)"}));
+
+TEST(PlayScript, ATrailingSeparatorAddsNoStep) {
+    std::vector<PlayStep> steps;
+    ASSERT_EQ(PlayScript::FromSteps("swipe U;", kButtons, steps), std::nullopt);
+    EXPECT_EQ(steps.size(), 1u);
+}
+
+TEST(PlayScript, AScriptFileHasOneStepALineAndComments) {
+    Testing::TempDirectory folder;
+    const auto path = folder / "level.steps";
+    std::ofstream(path) << "# the first level\nswipe U\n\n  swipe R   # into the exit\ntap RestartButton\n";
+    std::vector<PlayStep> steps;
+    ASSERT_EQ(PlayScript::FromFile(path.string(), kButtons, steps), std::nullopt);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[1].line, "swipe R");
+    EXPECT_EQ(steps[1].place, path.string() + ":4");
+    EXPECT_EQ(steps[2].kind, Kind::Tap);
+
+    std::ofstream(path) << "swipe U\nfly away\n";
+    steps.clear();
+    EXPECT_EQ(PlayScript::FromFile(path.string(), kButtons, steps),
+              path.string() + R"(:2 "fly away": unknown step "fly" (steps: swipe, tap, wait, solve, quit))");
+    EXPECT_EQ(PlayScript::FromFile((folder / "missing").string(), kButtons, steps),
+              (folder / "missing").string() + ": cannot be read");
+}
+
+}  // namespace
+}  // namespace Kestrel::Frontends
