@@ -27,8 +27,7 @@ EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* data) {
 
 }  // namespace
 
-BrowserTouch::BrowserTouch(const BrowserCanvas& canvas, std::function<Engine::TouchInput&()> input)
-    : _canvas(canvas), _input(std::move(input)) {
+BrowserTouch::BrowserTouch(const BrowserCanvas& canvas, Engine::TouchInput& input) : _canvas(canvas), _input(input) {
     emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, OnTouch);
     emscripten_set_touchmove_callback(kCanvas, this, EM_FALSE, OnTouch);
     emscripten_set_touchend_callback(kCanvas, this, EM_FALSE, OnTouch);
@@ -55,7 +54,7 @@ Engine::Vec2 BrowserTouch::ToEngine(long clientX, long clientY) const {
 }
 
 void BrowserTouch::HandleTouch(int eventType, long identifier, long clientX, long clientY) {
-    Engine::TouchInput& input = _input();
+    Engine::TouchInput& input = _input;
     switch (eventType) {
         case EMSCRIPTEN_EVENT_TOUCHSTART:
             if (_fingerDown || _mouseDown) return;
@@ -86,7 +85,7 @@ void BrowserTouch::HandleTouch(int eventType, long identifier, long clientX, lon
 
 void BrowserTouch::HandleMouse(int eventType, unsigned short button, long clientX, long clientY) {
     constexpr unsigned short kMainButton = 0;
-    Engine::TouchInput& input = _input();
+    Engine::TouchInput& input = _input;
     switch (eventType) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (button != kMainButton || _fingerDown || _mouseDown) return;

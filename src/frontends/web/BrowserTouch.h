@@ -22,7 +22,7 @@ class BrowserCanvas;
 
 class BrowserTouch {
 public:
-    BrowserTouch(const BrowserCanvas& canvas, std::function<Engine::TouchInput&()> input);
+    BrowserTouch(const BrowserCanvas& canvas, Engine::TouchInput& input);
     ~BrowserTouch();
     BrowserTouch(const BrowserTouch&) = delete;
     BrowserTouch& operator=(const BrowserTouch&) = delete;
@@ -38,7 +38,7 @@ private:
     Engine::Vec2 ToEngine(long clientX, long clientY) const;
 
     const BrowserCanvas& _canvas;
-    std::function<Engine::TouchInput&()> _input;
+    Engine::TouchInput& _input;
     bool _fingerDown = false;
     long _finger = 0;
     bool _mouseDown = false;

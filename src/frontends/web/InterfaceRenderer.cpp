@@ -40,10 +40,10 @@ void AddBox(const ImageFrame& frame, float u0, float v0, float u1, float v1, con
     batch.AddQuad(frame.At(u0, v0), frame.At(u1, v0), frame.At(u1, v1), frame.At(u0, v1), color);
 }
 
-// An arrow pointing right across the rectangle.
+// An arrow pointing up the rectangle (windows turn it the way they teach).
 void AddArrow(const ImageFrame& frame, const Engine::Rgba& color, TriangleBatch& batch) {
-    AddBox(frame, 0.05f, 0.38f, 0.6f, 0.62f, color, batch);
-    batch.AddTriangle(frame.At(0.55f, 0.1f), frame.At(0.95f, 0.5f), frame.At(0.55f, 0.9f), color);
+    AddBox(frame, 0.38f, 0.05f, 0.62f, 0.6f, color, batch);
+    batch.AddTriangle(frame.At(0.1f, 0.55f), frame.At(0.9f, 0.55f), frame.At(0.5f, 0.95f), color);
 }
 
 // A pointing hand as a fingertip above a palm.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioMixer.h"
@@ -14,8 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "frontends/web/BoardPalette.h"
 #include "frontends/web/PageServices.h"
-#include "game/board/LevelFileError.h"
-#include "game/board/LevelFileReader.h"
+#include "engine/scene/Scene.h"
 
 namespace Kestrel::Frontends {
 
@@ -43,22 +41,11 @@ int VibrationMilliseconds(const Engine::HapticCall& call) {
     return 0;
 }
 
-std::vector<std::filesystem::path> LevelFilesInPlayOrder(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 }  // namespace
 
 WebGame::WebGame() = default;
 
-WebGame::~WebGame() {
-    if (_session) _audio.Detach(_session->Loop().Service<Engine::AudioMixer>());
-}
+WebGame::~WebGame() { _audio.Detach(_game.Loop().Service<Engine::AudioMixer>()); }
 
 std::string WebGame::Start() {
     EmscriptenWebGLContextAttributes attributes;
@@ -72,31 +59,19 @@ std::string WebGame::Start() {
     emscripten_webgl_make_context_current(context);
     if (std::string error = _batch.Create(); !error.empty()) return error;
 
-    for (const auto& file : LevelFilesInPlayOrder(std::filesystem::path(kContentRoot) / "levels")) {
-        try {
-            _levels.push_back(LevelFileReader::Read(file));
-            _levelFiles.push_back(file.lexically_relative(kContentRoot).string());
-        } catch (const LevelFileError& error) {
-            return error.what();
-        }
-    }
-    if (_levels.empty()) return "there are no levels in the page's content";
-    _touch = std::make_unique<BrowserTouch>(_canvas, [this]() -> Engine::TouchInput& { return _session->Loop().Input(); });
+    if (std::string error = _game.Start(); !error.empty()) return error;
+    Engine::FrameLoop& loop = _game.Loop();
+    _canvas.Fit(loop.Screen());
+    loop.Service<Engine::HapticsService>().SetPlayer([this](const Engine::HapticCall& call) { PlayHaptic(call); });
+    _touch = std::make_unique<BrowserTouch>(_canvas, loop.Input());
     _touch->onGestureEnded = [this] { _audio.Open(); };
-    return OpenLevel(0);
+    return {};
 }
 
-std::string WebGame::OpenLevel(std::size_t index) {
-    if (_session) _audio.Detach(_session->Loop().Service<Engine::AudioMixer>());
-    _current = index;
-    _session = std::make_unique<LevelSession>(kContentRoot);
-    if (std::string error = _session->Load(_levels[index]); !error.empty()) return error;
-    _canvas.Fit(_session->Loop().Screen());
-    _session->Loop().Screen().SetSize(_canvas.Width(), _canvas.Height());
-    _session->Loop().Screen().SetSafeArea(_canvas.SafeArea());
-    _session->Loop().Service<Engine::HapticsService>().SetPlayer(
-        [this](const Engine::HapticCall& call) { PlayHaptic(call); });
-    return {};
+std::string WebGame::ActiveLevelFile() {
+    const std::string& scene = _game.ActiveScene().GetName();
+    if (scene == Game::kTutorialScene) return Game::kTutorialBoard;
+    return "levels/" + scene + ".json";
 }
 
 void WebGame::PlayHaptic(const Engine::HapticCall& call) {
@@ -107,15 +82,11 @@ void WebGame::PlayHaptic(const Engine::HapticCall& call) {
 }
 
 void WebGame::Frame(double seconds) {
-    Engine::FrameLoop& loop = _session->Loop();
+    Engine::FrameLoop& loop = _game.Loop();
     _canvas.Fit(loop.Screen());
     _audio.Pump(loop.Service<Engine::AudioMixer>());
-    _session->Step(static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame))));
-    if (_session->IsOver()) {
-        if (std::string error = OpenLevel((_current + 1) % _levels.size()); !error.empty())
-            std::printf("Kestrel: %s\n", error.c_str());
-    }
-    const std::optional<BoardPicture> picture = _reader.Read(_session->ActiveScene());
+    _game.Step(static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame))));
+    const std::optional<BoardPicture> picture = _reader.Read(_game.ActiveScene());
     const BoardLayout layout =
         BoardLayout::Fit(_canvas.SafeArea(), picture ? picture->rows : 1, picture ? picture->columns : 1);
     Draw(picture ? &*picture : nullptr, layout);
@@ -130,7 +101,7 @@ void WebGame::Draw(const BoardPicture* picture, const BoardLayout& layout) {
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT);
     if (picture) _board.Add(*picture, layout, _batch);
-    const Engine::DrawList& interface = Engine::UiSystem::Of(_session->Loop()).BuildDrawList();
+    const Engine::DrawList& interface = Engine::UiSystem::Of(_game.Loop()).BuildDrawList();
     _interface.Add(interface, _batch, _texts);
     const bool labelled = std::any_of(interface.screen.begin(), interface.screen.end(), [](const auto& item) {
         return item.kind == Engine::UiDrawItem::Kind::Text && !item.text.empty();
@@ -153,12 +124,12 @@ void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layou
     const auto cssY = [this, ratio](float y) { return (static_cast<float>(_canvas.Height()) - y) / ratio; };
     nlohmann::json state;
     state["frames"] = _frames;
-    state["level"] = _current;
-    state["file"] = _levelFiles[_current];
-    state["turns"] = _session->TurnsBegun();
-    state["turnRunning"] = _session->IsTurnRunning();
+    state["scene"] = _game.ActiveScene().GetName();
+    state["file"] = ActiveLevelFile();
+    state["turns"] = _game.TurnsAccepted();
+    state["turnRunning"] = _game.IsTurnRunning();
     state["soundOpen"] = _audio.IsOpen();
-    state["soundsStarted"] = _session->Loop().Service<Engine::AudioMixer>().Starts().size();
+    state["soundsStarted"] = _game.Loop().Service<Engine::AudioMixer>().Starts().size();
     state["vibrations"] = _vibrations;
     state["cell"] = layout.cell / ratio;
     if (picture) {

@@ -1,8 +1,11 @@
 #pragma once
 
-// The game in a web page: the browser's canvas, touches, sound, vibration
-// and persistent storage around the game's own levels, drawn with WebGL 2
-// (the board, then the interface on top, then the texts).
+// The whole game in a web page (the tutorial for a new player, then the
+// level sequence, with the player's progress kept): the browser's canvas,
+// touches, sound, vibration and persistent storage around the game's own
+// composition root, drawn with WebGL 2 (the board, then the interface on
+// top, then the texts). The front-end only draws and feeds input: touches go
+// to the engine's touch input, which the swipe detector and the buttons read.
 // The browser calls Frame() once per display refresh; it feeds the time the
 // frame took (at most kLongestFrame, so a hidden tab does not fast-forward a
 // turn), steps the game, draws it and publishes what a test can check.
@@ -20,8 +23,7 @@
 #include "frontends/web/BrowserCanvas.h"
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/BrowserTouch.h"
-#include "game/app/LevelSession.h"
-#include "game/board/LevelFile.h"
+#include "game/app/Game.h"
 
 namespace Kestrel::Engine {
 struct HapticCall;
@@ -39,14 +41,15 @@ public:
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
-    // Makes the WebGL 2 context and opens the first level; answers why it
-    // could not, or an empty string.
+    // Makes the WebGL 2 context and starts the game; answers why it could
+    // not, or an empty string.
     std::string Start();
     // One displayed frame, `seconds` after the previous one.
     void Frame(double seconds);
 
 private:
-    std::string OpenLevel(std::size_t index);
+    // The level file the active scene was built from, under the content root.
+    std::string ActiveLevelFile();
     void PlayHaptic(const Engine::HapticCall& call);
     void Draw(const BoardPicture* picture, const BoardLayout& layout);
     void PublishState(const BoardPicture* picture, const BoardLayout& layout);
@@ -60,10 +63,7 @@ private:
     BoardRenderer _board;
     InterfaceRenderer _interface;
     BoardPictureReader _reader;
-    std::vector<LevelFile> _levels;
-    std::vector<std::string> _levelFiles;  // under the content root, as _levels
-    std::size_t _current = 0;
-    std::unique_ptr<LevelSession> _session;
+    Game _game{kContentRoot};
     long _frames = 0;
     long _vibrations = 0;  // asked of the browser since the page opened
 };

@@ -1,9 +1,11 @@
-// The game's web page on a phone-sized headless Chromium: builds the page
-// (./run web), serves it on 127.0.0.1, checks that the first level is drawn
-// (each vehicle's colour where it stands), plays it to the end with touch
-// drags (the swipes the game's own solver finds), checking after every turn
-// that the vehicles' colours are where they stopped, then reloads the page
-// and checks that the saved progress was kept.
+// The game's web page on a phone-sized headless Chromium, as a new player
+// meets it: builds the page (./run web), serves it on 127.0.0.1, plays the
+// tutorial with touch drags, checks that the first level is drawn (each
+// vehicle's colour where it stands), plays it to the end with touch drags
+// (the swipes the game's own solver finds), checking after every turn that
+// the vehicles' colours are where they stopped, then reloads the page and
+// checks that the saved progress was kept: the game resumes at the level
+// after the first, not at the tutorial.
 //
 //   node WebPageTest.mjs --source ROOT --kestrel KESTREL_PROGRAM [--no-build]
 //
@@ -182,17 +184,22 @@ function solve(options, file) {
   return found[1];
 }
 
-async function playLevel(page, options, state) {
+// Plays the scene shown to its end; answers the state once the next scene
+// shows. Windows drawn over the board (the tutorial's) hide its colours, so
+// `checkColours` is only asked of levels.
+async function playScene(page, options, state, checkColours) {
   const swipes = solve(options, state.file);
-  console.log(`playing ${state.file} (${state.name}) with ${swipes}`);
+  const scene = state.scene;
+  console.log(`playing ${scene} (${state.file}) with ${swipes}`);
   for (const letter of swipes) {
     const before = state.turns;
     await page.swipe(letter);
-    state = await page.waitFor(`the swipe ${letter} starting a turn`, (s) => s.turns > before, 10);
-    state = await page.waitFor(`the turn of swipe ${letter} ending`, (s) => !s.turnRunning, 30);
-    if (!state.complete) await checkVehiclesDrawn(page, state, `after swipe ${letter}`);
+    state = await page.waitFor(`the swipe ${letter} starting a turn in ${scene}`, (s) => s.turns > before, 10);
+    state = await page.waitFor(`the turn of swipe ${letter} ending in ${scene}`, (s) => !s.turnRunning, 30);
+    if (checkColours && !state.complete && state.scene === scene)
+      await checkVehiclesDrawn(page, state, `${scene} after swipe ${letter}`);
   }
-  return state;
+  return page.waitFor(`the scene after ${scene}`, (s) => s.scene !== scene && s.vehicles, 30);
 }
 
 async function main() {
@@ -226,24 +233,25 @@ async function main() {
       source: 'window.kestrelVibrations = []; navigator.vibrate = (pattern) => { kestrelVibrations.push(pattern); return true; };',
     });
     await page.send('Page.navigate', { url });
-    let state = await page.waitFor('the first level drawn', (s) => s.frames > 2 && s.vehicles, 60);
+    let state = await page.waitFor('the game shown', (s) => s.frames > 2 && s.vehicles, 60);
     const firstFrame = await page.evaluate('Module.kestrelFirstFrameAt');
     console.log(`first frame ${Math.round(firstFrame)} ms after the page began loading`);
-    const firstFile = state.file;
-    const drawn = await checkVehiclesDrawn(page, state, 'at the start');
-    check(drawn > 0, 'the first level shows no vehicle');
+    check(state.scene === 'Tutorial', `a new player is shown ${state.scene}, not the tutorial`);
     check(!state.soundOpen, 'the sound started before the player touched the page');
-
-    state = await playLevel(page, options, state);
+    state = await playScene(page, options, state, false);
     check(state.soundOpen, 'the sound did not start with the first touch');
+
+    const firstLevel = state.scene;
+    const drawn = await checkVehiclesDrawn(page, state, `${firstLevel} at its start`);
+    check(drawn > 0, `the first level ${firstLevel} shows no vehicle`);
+    state = await playScene(page, options, state, true);
+    const reached = state.scene;
+    console.log(`${firstLevel} is complete; the game moved on to ${reached}`);
     // Both read between two frames, so they tell of the same moment.
     const [vibrations, asked] = await page.evaluate('[kestrelVibrations.length, JSON.parse(Module.kestrelState).vibrations]');
     check(vibrations === asked, `the game asked for ${asked} vibrations but the browser was asked for ${vibrations}`);
     console.log(`${state.soundsStarted} sounds started, ${vibrations} vibrations`);
-    state = await page.waitFor('the level complete', (s) => s.complete || s.file !== firstFile, 30);
-    state = await page.waitFor('the next level loaded', (s) => s.file !== firstFile && s.vehicles, 30);
-    const reached = state.file;
-    console.log(`the level is complete; the game moved on to ${reached}`);
+
     const storageSettled = async () =>
       page.evaluate('Module.kestrelStorage && !Module.kestrelStorage.flushing && Module.kestrelStorage.flushes');
     for (const until = Date.now() + 10 * kSecond; !(await storageSettled());) {
@@ -254,10 +262,10 @@ async function main() {
     await page.send('Page.reload', { ignoreCache: true });
     await sleep(200);
     state = await page.waitFor('the page reloaded', (s) => s.frames > 2 && s.vehicles, 60);
-    check(state.file === reached,
-          `after a reload the game shows ${state.file}, not ${reached} where the player had got to`);
-    await checkVehiclesDrawn(page, state, 'after the reload');
-    console.log(`after the reload the game resumed at ${state.file}`);
+    check(state.scene === reached,
+          `after a reload the game shows ${state.scene}, not ${reached} where the player had got to`);
+    await checkVehiclesDrawn(page, state, `${reached} after the reload`);
+    console.log(`after the reload the game resumed at ${state.scene}`);
     console.log('the web page plays, and keeps the progress over a reload');
   } finally {
     await browser.close();
