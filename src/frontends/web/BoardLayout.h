@@ -13,8 +13,9 @@ namespace Kestrel::Frontends {
 struct BoardLayout {
     // The label's share of the safe area's height, at its top.
     static constexpr float kLabelShare = 0.12f;
-    // Cells kept free around the board on every side.
-    static constexpr float kMarginCells = 1.5f;
+    // Cells kept free around the board on every side: room for an exit and
+    // three rows of its truck's places.
+    static constexpr float kMarginCells = 1.4f;
 
     float cell = 0;
     Engine::Vec2 origin;  // bottom-left corner of cell (0, 0)

@@ -21,9 +21,10 @@ inline Engine::Rgba Vehicle(ColorType color) {
     return {1, 0, 1, 1};
 }
 
-inline constexpr Engine::Rgba kBackground{0.149f, 0.196f, 0.220f, 1};  // #263238
-inline constexpr Engine::Rgba kGround{0.690f, 0.745f, 0.773f, 1};      // #B0BEC5
-inline constexpr Engine::Rgba kGroundAlternate{0.647f, 0.706f, 0.737f, 1};
+// Light enough that the interface's dark round buttons stand out.
+inline constexpr Engine::Rgba kBackground{0.271f, 0.353f, 0.392f, 1};  // #455A64
+inline constexpr Engine::Rgba kGround{0.812f, 0.847f, 0.863f, 1};      // #CFD8DC
+inline constexpr Engine::Rgba kGroundAlternate{0.733f, 0.776f, 0.796f, 1};
 inline constexpr Engine::Rgba kFence{0.553f, 0.431f, 0.388f, 1};  // #8D6E63
 inline constexpr Engine::Rgba kShadow{0, 0, 0, 0.30f};
 inline constexpr Engine::Rgba kEmptyPlace{1, 1, 1, 0.18f};

@@ -1,5 +1,7 @@
 #include "frontends/web/BoardRenderer.h"
 
+#include <algorithm>
+
 #include "frontends/web/BoardPalette.h"
 #include "frontends/web/TriangleBatch.h"
 #include "game/board/Wall.h"
@@ -17,6 +19,9 @@ constexpr float kWindscreenFrom = 0.60f;  // along the vehicle, from its back
 constexpr float kWindscreenTo = 0.78f;
 constexpr float kExitDepth = 0.38f;
 constexpr float kPlaceSize = 0.22f;
+constexpr float kPlacePitch = 0.3f;
+constexpr int kPlacesPerRow = 3;
+constexpr int kPlaceRows = 3;  // larger trucks show their first nine places
 
 Engine::Rgba Darker(Engine::Rgba color, float share) {
     return {color.r * (1 - share), color.g * (1 - share), color.b * (1 - share), color.a};
@@ -79,10 +84,14 @@ void BoardRenderer::AddExit(const BoardPicture::Exit& exit, const BoardLayout& l
     const Engine::Vec2 tip = gateCentre + step * (depth * 0.4f);
     const Engine::Vec2 back = gateCentre - step * (depth * 0.4f);
     batch.AddTriangle(tip, back + side * (across * 0.3f), back - side * (across * 0.3f), BoardPalette::kText);
-    // The truck's places beyond it, filled as vehicles arrive.
-    const float place = cell * kPlaceSize;
-    for (int i = 0; i < exit.truckPlaces; ++i) {
-        const Engine::Vec2 at = edge + step * (depth + place * (0.9f + 1.25f * static_cast<float>(i)));
+    // The truck's places beyond it, rows of three across the exit, filled
+    // as vehicles arrive.
+    const float place = cell * kPlaceSize, pitch = cell * kPlacePitch;
+    const int shown = std::min(exit.truckPlaces, kPlacesPerRow * kPlaceRows);
+    for (int i = 0; i < shown; ++i) {
+        const float out = depth + pitch * (0.6f + static_cast<float>(i / kPlacesPerRow));
+        const float sideways = pitch * static_cast<float>(i % kPlacesPerRow - 1);
+        const Engine::Vec2 at = edge + step * out + side * sideways;
         const bool filled = i < exit.vehiclesTaken;
         batch.AddRect(at.x - place / 2, at.y - place / 2, place, place, filled ? color : BoardPalette::kEmptyPlace);
     }
