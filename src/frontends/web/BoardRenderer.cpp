@@ -90,7 +90,8 @@ void BoardRenderer::AddExit(const BoardPicture::Exit& exit, const BoardLayout& l
     const int shown = std::min(exit.truckPlaces, kPlacesPerRow * kPlaceRows);
     for (int i = 0; i < shown; ++i) {
         const float out = depth + pitch * (0.6f + static_cast<float>(i / kPlacesPerRow));
-        const float sideways = pitch * static_cast<float>(i % kPlacesPerRow - 1);
+        const int inRow = std::min(kPlacesPerRow, shown - i / kPlacesPerRow * kPlacesPerRow);
+        const float sideways = pitch * (static_cast<float>(i % kPlacesPerRow) - static_cast<float>(inRow - 1) / 2);
         const Engine::Vec2 at = edge + step * out + side * sideways;
         const bool filled = i < exit.vehiclesTaken;
         batch.AddRect(at.x - place / 2, at.y - place / 2, place, place, filled ? color : BoardPalette::kEmptyPlace);

@@ -6,7 +6,7 @@
 // it faces.
 
 #include "frontends/common/BoardPicture.h"
-#include "frontends/web/BoardLayout.h"
+#include "frontends/common/BoardLayout.h"
 
 namespace Kestrel::Frontends {
 

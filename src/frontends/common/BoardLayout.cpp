@@ -1,4 +1,4 @@
-#include "frontends/web/BoardLayout.h"
+#include "frontends/common/BoardLayout.h"
 
 #include <algorithm>
 

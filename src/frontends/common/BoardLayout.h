@@ -1,9 +1,9 @@
 #pragma once
 
-// Where a board is drawn on a portrait screen: square cells as large as fit
-// in the safe area below the level label, with a cell's margin around the
-// board for the exits and their trucks. Device pixels, origin bottom left,
-// row 0 at the bottom and column 0 at the left, as on the board.
+// Where a board is drawn seen from above: square cells as large as fit in the
+// safe area below the level label, with kMarginCells cells around the board
+// for the exits and their trucks. Device pixels, origin bottom left, row 0 at
+// the bottom and column 0 at the left, as on the board.
 
 #include "engine/math/Vec2.h"
 #include "engine/platform/ScreenInfo.h"
