@@ -1,8 +1,9 @@
 #pragma once
 
 // Where a board is drawn seen from above: square cells as large as fit in the
-// safe area below the level label, with kMarginCells cells around the board
-// for the exits and their trucks. Device pixels, origin bottom left, row 0 at
+// safe area between the level label's band at its top and the buttons' band
+// at its bottom, with kMarginCells cells around the board for the exits and
+// their trucks. Device pixels, origin bottom left, row 0 at
 // the bottom and column 0 at the left, as on the board.
 
 #include "engine/math/Vec2.h"
@@ -11,8 +12,10 @@
 namespace Kestrel::Frontends {
 
 struct BoardLayout {
-    // The label's share of the safe area's height, at its top.
+    // The label's share of the safe area's height, at its top, and the
+    // buttons' at its bottom.
     static constexpr float kLabelShare = 0.12f;
+    static constexpr float kButtonsShare = 0.1f;
     // Cells kept free around the board on every side: room for an exit and
     // three rows of its truck's places.
     static constexpr float kMarginCells = 1.4f;
@@ -20,6 +23,7 @@ struct BoardLayout {
     float cell = 0;
     Engine::Vec2 origin;  // bottom-left corner of cell (0, 0)
     Engine::PixelRect label;
+    Engine::PixelRect buttons;
 
     static BoardLayout Fit(const Engine::PixelRect& safeArea, int rows, int columns);
 

@@ -53,6 +53,18 @@ Engine::Vec2 BrowserTouch::ToEngine(long clientX, long clientY) const {
     return {static_cast<float>(clientX) * ratio, static_cast<float>(_canvas.Height()) - static_cast<float>(clientY) * ratio};
 }
 
+void BrowserTouch::Pressed(Engine::Vec2 at) {
+    _pressedAt = at;
+    _input.Press(at);
+}
+
+void BrowserTouch::Released(Engine::Vec2 at) {
+    _input.Release(at);
+    const Engine::Vec2 travel = at - _pressedAt;
+    const float tap = kTapTravel * BrowserCanvas::PixelRatio();
+    if (travel.x * travel.x + travel.y * travel.y <= tap * tap) onTap(at);
+}
+
 void BrowserTouch::HandleTouch(int eventType, long identifier, long clientX, long clientY) {
     Engine::TouchInput& input = _input;
     switch (eventType) {
@@ -60,7 +72,7 @@ void BrowserTouch::HandleTouch(int eventType, long identifier, long clientX, lon
             if (_fingerDown || _mouseDown) return;
             _fingerDown = true;
             _finger = identifier;
-            input.Press(ToEngine(clientX, clientY));
+            Pressed(ToEngine(clientX, clientY));
             return;
         case EMSCRIPTEN_EVENT_TOUCHMOVE:
             if (_fingerDown && identifier == _finger) input.MoveTo(ToEngine(clientX, clientY));
@@ -68,7 +80,7 @@ void BrowserTouch::HandleTouch(int eventType, long identifier, long clientX, lon
         case EMSCRIPTEN_EVENT_TOUCHEND:
             if (_fingerDown && identifier == _finger) {
                 _fingerDown = false;
-                input.Release(ToEngine(clientX, clientY));
+                Released(ToEngine(clientX, clientY));
             }
             onGestureEnded();
             return;
@@ -90,7 +102,7 @@ void BrowserTouch::HandleMouse(int eventType, unsigned short button, long client
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (button != kMainButton || _fingerDown || _mouseDown) return;
             _mouseDown = true;
-            input.Press(ToEngine(clientX, clientY));
+            Pressed(ToEngine(clientX, clientY));
             onGestureEnded();  // a mouse press already lets a page start sound
             return;
         case EMSCRIPTEN_EVENT_MOUSEMOVE:
@@ -99,7 +111,7 @@ void BrowserTouch::HandleMouse(int eventType, unsigned short button, long client
         case EMSCRIPTEN_EVENT_MOUSEUP:
             if (button != kMainButton || !_mouseDown) return;
             _mouseDown = false;
-            input.Release(ToEngine(clientX, clientY));
+            Released(ToEngine(clientX, clientY));
             return;
         default:
             return;

@@ -65,6 +65,7 @@ std::string WebGame::Start() {
     loop.Service<Engine::HapticsService>().SetPlayer([this](const Engine::HapticCall& call) { PlayHaptic(call); });
     _touch = std::make_unique<BrowserTouch>(_canvas, loop.Input());
     _touch->onGestureEnded = [this] { _audio.Open(); };
+    _touch->onTap = [this](Engine::Vec2 at) { _hint.Tap(at, _game); };
     return {};
 }
 
@@ -86,9 +87,11 @@ void WebGame::Frame(double seconds) {
     _canvas.Fit(loop.Screen());
     _audio.Pump(loop.Service<Engine::AudioMixer>());
     _game.Step(static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame))));
+    _hint.Update(_game);
     const std::optional<BoardPicture> picture = _reader.Read(_game.ActiveScene());
     const BoardLayout layout =
         BoardLayout::Fit(_canvas.SafeArea(), picture ? picture->rows : 1, picture ? picture->columns : 1);
+    _hint.Layout(layout.buttons);
     Draw(picture ? &*picture : nullptr, layout);
     ++_frames;
     PublishState(picture ? &*picture : nullptr, layout);
@@ -103,6 +106,7 @@ void WebGame::Draw(const BoardPicture* picture, const BoardLayout& layout) {
     if (picture) _board.Add(*picture, layout, _batch);
     const Engine::DrawList& interface = Engine::UiSystem::Of(_game.Loop()).BuildDrawList();
     _interface.Add(interface, _batch, _texts);
+    if (picture) _hint.Add(_batch, _texts);
     const bool labelled = std::any_of(interface.screen.begin(), interface.screen.end(), [](const auto& item) {
         return item.kind == Engine::UiDrawItem::Kind::Text && !item.text.empty();
     });
@@ -131,6 +135,9 @@ void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layou
     state["soundOpen"] = _audio.IsOpen();
     state["soundsStarted"] = _game.Loop().Service<Engine::AudioMixer>().Starts().size();
     state["vibrations"] = _vibrations;
+    const Engine::PixelRect& hint = _hint.Rect();
+    state["hintButton"] = {{"x", cssX(hint.x + hint.width / 2)}, {"y", cssY(hint.y + hint.height / 2)}};
+    if (_hint.Text()) state["hint"] = *_hint.Text();
     state["cell"] = layout.cell / ratio;
     if (picture) {
         state["name"] = picture->levelName;

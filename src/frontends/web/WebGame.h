@@ -23,6 +23,7 @@
 #include "frontends/web/BrowserCanvas.h"
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/BrowserTouch.h"
+#include "frontends/web/HintButton.h"
 #include "game/app/Game.h"
 
 namespace Kestrel::Engine {
@@ -62,6 +63,7 @@ private:
     TextLayer _texts;
     BoardRenderer _board;
     InterfaceRenderer _interface;
+    HintButton _hint;
     BoardPictureReader _reader;
     Game _game{kContentRoot};
     long _frames = 0;

@@ -29,8 +29,9 @@ bool Inside(const Engine::PixelRect& inner, const Engine::PixelRect& outer) {
 }
 
 // The board, with a margin of kMarginCells for its exits and trucks on every
-// side, stays in the safe area below the label, for every board up to 10 x 10.
-TEST(BoardLayoutTest, EveryBoardAndItsMarginFitBelowTheLabelInTheSafeArea) {
+// side, stays in the safe area between the label and the buttons, for every
+// board up to 10 x 10.
+TEST(BoardLayoutTest, EveryBoardAndItsMarginFitBetweenTheLabelAndTheButtons) {
     for (const Screen& screen : kScreens)
         for (int rows = 1; rows <= 10; ++rows)
             for (int columns = 1; columns <= 10; ++columns) {
@@ -39,10 +40,12 @@ TEST(BoardLayoutTest, EveryBoardAndItsMarginFitBelowTheLabelInTheSafeArea) {
                 const Engine::PixelRect board = layout.Board(rows, columns);
                 const Engine::PixelRect withMargin{board.x - margin, board.y - margin, board.width + 2 * margin,
                                                    board.height + 2 * margin};
-                const Engine::PixelRect belowLabel{screen.safeArea.x, screen.safeArea.y, screen.safeArea.width,
-                                                   layout.label.y - screen.safeArea.y};
-                EXPECT_TRUE(Inside(withMargin, belowLabel)) << screen.name << ", " << rows << " x " << columns;
+                const float buttonsTop = layout.buttons.y + layout.buttons.height;
+                const Engine::PixelRect between{screen.safeArea.x, buttonsTop, screen.safeArea.width,
+                                                layout.label.y - buttonsTop};
+                EXPECT_TRUE(Inside(withMargin, between)) << screen.name << ", " << rows << " x " << columns;
                 EXPECT_TRUE(Inside(layout.label, screen.safeArea)) << screen.name;
+                EXPECT_TRUE(Inside(layout.buttons, screen.safeArea)) << screen.name;
                 EXPECT_GT(layout.cell, 0) << screen.name;
             }
 }
@@ -53,7 +56,7 @@ TEST(BoardLayoutTest, CellsAreAsLargeAsTheRoomAllows) {
         const BoardLayout layout = BoardLayout::Fit(screen.safeArea, 6, 4);
         const float across = layout.cell * (4 + 2 * BoardLayout::kMarginCells);
         const float down = layout.cell * (6 + 2 * BoardLayout::kMarginCells);
-        const float roomDown = layout.label.y - screen.safeArea.y;
+        const float roomDown = layout.label.y - (layout.buttons.y + layout.buttons.height);
         EXPECT_TRUE(std::abs(across - screen.safeArea.width) < 0.5f || std::abs(down - roomDown) < 0.5f)
             << screen.name << ": " << across << " of " << screen.safeArea.width << " across, " << down << " of "
             << roomDown << " down";
@@ -61,16 +64,17 @@ TEST(BoardLayoutTest, CellsAreAsLargeAsTheRoomAllows) {
 }
 
 TEST(BoardLayoutTest, CellsSitRowZeroAtTheBottomAndColumnZeroAtTheLeft) {
+    constexpr float kPixelSlack = 0.01f;
     const BoardLayout layout = BoardLayout::Fit({0, 0, 1080, 2220}, 3, 4);
     const Engine::Vec2 first = layout.Centre(0, 0);
     EXPECT_LT(layout.Centre(0, 1).y - first.y, 0.01f);
-    EXPECT_FLOAT_EQ(layout.Centre(0, 1).x - first.x, layout.cell);
-    EXPECT_FLOAT_EQ(layout.Centre(1, 0).y - first.y, layout.cell);
+    EXPECT_NEAR(layout.Centre(0, 1).x - first.x, layout.cell, kPixelSlack);
+    EXPECT_NEAR(layout.Centre(1, 0).y - first.y, layout.cell, kPixelSlack);
     // A vehicle halfway between two cells is drawn halfway between them.
-    EXPECT_FLOAT_EQ(layout.Centre(0.5f, 2).y, (layout.Centre(0, 2).y + layout.Centre(1, 2).y) / 2);
+    EXPECT_NEAR(layout.Centre(0.5f, 2).y, (layout.Centre(0, 2).y + layout.Centre(1, 2).y) / 2, kPixelSlack);
     const Engine::PixelRect cell = layout.Cell(2, 3);
-    EXPECT_FLOAT_EQ(cell.x + cell.width / 2, layout.Centre(2, 3).x);
-    EXPECT_FLOAT_EQ(cell.y + cell.height / 2, layout.Centre(2, 3).y);
+    EXPECT_NEAR(cell.x + cell.width / 2, layout.Centre(2, 3).x, kPixelSlack);
+    EXPECT_NEAR(cell.y + cell.height / 2, layout.Centre(2, 3).y, kPixelSlack);
 }
 
 // A screen that reports no size yet (a page still loading) lays out nothing

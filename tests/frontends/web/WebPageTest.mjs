@@ -135,6 +135,13 @@ class Page {
     return decodePng(Buffer.from(shot.data, 'base64'));
   }
 
+  // A finger down and up at a point (CSS pixels).
+  async tap(x, y) {
+    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await sleep(50);
+    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
   // One finger dragged across the screen in the swipe's direction.
   async swipe(letter) {
     const step = { U: [0, -1], D: [0, 1], L: [-1, 0], R: [1, 0] }[letter];
@@ -196,8 +203,10 @@ async function playScene(page, options, state, checkColours) {
     await page.swipe(letter);
     state = await page.waitFor(`the swipe ${letter} starting a turn in ${scene}`, (s) => s.turns > before, 10);
     state = await page.waitFor(`the turn of swipe ${letter} ending in ${scene}`, (s) => !s.turnRunning, 30);
-    if (checkColours && !state.complete && state.scene === scene)
+    if (checkColours && !state.complete && state.scene === scene) {
       await checkVehiclesDrawn(page, state, `${scene} after swipe ${letter}`);
+      check(state.hint === undefined, `the hint "${state.hint}" still shows after the swipe ${letter}`);
+    }
   }
   return page.waitFor(`the scene after ${scene}`, (s) => s.scene !== scene && s.vehicles, 30);
 }
@@ -244,6 +253,10 @@ async function main() {
     const firstLevel = state.scene;
     const drawn = await checkVehiclesDrawn(page, state, `${firstLevel} at its start`);
     check(drawn > 0, `the first level ${firstLevel} shows no vehicle`);
+    // The hint button answers with a swipe; the swipe that follows clears it.
+    await page.tap(state.hintButton.x, state.hintButton.y);
+    state = await page.waitFor('a hint after a tap on the hint button', (s) => /^Hint: swipe /.test(s.hint || ''), 10);
+    console.log(`${state.hint}`);
     state = await playScene(page, options, state, true);
     const reached = state.scene;
     console.log(`${firstLevel} is complete; the game moved on to ${reached}`);
