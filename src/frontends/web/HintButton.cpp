@@ -27,13 +27,17 @@ bool HintButton::Tap(Engine::Vec2 at, Game& game) {
     const Engine::Vec2 from = at - centre;
     const float radius = _rect.width / 2;
     if (from.x * from.x + from.y * from.y > radius * radius) return false;
+    Ask(game);
+    return true;
+}
+
+void HintButton::Ask(Game& game) {
     // The board is read once the turn is over, so the hint fits what stands.
-    if (game.IsLevelComplete() || game.IsTurnRunning()) return true;
+    if (game.IsLevelComplete() || game.IsTurnRunning()) return;
     _finder.Start(game.SceneParts());
     _text = kLooking;
     _scene = &game.ActiveScene();
     _turns = game.TurnsAccepted();
-    return true;
 }
 
 void HintButton::Forget() {

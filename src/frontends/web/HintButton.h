@@ -34,6 +34,8 @@ public:
 
     // A tap at `at` (engine pixels); answers whether it was on the button.
     bool Tap(Engine::Vec2 at, Game& game);
+    // Asks for a hint on the board as it stands (once its turn is over).
+    void Ask(Game& game);
     // Once per frame, after the game's step.
     void Update(Game& game);
     void Add(TriangleBatch& batch, TextLayer& texts) const;

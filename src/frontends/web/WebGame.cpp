@@ -66,7 +66,21 @@ std::string WebGame::Start() {
     _touch = std::make_unique<BrowserTouch>(_canvas, loop.Input());
     _touch->onGestureEnded = [this] { _audio.Open(); };
     _touch->onTap = [this](Engine::Vec2 at) { _hint.Tap(at, _game); };
+    _keys.onKeyPressed = [this] { _audio.Open(); };
+    _keys.onCommand = [this](const BrowserKeys::Command& command) { HandleKey(command); };
     return {};
+}
+
+// A key does what a finger would: a drag, or a tap on a button (which does
+// nothing when the screen shows no such button).
+void WebGame::HandleKey(const BrowserKeys::Command& command) {
+    switch (command.action) {
+        case BrowserKeys::Action::Swipe: _game.Swipe(command.direction); break;
+        case BrowserKeys::Action::Restart: _game.Tap(kRestartButton); break;
+        case BrowserKeys::Action::Skip: _game.Tap(kSkipButton); break;
+        case BrowserKeys::Action::Hint: _hint.Ask(_game); break;
+        case BrowserKeys::Action::None: break;
+    }
 }
 
 std::string WebGame::ActiveLevelFile() {

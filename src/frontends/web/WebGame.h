@@ -21,6 +21,7 @@
 #include "frontends/web/TriangleBatch.h"
 #include "frontends/web/BrowserAudio.h"
 #include "frontends/web/BrowserCanvas.h"
+#include "frontends/web/BrowserKeys.h"
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/BrowserTouch.h"
 #include "frontends/web/HintButton.h"
@@ -36,6 +37,9 @@ class WebGame {
 public:
     static constexpr float kLongestFrame = 0.1f;
     static constexpr const char* kContentRoot = "/content";
+    // The buttons of the game's interface the keys tap.
+    static constexpr const char* kRestartButton = "RestartButton";
+    static constexpr const char* kSkipButton = "SkipButton";
 
     WebGame();
     ~WebGame();
@@ -52,6 +56,7 @@ private:
     // The level file the active scene was built from, under the content root.
     std::string ActiveLevelFile();
     void PlayHaptic(const Engine::HapticCall& call);
+    void HandleKey(const BrowserKeys::Command& command);
     void Draw(const BoardPicture* picture, const BoardLayout& layout);
     void PublishState(const BoardPicture* picture, const BoardLayout& layout);
 
@@ -59,6 +64,7 @@ private:
     BrowserCanvas _canvas;
     BrowserAudio _audio;
     std::unique_ptr<BrowserTouch> _touch;
+    BrowserKeys _keys;
     TriangleBatch _batch;
     TextLayer _texts;
     BoardRenderer _board;

@@ -5,7 +5,9 @@
 // (the swipes the game's own solver finds), checking after every turn that
 // the vehicles' colours are where they stopped, then reloads the page and
 // checks that the saved progress was kept: the game resumes at the level
-// after the first, not at the tutorial.
+// after the first, not at the tutorial. On the way: sound starts only with
+// the first touch, every vibration the game asks for reaches the browser,
+// the hint button answers, and an arrow key swipes.
 //
 //   node WebPageTest.mjs --source ROOT --kestrel KESTREL_PROGRAM [--no-build]
 //
@@ -279,6 +281,14 @@ async function main() {
           `after a reload the game shows ${state.scene}, not ${reached} where the player had got to`);
     await checkVehiclesDrawn(page, state, `${reached} after the reload`);
     console.log(`after the reload the game resumed at ${state.scene}`);
+
+    // A desktop browser's arrow keys swipe too.
+    const turnsBefore = state.turns;
+    const solution = solve(options, state.file);
+    const key = { U: ['ArrowUp', 38], D: ['ArrowDown', 40], L: ['ArrowLeft', 37], R: ['ArrowRight', 39] }[solution[0]];
+    await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: key[0], code: key[0], windowsVirtualKeyCode: key[1] });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: key[0], code: key[0], windowsVirtualKeyCode: key[1] });
+    await page.waitFor(`the key ${key[0]} starting a turn`, (s) => s.turns > turnsBefore, 10);
     console.log('the web page plays, and keeps the progress over a reload');
   } finally {
     await browser.close();
