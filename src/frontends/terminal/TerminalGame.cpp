@@ -160,7 +160,7 @@ ScreenContent TerminalGame::GameContent() {
     ScreenContent content;
     if (std::optional<BoardPicture> picture = _reader.Read(_game->ActiveScene())) {
         content.board = std::move(*picture);
-        content.board.levelName = _game->ActiveScene().GetName();
+        content.board.levelName = _game->LevelTitle();
         content.board.turnRunning = _game->IsTurnRunning();
         content.board.complete = _game->IsLevelComplete();
     }

@@ -80,6 +80,8 @@ public:
         std::vector<std::string> texts;
     };
     std::optional<std::string> LevelLabel();
+    // The name of the level being played, as its file gives it ("First drive").
+    const std::string& LevelTitle() const { return _builder.BuiltLevel().name; }
     std::vector<OpenWindow> OpenWindows();
     // The active scene's level has ended (its board is empty).
     bool IsLevelComplete() const { return _levelComplete; }

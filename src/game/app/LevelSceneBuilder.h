@@ -74,6 +74,9 @@ public:
     // The scene document of a level played alone (Load): without the game's interface.
     static void PlayAlone(Engine::Json& document);
 
+    // The level file of the scene built last: the scene being played once a load has happened.
+    const LevelFile& BuiltLevel() const { return _level; }
+
     Engine::ContentLibrary& Library() { return *_library; }
     Engine::ComponentTypeRegistry& Types() { return _types; }
 

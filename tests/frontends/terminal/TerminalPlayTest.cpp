@@ -74,7 +74,8 @@ TEST(TerminalPlayTest, ANewPlayerIsTaughtTheSwipesThenRestartsLevelOneWithR) {
     EXPECT_EQ(session.Screen().find("Swipe down"), std::string::npos) << session.Screen();
     session.SendKeys("Right");
     ASSERT_TRUE(session.WaitForText("Level 1", 20)) << session.Screen();
-    ASSERT_TRUE(session.WaitForText("01-first-drive", 20)) << session.Screen();
+    // The title is the level's own name, not its scene's.
+    ASSERT_TRUE(session.WaitForText("Kestrel  First drive", 20)) << session.Screen();
     EXPECT_EQ(session.Screen().find("Swipe right"), std::string::npos) << session.Screen();
 
     session.SendKeys("Up");
