@@ -8,6 +8,7 @@
 
 import { createServer } from 'node:http';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { networkInterfaces } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 
 const kTypes = {
@@ -96,6 +97,13 @@ function serve({ dir, host, port }) {
     const address = server.address();
     const shown = address.family === 'IPv6' ? `[${address.address}]` : address.address;
     console.log(`serving http://${shown}:${address.port}/`);
+    // Listening on every address: name the ones a phone on the same network can open.
+    if (address.address === '0.0.0.0' || address.address === '::') {
+      for (const [name, entries] of Object.entries(networkInterfaces()))
+        for (const entry of entries)
+          if (!entry.internal && entry.family === 'IPv4')
+            console.log(`  on ${name}: http://${entry.address}:${address.port}/`);
+    }
   });
   return server;
 }
