@@ -149,8 +149,12 @@ void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layou
     state["soundOpen"] = _audio.IsOpen();
     state["soundsStarted"] = _game.Loop().Service<Engine::AudioMixer>().Starts().size();
     state["vibrations"] = _vibrations;
+    // The engine's safe area, as the page's CSS px: left, top, width, height.
+    const Engine::PixelRect& safe = _game.Loop().Screen().SafeArea();
+    state["safeArea"] = {cssX(safe.x), cssY(safe.y + safe.height), safe.width / ratio, safe.height / ratio};
     const Engine::PixelRect& hint = _hint.Rect();
-    state["hintButton"] = {{"x", cssX(hint.x + hint.width / 2)}, {"y", cssY(hint.y + hint.height / 2)}};
+    state["hintButton"] = {
+        {"x", cssX(hint.x + hint.width / 2)}, {"y", cssY(hint.y + hint.height / 2)}, {"radius", hint.width / 2 / ratio}};
     if (_hint.Text()) state["hint"] = *_hint.Text();
     state["cell"] = layout.cell / ratio;
     if (picture) {

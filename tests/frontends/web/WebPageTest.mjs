@@ -7,7 +7,8 @@
 // checks that the saved progress was kept: the game resumes at the level
 // after the first, not at the tutorial. On the way: sound starts only with
 // the first touch, every vibration the game asks for reaches the browser,
-// the hint button answers, and an arrow key swipes.
+// the hint button answers, a notched screen's safe area reaches the engine
+// and keeps the buttons inside it, and an arrow key swipes.
 //
 //   node WebPageTest.mjs --source ROOT --kestrel KESTREL_PROGRAM [--no-build]
 //
@@ -281,6 +282,19 @@ async function main() {
           `after a reload the game shows ${state.scene}, not ${reached} where the player had got to`);
     await checkVehiclesDrawn(page, state, `${reached} after the reload`);
     console.log(`after the reload the game resumed at ${state.scene}`);
+
+    // A notched phone's safe area (the page's env(safe-area-inset-*) values)
+    // reaches the engine, and the buttons keep inside it.
+    const notch = { top: 44, right: 0, bottom: 34, left: 0 };
+    await page.evaluate(`document.getElementById('safe-area').style.padding = ` +
+                        `'${notch.top}px ${notch.right}px ${notch.bottom}px ${notch.left}px'`);
+    const expected = [notch.left, notch.top, kPhone.width - notch.left - notch.right,
+                      kPhone.height - notch.top - notch.bottom];
+    const near = (a, b) => a.every((value, i) => Math.abs(value - b[i]) < 1);
+    state = await page.waitFor('the safe area of a notched phone in the engine', (s) => near(s.safeArea, expected), 5);
+    const buttonBottom = state.hintButton.y + state.hintButton.radius;
+    check(buttonBottom <= kPhone.height - notch.bottom,
+          `the hint button reaches ${buttonBottom}, below the safe area's bottom ${kPhone.height - notch.bottom}`);
 
     // A desktop browser's arrow keys swipe too.
     const turnsBefore = state.turns;
