@@ -4,16 +4,16 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/data/EnumNames.h"
 #include "engine/haptics/HapticsService.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "frontends/web/BoardPalette.h"
 #include "frontends/web/PageServices.h"
-#include "engine/scene/Scene.h"
 
 namespace Kestrel::Frontends {
 

@@ -12,19 +12,18 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "frontends/common/BoardPictureReader.h"
 #include "frontends/web/BoardRenderer.h"
-#include "frontends/web/InterfaceRenderer.h"
-#include "frontends/web/TextLayer.h"
-#include "frontends/web/TriangleBatch.h"
 #include "frontends/web/BrowserAudio.h"
 #include "frontends/web/BrowserCanvas.h"
 #include "frontends/web/BrowserKeys.h"
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/BrowserTouch.h"
 #include "frontends/web/HintButton.h"
+#include "frontends/web/InterfaceRenderer.h"
+#include "frontends/web/TextLayer.h"
+#include "frontends/web/TriangleBatch.h"
 #include "game/app/Game.h"
 
 namespace Kestrel::Engine {
@@ -53,7 +52,9 @@ public:
     void Frame(double seconds);
 
 private:
-    // The level file the active scene was built from, under the content root.
+    // The level file the active scene was built from, under the content root
+    // (the game builds each level scene from levels/<scene>.json, and the
+    // tutorial from its own board), for what the page publishes.
     std::string ActiveLevelFile();
     void PlayHaptic(const Engine::HapticCall& call);
     void HandleKey(const BrowserKeys::Command& command);
