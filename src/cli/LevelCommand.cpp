@@ -40,6 +40,23 @@ std::string Letters(const std::vector<MoveDirection>& swipes) {
     return letters;
 }
 
+// Reads a level file; a refused one is reported on stderr (file, place and
+// reason) and answers nothing.
+std::optional<LevelFile> ReadOrReport(const std::string& file) {
+    try {
+        return LevelFileReader::Read(file);
+    } catch (const LevelFileError& error) {
+        std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
+        return std::nullopt;
+    }
+}
+
+BoardSolver::Answer SolveWithinBudget(const LevelFile& level) {
+    BoardSolver::Options options;
+    options.maxStates = kSolveStateBudget;
+    return BoardSolver::Solve(BoardState::FromLevel(level), options);
+}
+
 // One line per file, in the order given, so a designer can check a whole
 // folder and read the verdicts top to bottom; warnings follow their file.
 // File names and ids come from outside, so every line is printed with its
@@ -67,17 +84,12 @@ int Check(const std::vector<std::string>& files) {
 int Solve(const std::vector<std::string>& files) {
     int status = 0;
     for (const auto& file : files) {
-        LevelFile level;
-        try {
-            level = LevelFileReader::Read(file);
-        } catch (const LevelFileError& error) {
-            std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
+        const std::optional<LevelFile> level = ReadOrReport(file);
+        if (!level) {
             status = kRefusedStatus;
             continue;
         }
-        BoardSolver::Options options;
-        options.maxStates = kSolveStateBudget;
-        const BoardSolver::Answer answer = BoardSolver::Solve(BoardState::FromLevel(level), options);
+        const BoardSolver::Answer answer = SolveWithinBudget(*level);
         switch (answer.verdict) {
             case BoardSolver::Verdict::Solved:
                 std::printf("%s: %s (%zu swipes, %zu states)\n", PrintableText(file).c_str(),
@@ -109,19 +121,14 @@ int Render(const std::vector<std::string>& args) {
         }
     }
     if (!file) return Fail("render needs a level file");
-    LevelFile level;
-    try {
-        level = LevelFileReader::Read(*file);
-    } catch (const LevelFileError& error) {
-        std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
-        return 2;
-    }
+    const std::optional<LevelFile> level = ReadOrReport(*file);
+    if (!level) return kRefusedStatus;
     if (!png) {
-        std::fputs(LevelPicture::Text(level).c_str(), stdout);
+        std::fputs(LevelPicture::Text(*level).c_str(), stdout);
         return 0;
     }
     std::string error;
-    const std::vector<std::uint8_t> bytes = LevelPicture::Png(level).EncodePng(&error);
+    const std::vector<std::uint8_t> bytes = LevelPicture::Png(*level).EncodePng(&error);
     std::ofstream out(*png, std::ios::binary);
     if (bytes.empty() || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         std::fprintf(stderr, "kestrel level: cannot write %s%s%s\n", PrintableText(*png).c_str(), error.empty() ? "" : ": ",
@@ -134,21 +141,14 @@ int Render(const std::vector<std::string>& args) {
 int Curve(const std::vector<std::string>& files) {
     std::vector<Tools::SwipeCurveChart::Level> levels;
     for (const auto& file : files) {
-        LevelFile level;
-        try {
-            level = LevelFileReader::Read(file);
-        } catch (const LevelFileError& error) {
-            std::fprintf(stderr, "%s\n", PrintableText(error.what()).c_str());
-            return 2;
-        }
-        BoardSolver::Options options;
-        options.maxStates = kSolveStateBudget;
-        const BoardSolver::Answer answer = BoardSolver::Solve(BoardState::FromLevel(level), options);
+        const std::optional<LevelFile> level = ReadOrReport(file);
+        if (!level) return kRefusedStatus;
+        const BoardSolver::Answer answer = SolveWithinBudget(*level);
         if (answer.verdict != BoardSolver::Verdict::Solved) {
             std::fprintf(stderr, "kestrel level: %s has no solution to chart\n", PrintableText(file).c_str());
             return 1;
         }
-        levels.push_back({level.name, static_cast<int>(answer.swipes.size())});
+        levels.push_back({level->name, static_cast<int>(answer.swipes.size())});
     }
     std::fputs(Tools::SwipeCurveChart::Svg(levels).c_str(), stdout);
     return 0;

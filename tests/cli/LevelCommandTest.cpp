@@ -8,17 +8,10 @@
 #include <vector>
 
 #include "KestrelProcess.h"
+#include "support/ShippedLevels.h"
 
 namespace Kestrel::Testing {
 namespace {
-
-std::vector<std::string> ShippedLevels() {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(KESTREL_SOURCE_DIR) + "/content/levels"))
-        if (entry.path().extension() == ".json") files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 class LevelCommandTest : public ::testing::Test {
 protected:

@@ -9,18 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "KestrelProcess.h"
+#include "support/ShippedLevels.h"
 
 namespace Kestrel::Testing {
 namespace {
-
-// The run of levels the game ships, in play order (by file name).
-std::vector<std::string> ShippedLevels() {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(KESTREL_SOURCE_DIR) + "/content/levels"))
-        if (entry.path().extension() == ".json") files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 constexpr std::size_t kAtLeastLevels = 60;
 // A level may be easier than the few just before it (a breather), never

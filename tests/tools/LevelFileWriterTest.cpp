@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/board/LevelFileReader.h"
+#include "support/ShippedLevels.h"
 
 namespace Kestrel::Tools {
 namespace {
@@ -43,12 +44,11 @@ void ExpectSameLevel(const LevelFile& a, const LevelFile& b, const std::string& 
 // Every shipped level, written and read back, is the same level.
 TEST(LevelFileWriterTest, WhatIsWrittenReadsBackAsTheSameLevel) {
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(KESTREL_SOURCE_DIR) + "/content/levels")) {
-        if (entry.path().extension() != ".json") continue;
+    for (const std::string& file : Testing::ShippedLevels()) {
         ++files;
-        const LevelFile level = LevelFileReader::Read(entry.path());
+        const LevelFile level = LevelFileReader::Read(file);
         const std::string text = LevelFileWriter::Write(level);
-        ExpectSameLevel(level, LevelFileReader::Parse(text, "written"), entry.path().filename().string());
+        ExpectSameLevel(level, LevelFileReader::Parse(text, "written"), std::filesystem::path(file).filename().string());
     }
     EXPECT_GT(files, 0);
 }

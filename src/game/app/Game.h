@@ -10,6 +10,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Handle.h"
 #include "game/app/LevelSceneBuilder.h"
+#include "game/app/LevelSession.h"
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel::Engine {
@@ -37,10 +38,10 @@ namespace Kestrel {
 // front-end draws the scene and feeds touches; it never changes game state.
 class Game {
 public:
-    // A common phone screen in portrait (as the level session's).
-    static constexpr int kScreenWidth = 1440;
-    static constexpr int kScreenHeight = 2560;
-    static constexpr float kDragPixels = 600;
+    // The level session's phone screen and drag, so both play alike.
+    static constexpr int kScreenWidth = LevelSession::kScreenWidth;
+    static constexpr int kScreenHeight = LevelSession::kScreenHeight;
+    static constexpr float kDragPixels = LevelSession::kDragPixels;
 
     static constexpr const char* kGameScene = "scenes/game.json";
     static constexpr const char* kLevelContainer = "assets/levels.json";

@@ -1,7 +1,5 @@
 #include "game/tweens/PushPositionTween.h"
 
-#include "tween/NodeTweens.h"
-
 namespace Kestrel {
 
 void PushPositionTween::Describe(Engine::TypeDescription<PushPositionTween>& type) {
@@ -11,12 +9,6 @@ void PushPositionTween::Describe(Engine::TypeDescription<PushPositionTween>& typ
     type.Field("_pushDelta", &PushPositionTween::_pushDelta);
     type.Field("_bounceCount", &PushPositionTween::_bounceCount);
     type.Field("_elasticity", &PushPositionTween::_elasticity);
-}
-
-void PushPositionTween::Execute(bool) {
-    if (!BeginExecution()) return;
-    Track(Tween::PunchLocalPosition(GetNode(), _pushDelta, _duration, {_bounceCount, _elasticity, false})
-              .SetEase(_easeType));
 }
 
 }  // namespace Kestrel

@@ -1,7 +1,5 @@
 #include "game/tweens/PushRotationTween.h"
 
-#include "tween/NodeTweens.h"
-
 namespace Kestrel {
 
 void PushRotationTween::Describe(Engine::TypeDescription<PushRotationTween>& type) {
@@ -11,12 +9,6 @@ void PushRotationTween::Describe(Engine::TypeDescription<PushRotationTween>& typ
     type.Field("_pushDelta", &PushRotationTween::_pushDelta);
     type.Field("_bounceCount", &PushRotationTween::_bounceCount);
     type.Field("_elasticity", &PushRotationTween::_elasticity);
-}
-
-void PushRotationTween::Execute(bool) {
-    if (!BeginExecution()) return;
-    Track(Tween::PunchLocalRotation(GetNode(), _pushDelta, _duration, {_bounceCount, _elasticity, false})
-              .SetEase(_easeType));
 }
 
 }  // namespace Kestrel

@@ -16,7 +16,7 @@
 
 namespace Kestrel::UiTesting {
 
-struct RectSpec {
+struct RectLayout {
     Engine::Vec2 anchorMin{0.5f, 0.5f};
     Engine::Vec2 anchorMax{0.5f, 0.5f};
     Engine::Vec2 pivot{0.5f, 0.5f};
@@ -34,14 +34,14 @@ protected:
 
     Engine::UiSystem& Ui() { return Engine::UiSystem::Of(loop.Loop()); }
 
-    static Engine::RectTransform* AddRect(Engine::SceneNode& parent, std::string name, const RectSpec& spec) {
+    static Engine::RectTransform* AddRect(Engine::SceneNode& parent, std::string name, const RectLayout& layout) {
         Engine::SceneNode* node = parent.CreateChild(std::move(name));
         auto* rect = node->AddComponent<Engine::RectTransform>();
-        rect->anchorMin = spec.anchorMin;
-        rect->anchorMax = spec.anchorMax;
-        rect->pivot = spec.pivot;
-        rect->anchoredPosition = spec.position;
-        rect->sizeDelta = spec.size;
+        rect->anchorMin = layout.anchorMin;
+        rect->anchorMax = layout.anchorMax;
+        rect->pivot = layout.pivot;
+        rect->anchoredPosition = layout.position;
+        rect->sizeDelta = layout.size;
         return rect;
     }
 

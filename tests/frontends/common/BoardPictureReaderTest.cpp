@@ -2,33 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/LevelSession.h"
 #include "game/board/LevelFileReader.h"
+#include "game/support/LevelSessionFixture.h"
 
 namespace Kestrel::Frontends {
 namespace {
 
-constexpr float kFrame = 1.0f / 30;
-const std::string kContent = std::string(KESTREL_SOURCE_DIR) + "/content";
-
 // Plays swipes on a session and reads its pictures.
-class BoardPictureReaderTest : public ::testing::Test {
+class BoardPictureReaderTest : public Testing::LevelSessionFixture {
 protected:
-    void Load(LevelFile level) {
-        ASSERT_EQ(session.Load(std::move(level)), "");
-        session.Step(kFrame);
-    }
-
-    void PlayTurn(MoveDirection direction) {
-        const int ended = session.TurnsEnded();
-        session.Swipe(direction);
-        for (int frame = 0; frame < 30 * 60; ++frame) {
-            session.Step(kFrame);
-            if (session.TurnsEnded() > ended && session.IsTouchOver()) return;
-        }
-        FAIL() << "the turn never ended";
-    }
-
     BoardPicture Picture() {
         std::optional<BoardPicture> picture = reader.Read(session.ActiveScene());
         if (!picture) throw std::runtime_error("no board in the scene");
@@ -41,7 +23,6 @@ protected:
         throw std::runtime_error("no vehicle " + id);
     }
 
-    LevelSession session{kContent};
     BoardPictureReader reader;
 };
 

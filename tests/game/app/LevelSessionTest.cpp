@@ -7,36 +7,18 @@
 #include "game/exits/EndGameHandler.h"
 #include "game/movement/MovableTile.h"
 #include "game/movement/SwipeDetector.h"
+#include "game/support/LevelSessionFixture.h"
 
 namespace Kestrel {
 namespace {
 
-constexpr float kFrame = 1.0f / 30;
-const std::string kContent = std::string(KESTREL_SOURCE_DIR) + "/content";
+LevelFile FirstDrive() {
+    return LevelFileReader::Read(Testing::LevelSessionFixture::kContent + "/levels/01-first-drive.json");
+}
 
-LevelFile FirstDrive() { return LevelFileReader::Read(kContent + "/levels/01-first-drive.json"); }
-
-class LevelSessionTest : public ::testing::Test {
+class LevelSessionTest : public Testing::LevelSessionFixture {
 protected:
-    void Load(LevelFile level) {
-        ASSERT_EQ(session.Load(std::move(level)), "");
-        session.Step(kFrame);  // the board is built, swipes are read
-    }
-
-    // Steps until the turn a swipe started is over (or a minute of play).
-    void PlayTurn(MoveDirection direction) {
-        const int ended = session.TurnsEnded();
-        session.Swipe(direction);
-        for (int frame = 0; frame < 30 * 60; ++frame) {
-            session.Step(kFrame);
-            if (session.TurnsEnded() > ended && session.IsTouchOver()) return;
-        }
-        FAIL() << "the turn never ended";
-    }
-
     Engine::Vec2i Cell(std::size_t vehicle) const { return session.Scene().vehicles.at(vehicle)->Position(); }
-
-    LevelSession session{kContent};
 };
 
 TEST_F(LevelSessionTest, ASwipeIsATouchDragAlongTheSwipeDetectorsScreenVector) {

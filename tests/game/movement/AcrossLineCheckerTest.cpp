@@ -24,16 +24,16 @@ using Engine::Vec2i;
 
 // --- the boards of the cases, described once ---
 
-struct VehicleSpec {
+struct PlacedVehicle {
     const char* name;
     Vec2i cell;
     ColorType color = ColorType::Red;
 };
-struct FenceSpec {
+struct PlacedFence {
     Vec2i cell;
     Wall side;
 };
-struct ExitSpec {
+struct PlacedExit {
     Vec2i cell;
     ColorType color;
     MoveDirection direction;
@@ -50,10 +50,10 @@ struct Case {
     int rows, columns;
     MoveDirection swipe;
     bool ramp;
-    std::vector<VehicleSpec> vehicles;
+    std::vector<PlacedVehicle> vehicles;
     std::vector<Expected> expected;
-    std::vector<FenceSpec> fences = {};
-    std::vector<ExitSpec> exits = {};
+    std::vector<PlacedFence> fences = {};
+    std::vector<PlacedExit> exits = {};
     std::vector<Vec2i> holes = {};
 };
 
@@ -63,7 +63,7 @@ constexpr auto Right = MoveDirection::Right;
 constexpr auto Left = MoveDirection::Left;
 constexpr auto Up = MoveDirection::Up;
 constexpr auto Down = MoveDirection::Down;
-const ExitSpec RedExitRight{{0, 4}, Red, Right};
+const PlacedExit RedExitRight{{0, 4}, Red, Right};
 
 const Case Cases[] = {
     {"slides to the board edge", 1, 5, Right, false, {{"car", {0, 1}}}, {{"car", {0, 4}, false, ""}}},
@@ -144,10 +144,10 @@ std::string TileName(Vec2i cell) { return "tile " + std::to_string(cell.x) + ","
 Run RunCompact(const Case& c, bool reversed) {
     Testing::CompactBoard board(c.rows, c.columns);
     for (const Vec2i& hole : c.holes) board.Hole(hole);
-    for (const FenceSpec& fence : c.fences) board.Wall(fence.cell, static_cast<int>(fence.side));
-    for (const ExitSpec& exit : c.exits) board.AddExit(exit.cell, exit.color, exit.direction);
+    for (const PlacedFence& fence : c.fences) board.Wall(fence.cell, static_cast<int>(fence.side));
+    for (const PlacedExit& exit : c.exits) board.AddExit(exit.cell, exit.color, exit.direction);
     std::vector<int> vehicles;
-    for (const VehicleSpec& v : c.vehicles) vehicles.push_back(board.AddVehicle(v.cell, v.color));
+    for (const PlacedVehicle& v : c.vehicles) vehicles.push_back(board.AddVehicle(v.cell, v.color));
     if (reversed) std::reverse(vehicles.begin(), vehicles.end());
 
     std::unordered_map<int, Testing::CompactBoard::Result> table;
@@ -187,15 +187,15 @@ struct SceneCase {
     explicit SceneCase(const Case& c) {
         board.Ground(c.rows, c.columns);
         for (const Vec2i& hole : c.holes) board.Hole(hole);
-        for (const FenceSpec& fence : c.fences) board.Fence(fence.cell, fence.side);
-        for (const ExitSpec& spec : c.exits) {
-            auto* exit = board.TileAt(spec.cell).GetNode().AddComponent<TestExit>();
-            exit->color = spec.color;
-            exit->exitDirection = spec.direction;
+        for (const PlacedFence& fence : c.fences) board.Fence(fence.cell, fence.side);
+        for (const PlacedExit& placed : c.exits) {
+            auto* exit = board.TileAt(placed.cell).GetNode().AddComponent<TestExit>();
+            exit->color = placed.color;
+            exit->exitDirection = placed.direction;
             exits.push_back(exit);
         }
         MapBuilder& map = board.Build();
-        for (const VehicleSpec& spec : c.vehicles) Place(board.Vehicle(spec.name, spec.cell, spec.color), spec.cell);
+        for (const PlacedVehicle& placed : c.vehicles) Place(board.Vehicle(placed.name, placed.cell, placed.color), placed.cell);
         checker = std::make_unique<AcrossLineChecker>(&map, c.ramp);
         checker->SetDirection(ScreenVector(c.swipe), c.swipe);
     }
