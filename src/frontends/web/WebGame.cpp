@@ -96,6 +96,11 @@ void WebGame::PlayHaptic(const Engine::HapticCall& call) {
     }
 }
 
+bool WebGame::IsFrameDue(double seconds) {
+    const int target = _game.Loop().Screen().TargetFrameRate();
+    return target <= 0 || seconds >= kPacingShare / target;
+}
+
 void WebGame::Frame(double seconds) {
     Engine::FrameLoop& loop = _game.Loop();
     _canvas.Fit(loop.Screen());

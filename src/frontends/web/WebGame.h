@@ -48,6 +48,12 @@ public:
     // Makes the WebGL 2 context and starts the game; answers why it could
     // not, or an empty string.
     std::string Start();
+    // Whether a display refresh `seconds` after the last frame should make
+    // one: the game's target frame rate (FPSLocker asks for 60) holds on
+    // faster displays. A refresh sooner than kPacingShare of the target's
+    // interval is skipped, so the rate never falls below the target.
+    bool IsFrameDue(double seconds);
+    static constexpr double kPacingShare = 0.6;
     // One displayed frame, `seconds` after the previous one.
     void Frame(double seconds);
 

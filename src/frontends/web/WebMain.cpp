@@ -17,7 +17,9 @@ double lastFrameAt = 0;
 
 void RunFrame() {
     const double now = emscripten_get_now();
-    game->Frame((now - lastFrameAt) / 1000.0);
+    const double seconds = (now - lastFrameAt) / 1000.0;
+    if (!game->IsFrameDue(seconds)) return;  // the canvas keeps the last frame
+    game->Frame(seconds);
     lastFrameAt = now;
 }
 
