@@ -59,10 +59,11 @@ void BoardRenderer::AddFences(const BoardPicture& picture, const BoardLayout& la
             if (walls == 0) continue;
             const Engine::PixelRect cell = layout.Cell(row, column);
             auto has = [walls](Wall wall) { return (walls & static_cast<int>(wall)) != 0; };
-            if (has(Wall::Right)) batch.AddRect(cell.x + cell.width - thick / 2, cell.y, thick, cell.height, BoardPalette::kFence);
-            if (has(Wall::Left)) batch.AddRect(cell.x - thick / 2, cell.y, thick, cell.height, BoardPalette::kFence);
-            if (has(Wall::Up)) batch.AddRect(cell.x, cell.y + cell.height - thick / 2, cell.width, thick, BoardPalette::kFence);
-            if (has(Wall::Down)) batch.AddRect(cell.x, cell.y - thick / 2, cell.width, thick, BoardPalette::kFence);
+            const auto& fence = BoardPalette::kFence;
+            if (has(Wall::Right)) batch.AddRect(cell.x + cell.width - thick / 2, cell.y, thick, cell.height, fence);
+            if (has(Wall::Left)) batch.AddRect(cell.x - thick / 2, cell.y, thick, cell.height, fence);
+            if (has(Wall::Up)) batch.AddRect(cell.x, cell.y + cell.height - thick / 2, cell.width, thick, fence);
+            if (has(Wall::Down)) batch.AddRect(cell.x, cell.y - thick / 2, cell.width, thick, fence);
         }
 }
 
@@ -115,7 +116,9 @@ void BoardRenderer::AddVehicle(const BoardPicture::Vehicle& vehicle, const Board
     const float wide = half * 0.8f;
     const Engine::Vec2 a = centre + step * from + side * wide, b = centre + step * from - side * wide;
     const Engine::Vec2 c = centre + step * to - side * wide, d = centre + step * to + side * wide;
-    const Engine::Rgba glass = vehicle.color == ColorType::Black ? Engine::Rgba{0.45f, 0.55f, 0.62f, 1} : Darker(body, 0.45f);
+    // A black vehicle's windscreen is lighter than its body, every other one darker.
+    const Engine::Rgba glass =
+        vehicle.color == ColorType::Black ? Engine::Rgba{0.45f, 0.55f, 0.62f, 1} : Darker(body, 0.45f);
     batch.AddQuad(a, b, c, d, glass);
 }
 

@@ -31,7 +31,9 @@ BrowserKeys::Command BrowserKeys::CommandFor(std::string_view key) {
     return {};
 }
 
-BrowserKeys::BrowserKeys() { emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown); }
+BrowserKeys::BrowserKeys() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown);
+}
 
 BrowserKeys::~BrowserKeys() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);

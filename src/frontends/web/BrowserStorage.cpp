@@ -10,7 +10,9 @@ BrowserStorage::BrowserStorage() {
     Engine::AtomicFile::OnWritten().Subscribe(this, &BrowserStorage::HandleFileWritten);
 }
 
-BrowserStorage::~BrowserStorage() { Engine::AtomicFile::OnWritten().Unsubscribe(this, &BrowserStorage::HandleFileWritten); }
+BrowserStorage::~BrowserStorage() {
+    Engine::AtomicFile::OnWritten().Unsubscribe(this, &BrowserStorage::HandleFileWritten);
+}
 
 void BrowserStorage::MountAndLoad() {
     Engine::DataDirectory::SetProgramChoice(std::filesystem::path(kDataDirectory));

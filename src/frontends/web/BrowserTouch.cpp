@@ -50,7 +50,8 @@ BrowserTouch::~BrowserTouch() {
 
 Engine::Vec2 BrowserTouch::ToEngine(long clientX, long clientY) const {
     const float ratio = BrowserCanvas::PixelRatio();
-    return {static_cast<float>(clientX) * ratio, static_cast<float>(_canvas.Height()) - static_cast<float>(clientY) * ratio};
+    const float height = static_cast<float>(_canvas.Height());
+    return {static_cast<float>(clientX) * ratio, height - static_cast<float>(clientY) * ratio};
 }
 
 void BrowserTouch::Pressed(Engine::Vec2 at) {

@@ -67,7 +67,8 @@ void InterfaceRenderer::AddImage(const Engine::UiDrawItem& image, TriangleBatch&
     const std::string_view sprite = image.sprite;
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (fill <= 0) return;
-    const bool round = sprite.find("round") != std::string_view::npos || sprite.find("circle") != std::string_view::npos;
+    const bool round =
+        sprite.find("round") != std::string_view::npos || sprite.find("circle") != std::string_view::npos;
     if (image.fillMethod == Engine::FillMethod::Radial && fill < 1) {
         // A pie slice from twelve o'clock, clockwise; turning is not applied
         // to pies (they stand upright in the game's interface).
@@ -95,7 +96,8 @@ void InterfaceRenderer::AddImage(const Engine::UiDrawItem& image, TriangleBatch&
         batch.AddArc(centre, radius, thickness, 60, 270, image.color);
         const Engine::Vec2 end{centre.x + radius * std::sin(330.0f * std::numbers::pi_v<float> / 180),
                                centre.y + radius * std::cos(330.0f * std::numbers::pi_v<float> / 180)};
-        batch.AddTriangle({end.x - thickness * 1.3f, end.y + thickness * 0.6f}, {end.x + thickness * 1.1f, end.y + thickness * 1.2f},
+        batch.AddTriangle({end.x - thickness * 1.3f, end.y + thickness * 0.6f},
+                          {end.x + thickness * 1.1f, end.y + thickness * 1.2f},
                           {end.x + thickness * 0.2f, end.y - thickness * 1.2f}, image.color);
     } else {
         AddBox(frame, 0, 0, u1, v1, image.color, batch);

@@ -158,8 +158,9 @@ void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layou
     const Engine::PixelRect& safe = _game.Loop().Screen().SafeArea();
     state["safeArea"] = {cssX(safe.x), cssY(safe.y + safe.height), safe.width / ratio, safe.height / ratio};
     const Engine::PixelRect& hint = _hint.Rect();
-    state["hintButton"] = {
-        {"x", cssX(hint.x + hint.width / 2)}, {"y", cssY(hint.y + hint.height / 2)}, {"radius", hint.width / 2 / ratio}};
+    state["hintButton"] = {{"x", cssX(hint.x + hint.width / 2)},
+                           {"y", cssY(hint.y + hint.height / 2)},
+                           {"radius", hint.width / 2 / ratio}};
     if (_hint.Text()) state["hint"] = *_hint.Text();
     state["cell"] = layout.cell / ratio;
     if (picture) {

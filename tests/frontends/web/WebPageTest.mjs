@@ -228,7 +228,8 @@ async function main() {
   const profile = mkdtempSync(join(tmpdir(), 'kestrel-web-test-'));
   const flags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 '--no-first-run', '--no-default-browser-check', '--mute-audio', '--disable-dev-shm-usage', `--user-data-dir=${profile}`];
+                 '--no-first-run', '--no-default-browser-check', '--mute-audio', '--disable-dev-shm-usage',
+                 `--user-data-dir=${profile}`];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');  // Chromium refuses root otherwise
   const browser = new DevToolsPipe(chromium, [...flags, 'about:blank']);
   try {
