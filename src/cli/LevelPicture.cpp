@@ -1,11 +1,14 @@
 #include "LevelPicture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "frontends/terminal/BoardPainter.h"
 #include "frontends/terminal/CharGrid.h"
 #include "frontends/terminal/GlyphSet.h"
+#include "game/feedback/VehicleColors.h"
 
 namespace Kestrel::Cli {
 
@@ -20,17 +23,11 @@ constexpr Pixel kHole{48, 48, 52, 255};
 constexpr Pixel kFence{110, 70, 35, 255};
 constexpr int kFencePixels = 4;
 
+// The vehicles' own paint, so a picture reads like the game.
 Pixel ColorPixel(ColorType color) {
-    switch (color) {
-        case ColorType::Red: return {214, 48, 49, 255};
-        case ColorType::Green: return {46, 160, 67, 255};
-        case ColorType::Blue: return {41, 98, 215, 255};
-        case ColorType::Yellow: return {240, 196, 25, 255};
-        case ColorType::Black: return {25, 25, 25, 255};
-        case ColorType::White: return {255, 255, 255, 255};
-        case ColorType::Pink: return {236, 112, 176, 255};
-    }
-    return {128, 128, 128, 255};
+    const Engine::Rgba paint = VehicleColor(color);
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(value * 255)); };
+    return {channel(paint.r), channel(paint.g), channel(paint.b), 255};
 }
 
 // A light tint of the colour over the ground.

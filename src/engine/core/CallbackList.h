@@ -41,9 +41,11 @@ public:
 
     // The convention for component events: a list that starts with one
     // subscriber doing nothing.
+    // Every such list shares one block until it is first changed (copy on
+    // write), so making one allocates nothing: a turn makes several per vehicle.
     static CallbackList WithEmptySubscriber() {
         CallbackList list;
-        list.Subscribe([](Args...) {});
+        list._block = EmptySubscriberBlock();
         return list;
     }
 
@@ -94,7 +96,8 @@ public:
     }
 
     void Clear() {
-        if (_block)
+        // The shared do-nothing subscriber stays as it is for the other lists.
+        if (_block && _block != EmptySubscriberBlock())
             for (auto& e : *_block) e->removed = true;
         _block.reset();
     }
@@ -152,8 +155,18 @@ private:
 
     using Block = std::vector<std::shared_ptr<Entry>>;
 
+    static const std::shared_ptr<Block>& EmptySubscriberBlock() {
+        static const std::shared_ptr<Block> block = [] {
+            auto made = std::make_shared<Block>();
+            made->push_back(std::make_shared<Entry>([](Args...) {}, Key{}));
+            return made;
+        }();
+        return block;
+    }
+
     static std::shared_ptr<Block> DeepCopy(const std::shared_ptr<Block>& block) {
         if (!block) return nullptr;
+        if (block == EmptySubscriberBlock()) return block;
         auto copy = std::make_shared<Block>();
         for (auto& e : *block)
             if (!e->removed) copy->push_back(std::make_shared<Entry>(e->function, e->key));

@@ -12,6 +12,7 @@
 #include "engine/data/DataFile.h"
 #include "engine/data/DependencyContainer.h"
 #include "engine/data/JsonDocumentParser.h"
+#include "engine/data/LeavesFirstRelease.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/SceneContext.h"
 #include "engine/data/SceneWriter.h"
@@ -138,6 +139,7 @@ bool ContentLibrary::BuildScene(Scene& scene, std::string_view path) {
             return false;
         }
         Json document = ParseDocument(*normal, *text);
+        const LeavesFirstRelease release(document);
         CheckFormat(document);
         RejectUnknownKeys(document, JsonPointer(), {"format", "nodes"});
         if (!document.contains("nodes")) throw DataError("", "missing \"nodes\"");
@@ -224,6 +226,7 @@ std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& pat
             return clip;
         }
         Json document = ParseDocument(path, text);
+        const LeavesFirstRelease release(document);
         CheckFormat(document);
         auto asset = document.contains("template") ? BuildTemplateDocument(document) : BuildAssetDocument(document);
         _loading.pop_back();

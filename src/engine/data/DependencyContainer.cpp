@@ -50,6 +50,10 @@ void DependencyContainer::InjectTree(SceneNode& root) {
 }
 
 bool DependencyContainer::Inject(Component& component) {
+    // Most components (every tile of a board) take no collaborators: nothing
+    // to run and nothing to remember, which keeps a large scene's start quick.
+    const DescribedType* type = _library.Types().TypeOf(component);
+    if (!type || type->injections.empty()) return true;
     auto found = _injected.find(&component);
     // An entry for a destroyed component at the same address does not count.
     if (found != _injected.end() && found->second.component.IsAlive()) {
@@ -61,12 +65,10 @@ bool DependencyContainer::Inject(Component& component) {
     }
     _injected[&component] = {Handle<Component>(&component), InjectionState::Running};
     bool complete = true;
-    if (const DescribedType* type = _library.Types().TypeOf(component)) {
-        _injecting.push_back(&component);
-        for (const auto& injection : type->injections)
-            complete = injection(static_cast<Object*>(&component), *this) && complete;
-        _injecting.pop_back();
-    }
+    _injecting.push_back(&component);
+    for (const auto& injection : type->injections)
+        complete = injection(static_cast<Object*>(&component), *this) && complete;
+    _injecting.pop_back();
     _injected[&component].state = InjectionState::Done;
     return complete;
 }

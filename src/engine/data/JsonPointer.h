@@ -20,12 +20,22 @@ public:
     JsonPointer operator/(std::string_view key) const { return JsonPointer(this, key, 0, Step::Key); }
     JsonPointer operator/(std::size_t index) const { return JsonPointer(this, {}, index, Step::Index); }
 
+    // Spelt out in one string from the root down (one allocation, however deep).
     std::string Text() const {
-        if (_step == Step::Root) return _prefix;
-        std::string path = _parent->Text();
-        path += '/';
-        if (_step == Step::Index) return path.append(std::to_string(_index));
-        AppendEscaped(path, _key);
+        const JsonPointer* steps[kStepsSpeltAtOnce];
+        std::size_t count = 0;
+        const JsonPointer* root = this;
+        for (; root->_step != Step::Root && count < kStepsSpeltAtOnce; root = root->_parent) steps[count++] = root;
+        std::string path = root->_step == Step::Root ? root->_prefix : root->Text();
+        path.reserve(path.size() + count * 8);
+        while (count > 0) {
+            const JsonPointer& step = *steps[--count];
+            path += '/';
+            if (step._step == Step::Index)
+                path.append(std::to_string(step._index));
+            else
+                AppendEscaped(path, step._key);
+        }
         return path;
     }
     JsonPointer Keep() const {
@@ -49,6 +59,8 @@ public:
 
 private:
     enum class Step { Root, Key, Index };
+    // Deeper pointers spell their upper part in a nested call.
+    static constexpr std::size_t kStepsSpeltAtOnce = 64;
 
     JsonPointer(const JsonPointer* parent, std::string_view key, std::size_t index, Step step)
         : _parent(parent), _key(key), _index(index), _step(step) {}

@@ -41,7 +41,7 @@ void Preferences::SetFile(std::filesystem::path file) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number no double holds
         Log::Error("Preferences file {0} is damaged: {1}; {2}, and preferences start empty", _file.string(),
                    WithoutTag(e.what()), KeepAside(_file));
         return;

@@ -159,57 +159,97 @@ void FrameLoop::RunDeferredDestruction() {
 // --- hooks ---
 
 void FrameLoop::RegisterCreated(Component& component) {
-    component._frameSlot = _frameList.size();
-    _frameList.push_back(&component);
-    _firstFramePending.emplace_back(&component);
+    component._creationOrder = _nextCreationOrder++;
+    ++_liveComponents;
+    UpdateHookLists(component);
 }
 
 void FrameLoop::Unregister(Component& component) {
-    if (component._frameSlot < _frameList.size() && _frameList[component._frameSlot] == &component)
-        _frameList[component._frameSlot] = nullptr;
-    component._frameSlot = static_cast<std::size_t>(-1);
+    if (component._inFrameList) RemoveFromFrameList(component);
+    --_liveComponents;
 }
 
-std::size_t FrameLoop::LiveComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(_frameList.begin(), _frameList.end(), [](auto* c) { return c; }));
+void FrameLoop::UpdateHookLists(Component& component) {
+    if (component._state != Component::State::Created) {
+        if (component._inFrameList) RemoveFromFrameList(component);
+        return;
+    }
+    const bool enabled = component._hookEnabled;
+    // Leaving the first-frame list waits for its next pass, which drops
+    // what is disabled; enabling again before then keeps the place.
+    if (enabled && !component._firstFrameDone && !component._awaitsFirstFrame) {
+        component._awaitsFirstFrame = true;
+        _firstFramePending.emplace_back(&component);
+    }
+    const bool runsEveryFrame = enabled && component._firstFrameDone && !component._hasNoFrameHook;
+    if (runsEveryFrame && !component._inFrameList) AddToFrameList(component);
+    if (!runsEveryFrame && component._inFrameList) RemoveFromFrameList(component);
+}
+
+void FrameLoop::AddToFrameList(Component& component) {
+    auto place = std::lower_bound(_frameList.begin(), _frameList.end(), component._creationOrder,
+                                  [](const FrameEntry& entry, std::uint64_t order) { return entry.creationOrder < order; });
+    component._inFrameList = true;
+    if (place != _frameList.end() && place->creationOrder == component._creationOrder) {
+        place->component = &component;  // back in the hole it left this frame
+        --_frameListHoles;
+        return;
+    }
+    const auto index = static_cast<std::size_t>(place - _frameList.begin());
+    _frameList.insert(place, FrameEntry{component._creationOrder, &component});
+    // Enabled during the pass: it runs in this frame only if its turn is
+    // still to come, as if it had been in the list all along.
+    if (_frameCursor && index <= *_frameCursor) ++*_frameCursor;
+}
+
+void FrameLoop::RemoveFromFrameList(Component& component) {
+    auto place = std::lower_bound(_frameList.begin(), _frameList.end(), component._creationOrder,
+                                  [](const FrameEntry& entry, std::uint64_t order) { return entry.creationOrder < order; });
+    component._inFrameList = false;
+    if (place == _frameList.end() || place->component != &component) return;
+    // A hole rather than an erase: the pass may be walking the list.
+    place->component = nullptr;
+    ++_frameListHoles;
 }
 
 void FrameLoop::RunFirstFrameHooks() {
     // Components created by these hooks wait for the next frame.
     std::vector<Handle<Component>> batch;
     batch.swap(_firstFramePending);
+    // Creation order, also for those that were enabled late.
+    auto byCreation = [](const Handle<Component>& a, const Handle<Component>& b) {
+        return a.Raw()->_creationOrder < b.Raw()->_creationOrder;
+    };
+    std::erase_if(batch, [](const Handle<Component>& handle) { return !handle.IsAlive(); });
+    if (!std::is_sorted(batch.begin(), batch.end(), byCreation)) std::stable_sort(batch.begin(), batch.end(), byCreation);
     for (auto& handle : batch) {
         Component* component = handle.Get();
-        if (!component || component->_firstFrameDone) continue;
-        if (!component->IsActiveAndEnabled() || component->GetNode().IsBeingDestroyed()) {
-            _firstFramePending.push_back(handle);  // runs once it is enabled
-            continue;
-        }
+        if (!component) continue;
+        component->_awaitsFirstFrame = false;
+        if (component->_firstFrameDone) continue;
+        // A disabled component comes back when it is enabled; a node being
+        // destroyed does not come back.
+        if (!component->IsActiveAndEnabled() || component->GetNode().IsBeingDestroyed()) continue;
         component->_firstFrameDone = true;
+        UpdateHookLists(*component);
         component->OnFirstFrame();
     }
 }
 
 void FrameLoop::RunFrameHooks() {
-    const std::size_t count = _frameList.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _frameList[i];
-        if (!component || !component->_firstFrameDone || !component->_hookEnabled) continue;
-        if (component->GetNode().IsBeingDestroyed()) continue;
+    for (_frameCursor = 0; *_frameCursor < _frameList.size(); ++*_frameCursor) {
+        Component* component = _frameList[*_frameCursor].component;
+        if (!component || component->GetNode().IsBeingDestroyed()) continue;
         component->OnFrame();
     }
+    _frameCursor.reset();
     CompactFrameList();
 }
 
 void FrameLoop::CompactFrameList() {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < _frameList.size(); ++i) {
-        Component* component = _frameList[i];
-        if (!component) continue;
-        component->_frameSlot = kept;
-        _frameList[kept++] = component;
-    }
-    _frameList.resize(kept);
+    if (_frameListHoles == 0) return;
+    std::erase_if(_frameList, [](const FrameEntry& entry) { return entry.component == nullptr; });
+    _frameListHoles = 0;
 }
 
 // --- delayed calls ---

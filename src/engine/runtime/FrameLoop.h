@@ -2,6 +2,7 @@
 
 // The frame loop: owns the scene and the services, and writes down the order of one frame.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,7 +34,8 @@ class TouchInput;
 // Step():
 //   1. a scene load requested during the previous frame replaces the scene
 //   2. input systems (the interface routes the frame's touch to its buttons)
-//   3. first-frame hooks of components created since the last step
+//   3. first-frame hooks of components created (or first enabled) since the
+//      last step, in creation order
 //   4. per-frame hooks, in creation order
 //   5. waiting routines whose wait is over
 //   6. frame systems (the tween library's update)
@@ -119,7 +121,12 @@ public:
     // --- used by nodes and components ---
     void RegisterCreated(Component& component);
     void Unregister(Component& component);
-    std::size_t LiveComponentCount() const;
+    // The component's enabled state, first frame or lack of a per-frame hook
+    // changed: it joins or leaves the lists of hooks to run.
+    void UpdateHookLists(Component& component);
+    std::size_t LiveComponentCount() const { return _liveComponents; }
+    // Components whose per-frame hook runs (or may, until it is first run).
+    std::size_t FrameHookCount() const { return _frameList.size() - _frameListHoles; }
 
 private:
     struct DelayedCall {
@@ -130,6 +137,11 @@ private:
     struct PendingLoad {
         int buildIndex;
     };
+    // A per-frame hook to run; the component is null once it has left.
+    struct FrameEntry {
+        std::uint64_t creationOrder;
+        Component* component;
+    };
 
     void ApplyPendingLoad();
     bool ReplaceScene(int buildIndex);
@@ -138,6 +150,8 @@ private:
     void RunDelayedCalls();
     static void RunSystems(const std::vector<std::pair<int, FrameSystem>>& systems);
     void RunDeferredDestruction();
+    void AddToFrameList(Component& component);
+    void RemoveFromFrameList(Component& component);
     void CompactFrameList();
 
     GameTime _time;
@@ -148,8 +162,17 @@ private:
     std::optional<PendingLoad> _pendingLoad;
     float _fixedStep = 1.0f / 60.0f;
 
-    std::vector<Component*> _frameList;           // creation order; null where removed
-    std::vector<Handle<Component>> _firstFramePending;
+    // Only components that are enabled, past their first frame and not known
+    // to lack a per-frame hook, sorted by creation order: an idle board's
+    // ground tiles cost nothing per frame.
+    std::vector<FrameEntry> _frameList;
+    std::size_t _frameListHoles = 0;
+    // The entry whose hook runs, while the per-frame pass runs; entries
+    // inserted before it move it on.
+    std::optional<std::size_t> _frameCursor;
+    std::uint64_t _nextCreationOrder = 0;
+    std::size_t _liveComponents = 0;
+    std::vector<Handle<Component>> _firstFramePending;  // enabled, first frame not run yet
     std::vector<Handle<SceneNode>> _nodesToDestroy;
     std::vector<Handle<Component>> _componentsToDestroy;
     std::vector<DelayedCall> _delayedCalls;

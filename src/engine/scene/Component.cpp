@@ -24,11 +24,21 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return _hookEnabled; }
 
+void Component::OnFrame() {
+    _hasNoFrameHook = true;
+    Loop().UpdateHookLists(*this);
+}
+
+void Component::SetHookEnabled(bool enabled) {
+    _hookEnabled = enabled;
+    Loop().UpdateHookLists(*this);
+}
+
 void Component::Refresh(bool ignoreSceneHold) {
     if (_state == State::Destroyed) return;
     if (!_node->IsActiveInHierarchy()) {
         if (_hookEnabled) {
-            _hookEnabled = false;
+            SetHookEnabled(false);
             OnDisabled();
         }
         return;
@@ -43,10 +53,10 @@ void Component::Refresh(bool ignoreSceneHold) {
     }
     const bool shouldBeEnabled = _enabled && !_removeRequested;
     if (shouldBeEnabled && !_hookEnabled) {
-        _hookEnabled = true;
+        SetHookEnabled(true);
         OnEnabled();
     } else if (!shouldBeEnabled && _hookEnabled) {
-        _hookEnabled = false;
+        SetHookEnabled(false);
         OnDisabled();
     }
 }
@@ -55,7 +65,7 @@ void Component::Destroy() {
     if (_state == State::Destroyed) return;
     const bool wasCreated = _state == State::Created;
     if (_hookEnabled) {
-        _hookEnabled = false;
+        SetHookEnabled(false);
         OnDisabled();
     }
     if (wasCreated) OnDestroyed();

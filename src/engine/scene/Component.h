@@ -2,6 +2,7 @@
 
 // The base of every behaviour attached to a scene node, with its lifecycle hooks.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -20,7 +21,9 @@ class SceneNode;
 //                (and no hook hold covers it); then
 //   OnEnabled    each time the component becomes active and enabled;
 //   OnFirstFrame once, at the first frame after creation, before OnFrame;
-//   OnFrame      every frame while active and enabled;
+//   OnFrame      every frame while active and enabled (a type that does not
+//                override it is visited once and then no more: an idle
+//                board's frame does not grow with its tiles);
 //   OnDisabled   each time it stops being active and enabled;
 //   OnDestroyed  once, when destroyed (after OnDisabled if it was enabled).
 class Component : public Object {
@@ -56,7 +59,9 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
+    // The base hook tells the loop that this type has no per-frame work, so
+    // an override must not call it.
+    virtual void OnFrame();
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
@@ -69,6 +74,8 @@ private:
     // Brings the hooks in line with the node's activity and the enabled flag.
     void Refresh(bool ignoreSceneHold = false);
     void Destroy();
+    // Sets _hookEnabled and tells the loop, which keeps its hook lists to match.
+    void SetHookEnabled(bool enabled);
 
     SceneNode* _node = nullptr;
     State _state = State::New;
@@ -76,7 +83,11 @@ private:
     bool _hookEnabled = false;      // OnEnabled ran without a matching OnDisabled
     bool _firstFrameDone = false;
     bool _removeRequested = false;
-    std::size_t _frameSlot = static_cast<std::size_t>(-1);
+    // Kept by the frame loop.
+    bool _hasNoFrameHook = false;       // the base OnFrame ran: never visit again
+    bool _inFrameList = false;
+    bool _awaitsFirstFrame = false;     // in the loop's list of first-frame hooks to run
+    std::uint64_t _creationOrder = 0;
 };
 
 }  // namespace Kestrel::Engine

@@ -19,4 +19,10 @@ Vec3i TileGrid::WorldToCell(const Vec3& world) const {
     return {CellIndex(local.x, _cellSize.x), CellIndex(local.z, _cellSize.y), CellIndex(local.y, _cellSize.z)};
 }
 
+Vec3 TileGrid::CellToWorld(const Vec3i& cell) const {
+    const Vec3 origin = GetNode().GetPosition();
+    return {origin.x + static_cast<float>(cell.x) * _cellSize.x, origin.y + static_cast<float>(cell.z) * _cellSize.z,
+            origin.z + static_cast<float>(cell.y) * _cellSize.y};
+}
+
 }  // namespace Kestrel::Engine

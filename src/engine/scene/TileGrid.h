@@ -22,6 +22,8 @@ public:
 
     // The cell that contains a world position.
     Vec3i WorldToCell(const Vec3& world) const;
+    // The world position of the cell's lowest corner (smallest x, z, height).
+    Vec3 CellToWorld(const Vec3i& cell) const;
 
 private:
     Vec3 _cellSize{1, 1, 1};

@@ -31,7 +31,9 @@ public:
     void AlignEnvironment();
 
     // Places every T under the grid on the centre of the cell holding it
-    // (the tiles' own SetPosition and AlignModel); returns those found.
+    // (the tiles' own SetPosition and AlignModel); returns those found. The
+    // tile is given its cell's corner in world units, so cells of any size
+    // land on their centres; SetPosition reads the board plane as (x, y).
     template <class T>
     std::vector<T*> Align() {
         Engine::TileGrid* grid = _tilemap.Get();
@@ -39,7 +41,8 @@ public:
         const Engine::Vec3 halfCell = grid->CellSize() * 0.5f;
         std::vector<T*> tiles = grid->GetNode().template GetComponentsInChildren<T>();
         for (T* tile : tiles) {
-            tile->SetPosition(Engine::Vec3(grid->WorldToCell(tile->GetNode().GetPosition())), halfCell);
+            const Engine::Vec3 corner = grid->CellToWorld(grid->WorldToCell(tile->GetNode().GetPosition()));
+            tile->SetPosition({corner.x, corner.z, corner.y}, halfCell);
             tile->AlignModel();
         }
         return tiles;

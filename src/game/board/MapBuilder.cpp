@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/platform/BuildFlags.h"
@@ -17,6 +18,13 @@ namespace {
 constexpr float kCellTolerance = 0.05f;
 // A stray tile far away would otherwise ask for an enormous board.
 constexpr long long kMaxCellCount = 1 << 20;
+
+// The number of cells from the first tile centre to the last, inclusive
+// (at most what an int holds: the caller refuses such a board anyway).
+int CellsAcross(float extent, float cellSize) {
+    const double cells = std::floor(static_cast<double>(extent) / cellSize + kCellTolerance / cellSize) + 1;
+    return static_cast<int>(std::min(cells, static_cast<double>(std::numeric_limits<int>::max())));
+}
 }  // namespace
 
 int MapBuilder::RowCount() { return Cells().RowCount(); }
@@ -52,12 +60,19 @@ void MapBuilder::BuildCells() {
         return;
     }
     _cellSize = {grid->CellSize().x, grid->CellSize().y};
+    if (_cellSize.x <= 0 || _cellSize.y <= 0) {
+        Engine::Log::Error("The tile grid of {0} has no cells: its cell size is {1}", GetNode().GetName(),
+                           grid->CellSize());
+        return;
+    }
     const std::vector<EnvironmentTile*> tiles = SortedGroundTiles();
     if (tiles.empty()) return;
     MeasureBorders(tiles);
 
-    const int rows = static_cast<int>(_maxRow - _minRow) + 1;
-    const int columns = static_cast<int>(_maxColumn - _minColumn) + 1;
+    // Cells, not world units: the extents count cell sizes (a tile within
+    // the tolerance of the next cell belongs to it).
+    const int rows = CellsAcross(_maxRow - _minRow, _cellSize.y);
+    const int columns = CellsAcross(_maxColumn - _minColumn, _cellSize.x);
     if (static_cast<long long>(rows) * columns > kMaxCellCount) {
         Engine::Log::Error("The board of {0} is too large: {1} rows, {2} columns", GetNode().GetName(), rows, columns);
         return;

@@ -2,102 +2,71 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <numeric>
 #include <type_traits>
 #include <variant>
 
+#include "game/movement/BitBoardSlide.h"
 #include "game/movement/BoardSlide.h"
+#include "game/movement/CellMask.h"
 
 namespace Kestrel {
 
 namespace {
 
-// The search, over cells stored as T (uint8_t or uint16_t).
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    return hash ^ (hash >> 32);
+}
+
+// The rules as written (BoardSlide over SlideRules): a state is the sorted
+// list of cells per colour, as T (uint8_t or uint16_t), kGone for a vehicle
+// that has left. For any board.
 template <class T>
-class Search {
+class CellListSuccessors {
 public:
+    using Word = T;
     static constexpr T kGone = std::numeric_limits<T>::max();
 
-    Search(const BoardState& board, const BoardSolver::Options& options)
-        : _options(options), _layout(Reordered(board)), _slide(_layout) {
-        _width = static_cast<std::size_t>(_slide.Board().VehicleCount());
+    explicit CellListSuccessors(const BoardState& board) : _layout(Reordered(board)), _slide(_layout) {
         for (int v = 1; v <= _slide.Board().VehicleCount(); ++v) {
             const int color = static_cast<int>(_slide.Board().ColorOf(v));
             if (_groups.empty() || _groups.back().color != color) _groups.push_back({color, v - 1, v - 1});
             _groups.back().end = v;
         }
-        _answer.exitsUsed.assign(board.Exits().size(), false);
-        _scratch.resize(_width);
     }
 
-    // Puts the start in; answers true when that already settles it.
-    bool Begin() {
+    std::size_t Width() const { return static_cast<std::size_t>(_slide.Board().VehicleCount()); }
+
+    void Start(T* state) {
         for (int v = 1; v <= _slide.Board().VehicleCount(); ++v)
-            _scratch[static_cast<std::size_t>(v - 1)] = Encode(_slide.Board().PositionOf(v));
-        Canonical(_scratch.data());
-        Insert(_scratch.data(), kNoParent, MoveDirection::None);
-        _current.resize(_width);
-        if (IsEmpty(_scratch.data())) Settle(Finish(0));
-        return _done;
+            state[v - 1] = Encode(_slide.Board().PositionOf(v));
+        Canonical(state);
     }
 
-    // Expands at most `expansions` more states, in breadth-first order;
-    // answers true once the answer is settled.
-    bool Step(std::size_t expansions) {
-        for (std::size_t n = 0; n < expansions && !_done && _next < _parents.size(); ++n) Expand(_next++);
-        if (!_done && _next >= _parents.size()) {
-            if (_solution != kNoParent) {
-                Settle(Finish(_solution));
-            } else {
-                _answer.verdict = BoardSolver::Verdict::CannotBeFinished;
-                _answer.states = _parents.size();
-                Settle(std::move(_answer));
-            }
+    bool Play(const T* from, MoveDirection swipe, T* to, std::vector<bool>& exitsUsed) {
+        Load(from);
+        if (!_slide.Play(swipe)) return false;
+        for (int v = 1; v <= _slide.Board().VehicleCount(); ++v) {
+            const int exit = _slide.ExitTaking(v);
+            if (exit >= 0) exitsUsed[static_cast<std::size_t>(exit)] = true;
+            to[v - 1] = _slide.Board().IsOnBoard(v) ? Encode(_slide.Board().PositionOf(v)) : kGone;
         }
-        return _done;
+        Canonical(to);
+        return true;
     }
 
-    const BoardSolver::Answer& Result() const { return _result; }
-    BoardSolver::Answer TakeResult() { return std::move(_result); }
+    bool IsEmpty(const T* state) const {
+        return std::all_of(state, state + Width(), [](T cell) { return cell == kGone; });
+    }
+
+    std::uint64_t Hash(const T* state) const {
+        std::uint64_t hash = 0x2545F4914F6CDD1Dull;
+        for (std::size_t i = 0; i < Width(); ++i) hash = Mix(hash, state[i]);
+        return hash;
+    }
 
 private:
-    void Expand(std::size_t id) {
-        std::memcpy(_current.data(), StateAt(id), _width * sizeof(T));
-        for (MoveDirection swipe : BoardSolver::kSwipes) {
-            Load(_current.data());
-            if (!_slide.Play(swipe)) continue;
-            for (int v = 1; v <= _slide.Board().VehicleCount(); ++v) {
-                const auto i = static_cast<std::size_t>(v - 1);
-                const int exit = _slide.ExitTaking(v);
-                if (exit >= 0) _answer.exitsUsed[static_cast<std::size_t>(exit)] = true;
-                _scratch[i] = _slide.Board().IsOnBoard(v) ? Encode(_slide.Board().PositionOf(v)) : kGone;
-            }
-            Canonical(_scratch.data());
-            const std::size_t before = _parents.size();
-            const std::size_t found = Insert(_scratch.data(), id, swipe);
-            if (found < before) continue;  // seen already
-            if (IsEmpty(_scratch.data()) && _solution == kNoParent) {
-                _solution = found;
-                if (!_options.exploreAll) return Settle(Finish(found));
-            }
-            if (_parents.size() >= _options.maxStates) {
-                BoardSolver::Answer answer = _solution != kNoParent ? Finish(_solution) : std::move(_answer);
-                if (_solution == kNoParent) answer.verdict = BoardSolver::Verdict::OutOfBudget;
-                answer.states = _parents.size();
-                if (_solution != kNoParent) answer.exitsUsed.clear();  // incomplete knowledge
-                return Settle(std::move(answer));
-            }
-        }
-    }
-
-    void Settle(BoardSolver::Answer answer) {
-        _result = std::move(answer);
-        _done = true;
-    }
-
-    static constexpr std::size_t kNoParent = std::numeric_limits<std::size_t>::max();
     struct Group {
         int color;
         int begin;
@@ -129,10 +98,6 @@ private:
             }
         }
     }
-    bool IsEmpty(const T* state) const {
-        return std::all_of(state, state + _width, [](T cell) { return cell == kGone; });
-    }
-    const T* StateAt(std::size_t id) const { return _arena.data() + id * _width; }
 
     void Load(const T* state) {
         CompactSlideBoard& board = _slide.Board();
@@ -143,46 +108,146 @@ private:
         }
     }
 
-    static std::uint64_t Hash(const T* state, std::size_t width) {
-        std::uint64_t hash = 0x9E3779B97F4A7C15ull;
-        for (std::size_t i = 0; i < width; ++i) {
-            hash ^= state[i];
-            hash *= 0x100000001B3ull;
-            hash ^= hash >> 29;
-        }
+    BoardState _layout;
+    BoardSlide _slide;
+    std::vector<Group> _groups;
+};
+
+// The bit-board form of the same rules (BitBoardSlide): a state is one cell
+// mask per colour, which holds exactly what the sorted cell lists hold, so
+// the search sees the same states in the same order.
+template <int Words>
+class MaskSuccessors {
+public:
+    using Word = CellMask<Words>;
+
+    explicit MaskSuccessors(const BoardState& board) : _board(board), _slide(board) {}
+
+    std::size_t Width() const { return static_cast<std::size_t>(_slide.ColorCount()); }
+    void Start(Word* state) const { _slide.Start(_board, state); }
+    bool Play(const Word* from, MoveDirection swipe, Word* to, std::vector<bool>& exitsUsed) const {
+        return _slide.Play(from, swipe, to, exitsUsed);
+    }
+    bool IsEmpty(const Word* state) const {
+        return std::none_of(state, state + Width(), [](const Word& mask) { return mask.Any(); });
+    }
+    std::uint64_t Hash(const Word* state) const {
+        std::uint64_t hash = 0x2545F4914F6CDD1Dull;
+        for (std::size_t i = 0; i < Width(); ++i)
+            for (std::uint64_t word : state[i].words) hash = Mix(hash, word);
         return hash;
     }
 
+private:
+    BoardState _board;
+    BitBoardSlide<Words> _slide;
+};
+
+// The breadth-first search over the states of Successors. States are kept in
+// one flat arena; the open-addressing table holds each state's id with 32
+// bits of its hash, so a probe touches the arena only on a likely match.
+template <class Successors>
+class Search {
+public:
+    using Word = typename Successors::Word;
+
+    Search(const BoardState& board, const BoardSolver::Options& options) : _options(options), _successors(board) {
+        _width = _successors.Width();
+        _answer.exitsUsed.assign(board.Exits().size(), false);
+        _scratch.resize(std::max<std::size_t>(_width, 1));
+        _current.resize(std::max<std::size_t>(_width, 1));
+    }
+
+    // Puts the start in; answers true when that already settles it.
+    bool Begin() {
+        _successors.Start(_scratch.data());
+        Insert(_scratch.data(), kNoParent, MoveDirection::None);
+        if (_successors.IsEmpty(_scratch.data())) Settle(Finish(0));
+        return _done;
+    }
+
+    // Expands at most `expansions` more states, in breadth-first order;
+    // answers true once the answer is settled.
+    bool Step(std::size_t expansions) {
+        for (std::size_t n = 0; n < expansions && !_done && _next < _parents.size(); ++n) Expand(_next++);
+        if (!_done && _next >= _parents.size()) {
+            if (_solution != kNoParent) {
+                Settle(Finish(_solution));
+            } else {
+                _answer.verdict = BoardSolver::Verdict::CannotBeFinished;
+                _answer.states = _parents.size();
+                Settle(std::move(_answer));
+            }
+        }
+        return _done;
+    }
+
+    const BoardSolver::Answer& Result() const { return _result; }
+
+private:
+    void Expand(std::size_t id) {
+        std::copy(StateAt(id), StateAt(id) + _width, _current.data());
+        for (MoveDirection swipe : BoardSolver::kSwipes) {
+            if (!_successors.Play(_current.data(), swipe, _scratch.data(), _answer.exitsUsed)) continue;
+            const std::size_t before = _parents.size();
+            const std::size_t found = Insert(_scratch.data(), id, swipe);
+            if (found < before) continue;  // seen already
+            if (_solution == kNoParent && _successors.IsEmpty(_scratch.data())) {
+                _solution = found;
+                if (!_options.exploreAll) return Settle(Finish(found));
+            }
+            if (_parents.size() >= _options.maxStates) {
+                BoardSolver::Answer answer = _solution != kNoParent ? Finish(_solution) : std::move(_answer);
+                if (_solution == kNoParent) answer.verdict = BoardSolver::Verdict::OutOfBudget;
+                answer.states = _parents.size();
+                if (_solution != kNoParent) answer.exitsUsed.clear();  // incomplete knowledge
+                return Settle(std::move(answer));
+            }
+        }
+    }
+
+    void Settle(BoardSolver::Answer answer) {
+        _result = std::move(answer);
+        _done = true;
+    }
+
+    static constexpr std::size_t kNoParent = std::numeric_limits<std::size_t>::max();
+
+    const Word* StateAt(std::size_t id) const { return _arena.data() + id * _width; }
+
+    // A slot: the state's id + 1 in the low half (0: empty), its hash's top
+    // 32 bits in the high half, which also place it in the table.
+    static std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
     // The id of the state: the one already stored, or a new one.
-    std::size_t Insert(const T* state, std::size_t parent, MoveDirection swipe) {
+    std::size_t Insert(const Word* state, std::size_t parent, MoveDirection swipe) {
         if ((_parents.size() + 1) * 2 > _slots.size()) Grow();
-        const std::uint64_t hash = Hash(state, _width);
+        const std::uint32_t hash = HashBits(_successors.Hash(state));
         const std::size_t mask = _slots.size() - 1;
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            const std::uint32_t entry = _slots[slot];
+            const std::uint64_t entry = _slots[slot];
             if (entry == 0) {
                 const std::size_t id = _parents.size();
-                _slots[slot] = static_cast<std::uint32_t>(id + 1);
+                _slots[slot] = (std::uint64_t{hash} << 32) | static_cast<std::uint32_t>(id + 1);
                 _arena.insert(_arena.end(), state, state + _width);
                 _parents.push_back(parent);
                 _swipes.push_back(swipe);
-                _hashes.push_back(static_cast<std::uint32_t>(hash));
                 return id;
             }
-            const std::size_t id = entry - 1;
-            if (_hashes[id] == static_cast<std::uint32_t>(hash) &&
-                std::memcmp(StateAt(id), state, _width * sizeof(T)) == 0)
-                return id;
+            if (static_cast<std::uint32_t>(entry >> 32) != hash) continue;
+            const std::size_t id = static_cast<std::uint32_t>(entry) - 1u;
+            if (std::equal(state, state + _width, StateAt(id))) return id;
         }
     }
 
     void Grow() {
-        std::vector<std::uint32_t> slots(std::max<std::size_t>(1024, _slots.size() * 2), 0);
+        std::vector<std::uint64_t> slots(std::max<std::size_t>(1024, _slots.size() * 2), 0);
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t id = 0; id < _parents.size(); ++id) {
-            std::size_t slot = Hash(StateAt(id), _width) & mask;
+        for (std::uint64_t entry : _slots) {
+            if (entry == 0) continue;
+            std::size_t slot = (entry >> 32) & mask;
             while (slots[slot] != 0) slot = (slot + 1) & mask;
-            slots[slot] = static_cast<std::uint32_t>(id + 1);
+            slots[slot] = entry;
         }
         _slots = std::move(slots);
     }
@@ -196,19 +261,16 @@ private:
     }
 
     const BoardSolver::Options& _options;
-    BoardState _layout;
-    BoardSlide _slide;
+    Successors _successors;
     std::size_t _width = 0;
-    std::vector<Group> _groups;
-    std::vector<T> _scratch;
-    std::vector<T> _arena;
+    std::vector<Word> _scratch;
+    std::vector<Word> _current;
+    std::vector<Word> _arena;
     std::vector<std::size_t> _parents;
     std::vector<MoveDirection> _swipes;
-    std::vector<std::uint32_t> _hashes;
-    std::vector<std::uint32_t> _slots;
+    std::vector<std::uint64_t> _slots;
     std::size_t _solution = kNoParent;
     std::size_t _next = 0;  // the next state to expand
-    std::vector<T> _current;
     bool _done = false;
     BoardSolver::Answer _answer;
     BoardSolver::Answer _result;
@@ -216,12 +278,41 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A state of masks may be larger than the sorted cell lists (many colours,
+// few vehicles); it is used while it stays within this size, or within
+// twice the lists', so the faster form never costs much more memory.
+constexpr std::size_t kMaskStateBytes = 64;
+
+template <int Words>
+bool MasksFit(const BoardState& board, const BoardSolver::Options& options) {
+    if (options.rulesAsWritten || !BitBoardSlide<Words>::Supports(board)) return false;
+    std::vector<ColorType> colors;
+    std::size_t vehicles = 0;
+    for (const BoardState::Vehicle& v : board.Vehicles()) {
+        if (!v.onBoard) continue;
+        ++vehicles;
+        if (std::find(colors.begin(), colors.end(), v.color) == colors.end()) colors.push_back(v.color);
+    }
+    const std::size_t maskBytes = colors.size() * sizeof(CellMask<Words>);
+    return maskBytes <= std::max(kMaskStateBytes, 2 * vehicles);
+}
+
+}  // namespace
+
 struct BoardSearch::Impl {
     Impl(const BoardState& board, const BoardSolver::Options& options) : options(options) {
-        if (board.CellCount() < std::numeric_limits<std::uint8_t>::max())
-            search.emplace<Search<std::uint8_t>>(board, this->options);
+        if (MasksFit<1>(board, options))
+            search.emplace<Search<MaskSuccessors<1>>>(board, this->options);
+        else if (MasksFit<2>(board, options))
+            search.emplace<Search<MaskSuccessors<2>>>(board, this->options);
+        else if (MasksFit<4>(board, options))
+            search.emplace<Search<MaskSuccessors<4>>>(board, this->options);
+        else if (board.CellCount() < std::numeric_limits<std::uint8_t>::max())
+            search.emplace<Search<CellListSuccessors<std::uint8_t>>>(board, this->options);
         else
-            search.emplace<Search<std::uint16_t>>(board, this->options);
+            search.emplace<Search<CellListSuccessors<std::uint16_t>>>(board, this->options);
         done = std::visit(
             [](auto& s) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(s)>, std::monostate>) return true;
@@ -230,7 +321,9 @@ struct BoardSearch::Impl {
             search);
     }
     BoardSolver::Options options;
-    std::variant<std::monostate, Search<std::uint8_t>, Search<std::uint16_t>> search;
+    std::variant<std::monostate, Search<MaskSuccessors<1>>, Search<MaskSuccessors<2>>, Search<MaskSuccessors<4>>,
+                 Search<CellListSuccessors<std::uint8_t>>, Search<CellListSuccessors<std::uint16_t>>>
+        search;
     bool done = false;
 };
 

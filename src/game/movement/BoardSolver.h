@@ -2,11 +2,16 @@
 
 // Finds the fewest swipes that empty a value board: a breadth-first search
 // over board states with the game's slide rules (BoardSlide), duplicates
-// removed. Vehicles of one colour are interchangeable, so a state is the
-// sorted list of cells per colour (one byte per vehicle on boards of up to
-// 255 cells, two otherwise), kept in one flat arena; states are found again
-// through an open-addressing hash set of arena indices. Memory per state is
-// the encoding plus about 13 bytes; time per state is four swipes.
+// removed. Vehicles of one colour are interchangeable, so a state is the set
+// of cells per colour: on boards of up to 256 cells with fewer than 64
+// columns one cell mask per colour, played in bit-board form (BitBoardSlide),
+// unless those masks would take more than 64 bytes and twice the lists;
+// otherwise the sorted list of cells per colour (one byte per vehicle on
+// boards of up to 255 cells, two otherwise), played by BoardSlide. Either way
+// the states, their order and so the answer are the same. States are kept in
+// one flat arena and found again through an open-addressing hash set of arena
+// indices with hash bits. Memory per state is the encoding plus 25 to 41
+// bytes; time per state is four swipes.
 
 #include <cstddef>
 #include <memory>
@@ -36,6 +41,9 @@ public:
         std::size_t maxStates = 4'000'000;
         // Keep searching after a solution is found, to learn exitsUsed.
         bool exploreAll = false;
+        // Search with the slide rules as written (BoardSlide) even where the
+        // bit-board form would do: slower, for tests that compare the two.
+        bool rulesAsWritten = false;
     };
 
     // The order in which swipes are tried; the first shortest solution in

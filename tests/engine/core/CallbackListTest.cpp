@@ -49,6 +49,24 @@ TEST_F(CallbackListTest, AnEmptyListAndTheEmptySubscriberConventionCanBeRaised) 
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(CallbackListTest, ListsMadeWithTheEmptySubscriberStayIndependent) {
+    auto first = CallbackList<int>::WithEmptySubscriber();
+    auto second = CallbackList<int>::WithEmptySubscriber();
+    first.Subscribe(Record("first"));
+    first.Raise(1);
+    second.Raise(2);
+    EXPECT_EQ(calls, Calls{"first 1"});
+    EXPECT_EQ(second.Count(), 1u);
+
+    second.Clear();
+    auto third = CallbackList<int>::WithEmptySubscriber();
+    auto copy = third;
+    EXPECT_EQ(second.Count(), 0u);
+    EXPECT_EQ(third.Count(), 1u);
+    EXPECT_EQ(copy.Count(), 1u);
+    EXPECT_EQ(first.Count(), 2u);
+}
+
 TEST_F(CallbackListTest, UnsubscribingAMemberRemovesOneRegistrationOfThatObjectAndOperation) {
     Listener first(calls, "first"), second(calls, "second");
     list.Subscribe(&first, &Listener::OnSwipe);

@@ -76,6 +76,19 @@ TEST_F(PreferencesTest, ADamagedFileIsReportedWithThePlaceAndKeptAside) {
     EXPECT_FALSE(prefs.HasKey("a"));
 }
 
+TEST_F(PreferencesTest, ANumberNoDoubleHoldsIsADamagedFileNotACrash) {
+    // Found by the preferences fuzzer: the parser throws out_of_range, not parse_error.
+    TempDirectory::Write(file, R"({"isDevelopment": 1, "volume": 222222e22122})");
+    LogCapture log;
+    Preferences prefs;
+    prefs.SetFile(file);
+    ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Error)[0],
+              "Preferences file " + file.string() + " is damaged: number overflow parsing '222222e22122'; it was kept as " +
+                  file.string() + ".damaged, and preferences start empty");
+    EXPECT_FALSE(prefs.HasKey("isDevelopment"));
+}
+
 TEST_F(PreferencesTest, AFileThatIsNotAnObjectIsRefused) {
     TempDirectory::Write(file, "[1, 2]");
     LogCapture log;

@@ -45,15 +45,20 @@ TEST(GridMakerTest, AlignEnvironmentLeavesVehiclesAndClassifiesFences) {
     EXPECT_TRUE(maker->TileObjects().empty());
 }
 
-TEST(GridMakerTest, HalfCellOffsetFollowsTheCellSize) {
+TEST(GridMakerTest, TilesLandOnTheCentreOfTheirCellForAnyCellSizeAndGridPlace) {
     Testing::TestBoard board;
-    board.grid->SetCellSize({2, 2, 1});
+    board.grid->SetCellSize({2, 0.5f, 1});
     EnvironmentTile& ground = board.GroundTile({0, 0});
-    ground.GetNode().SetPosition({2.5f, 0, 0.5f});  // grid cell (1, 0)
+    ground.GetNode().SetPosition({2.5f, 0, 0.6f});  // grid cell (1, 1): x in [2, 4), z in [0.5, 1)
     GridMaker* maker = board.gridNode->AddComponent<GridMaker>();
     maker->SetTilemap(board.grid);
     maker->AlignEnvironment();
-    EXPECT_EQ(ground.GetNode().GetPosition(), Vec3(2, 0, 1));  // cell index plus half a cell
+    EXPECT_EQ(ground.GetNode().GetPosition(), Vec3(3, 0, 0.75f));
+
+    board.gridNode->SetPosition({10, 0, 20});
+    ground.GetNode().SetPosition({12.5f, 0, 20.6f});
+    maker->AlignEnvironment();
+    EXPECT_EQ(ground.GetNode().GetPosition(), Vec3(13, 0, 20.75f));
 }
 
 }  // namespace

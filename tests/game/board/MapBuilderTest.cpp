@@ -114,6 +114,38 @@ TEST_F(MapBuilderTest, VehiclesGetTheirPositionAndTheirCell) {
     EXPECT_TRUE(map.Cells().At(1, 1).IsFree());
 }
 
+TEST_F(MapBuilderTest, CellsOfAnySizeMakeTheBoardOfTheirCount) {
+    // 3 rows of cells 0.5 deep and 4 columns of cells 2 wide; the tiles are
+    // authored off their centres and snapped onto them.
+    board.grid->SetCellSize({2, 0.5f, 1});
+    auto centre = [](Vec2i cell) { return Vec3(2.0f * cell.y + 1, 0, 0.5f * cell.x + 0.25f); };
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            board.GroundTile({row, column}).GetNode().SetPosition(centre({row, column}) + Vec3(0.6f, 0, -0.2f));
+    MovableTile& car = board.Vehicle("car", {0, 0});
+    car.GetNode().SetPosition(centre({2, 3}));
+    MapBuilder& map = board.Build();
+
+    ASSERT_EQ(map.RowCount(), 3);
+    ASSERT_EQ(map.ColumnCount(), 4);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(map.Cells().At(row, column).Tile.Get(), &board.TileAt({row, column})) << row << "," << column;
+            EXPECT_EQ(map.PositionConverter().ArrayToWorldPosition(row, column), centre({row, column}));
+        }
+    EXPECT_EQ(car.Position(), Vec2i(2, 3));
+    EXPECT_EQ(map.Cells().At(2, 3).Movable.Get(), &car);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(MapBuilderTest, AGridWithoutCellSizeBuildsNoBoard) {
+    board.Ground(2, 2);
+    board.grid->SetCellSize({0, 1, 1});
+    MapBuilder& map = board.Build();
+    EXPECT_TRUE(map.Cells().IsEmpty());
+    EXPECT_EQ(log.Messages(LogLevel::Error).front(), "The tile grid of Map has no cells: its cell size is (0, 1, 1)");
+}
+
 TEST_F(MapBuilderTest, VehicleOutsideTheBoardIsLoggedAndLeftOut) {
     board.Ground(2, 2);
     board.Vehicle("lost", {0, 5});

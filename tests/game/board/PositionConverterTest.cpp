@@ -58,6 +58,20 @@ TEST_F(PositionConverterTest, WorldToArrayPositionTakesRowFromZAndColumnFromX) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(PositionConverterTest, NonSquareCellsTakeTheRowFromTheDepthAndTheColumnFromTheWidth) {
+    // Cells 2 wide (world x) and 0.5 deep (world z): tile centres at
+    // z 0.25 ... 1.75 (4 rows) and x 1 ... 5 (3 columns).
+    converter.SetBorders(1.75f, 0.25f, 5.0f, 1.0f, {2, 0.5f});
+    const WorldCase cases[] = {
+        {3.0f, 1.25f, {2, 1}},
+        {5.0f, 0.25f, {0, 2}},
+        {1.0f, 1.75f, {3, 0}},
+        {4.9f, 0.74f, {0, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(converter.WorldToArrayPosition(NodeAt(c.x, c.z)), c.expected) << c.x << "," << c.z;
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(PositionConverterTest, WorldToArrayPositionOutsideTheBordersFails) {
     EXPECT_EQ(converter.WorldToArrayPosition(NodeAt(2.6f, 1.5f)), Vec2i(-1, -1));
     EXPECT_EQ(converter.WorldToArrayPosition(NodeAt(1.5f, 0.4f)), Vec2i(-1, -1));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -84,6 +85,33 @@ TEST(BoardSolverTest, AnswersAreShortestByExhaustingEverySequenceOnSmallBoards) 
     }
     EXPECT_GT(solved, 25) << "the draw should give many solvable boards";
     EXPECT_GT(unfinishable, 10) << "and some that cannot be finished";
+}
+
+// The bit-board search and the search with the rules as written see the same
+// states in the same order: same verdict, answer, state count and exits.
+TEST(BoardSolverTest, TheBitBoardFormFindsWhatTheRulesAsWrittenFind) {
+    std::mt19937 random(48);
+    for (int round = 0; round < 300; ++round) {
+        BoardState board = RandomSmallBoard(random);
+        // More vehicles than the exhaustive test can afford, in trains.
+        for (int column = 0; column < board.Columns(); ++column) {
+            const Vec2i cell{0, column};
+            const bool free = !board.IsHole(cell) && board.ExitIndexAt(cell) < 0 &&
+                              std::none_of(board.Vehicles().begin(), board.Vehicles().end(),
+                                           [&](const BoardState::Vehicle& v) { return v.cell == cell; });
+            if (free && random() % 2 == 0) board.AddVehicle(static_cast<ColorType>(random() % 2), cell);
+        }
+        BoardSolver::Options options;
+        options.exploreAll = round % 2 == 0;
+        BoardSolver::Options asWritten = options;
+        asWritten.rulesAsWritten = true;
+        const BoardSolver::Answer fast = BoardSolver::Solve(board, options);
+        const BoardSolver::Answer slow = BoardSolver::Solve(board, asWritten);
+        EXPECT_EQ(fast.verdict, slow.verdict) << "round " << round;
+        EXPECT_EQ(Letters(fast.swipes), Letters(slow.swipes)) << "round " << round;
+        EXPECT_EQ(fast.states, slow.states) << "round " << round;
+        EXPECT_EQ(fast.exitsUsed, slow.exitsUsed) << "round " << round;
+    }
 }
 
 TEST(BoardSolverTest, VehiclesOfOneColourAreInterchangeable) {

@@ -218,6 +218,26 @@ TEST_F(MoveHandlerTest, TheThreeStatesOfATurnWithATurningWait) {
     EXPECT_FALSE(handler->IsMoving);
 }
 
+TEST_F(MoveHandlerTest, TheVehiclesTakeTheirFirstStepTheFrameAfterTheTurningWaitEnds) {
+    // Per-frame hooks run before waiting routines: the frame in which the
+    // wait ends writes the board, and travel begins at the next one (its
+    // first step puts the vehicle on its start, the second moves it).
+    MovableTile& car = Vehicle("car", {0, 1}, /*turns=*/true);
+    Start();
+    const Vec3 start = car.GetNode().GetPosition();
+    Swipe(MoveDirection::Right);
+    int waitEnded = -1;
+    int firstStep = -1;
+    for (int frame = 1; frame <= 60 && firstStep < 0; ++frame) {
+        board.loop.Frames(1);
+        if (waitEnded < 0 && handler->IsMoving) waitEnded = frame;
+        if (car.GetNode().GetPosition() != start) firstStep = frame;
+    }
+    ASSERT_GT(waitEnded, 0);
+    EXPECT_EQ(firstStep, waitEnded + 2);
+    EXPECT_EQ(waitEnded, 18) << "0.3 s at 60 Hz";
+}
+
 TEST_F(MoveHandlerTest, ASwipeDuringATurnIsIgnored) {
     Vehicle("car", {0, 1}, /*turns=*/true);
     Start();
