@@ -64,7 +64,13 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    OnWritten().Raise(file);
     return true;
+}
+
+CallbackList<const std::filesystem::path&>& AtomicFile::OnWritten() {
+    static CallbackList<const std::filesystem::path&> written;
+    return written;
 }
 
 }  // namespace Kestrel::Engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/CallbackList.h"
+
 namespace Kestrel::Engine {
 
 // Replaces a file so that a crash or power loss leaves either the old or the
@@ -18,6 +20,11 @@ public:
 
     // Creates missing parent directories. On failure answers false and says why.
     static bool Write(const std::filesystem::path& file, std::string_view content, std::string* error = nullptr);
+
+    // Raised with the file's path after each successful Write. A platform
+    // whose file system needs one more step to keep what was written (the
+    // browser copies its data directory to persistent storage) listens here.
+    static CallbackList<const std::filesystem::path&>& OnWritten();
 };
 
 }  // namespace Kestrel::Engine

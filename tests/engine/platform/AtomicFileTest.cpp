@@ -48,5 +48,22 @@ TEST(AtomicFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_NE(parentError.find("cannot create " + (dir / "plain").string()), std::string::npos) << parentError;
 }
 
+// The browser build copies its data directory to persistent storage on this
+// signal, so a write it misses would be lost at the next reload.
+TEST(AtomicFileTest, TellsEverySuccessfulWriteOnceAndNoFailedOne) {
+    TempDirectory dir;
+    std::vector<std::filesystem::path> told;
+    int owner = 0;
+    AtomicFile::OnWritten().Subscribe(&owner, [&](const std::filesystem::path& file) { told.push_back(file); });
+    const auto file = dir / "saves" / "save.json";
+    ASSERT_TRUE(AtomicFile::Write(file, "first"));
+    ASSERT_TRUE(AtomicFile::Write(file, "second"));
+    std::filesystem::create_directories(dir / "directory" / "inside");
+    EXPECT_FALSE(AtomicFile::Write(dir / "directory", "refused"));
+    AtomicFile::OnWritten().UnsubscribeAll(&owner);
+    ASSERT_TRUE(AtomicFile::Write(file, "after unsubscribing"));
+    EXPECT_EQ(told, (std::vector<std::filesystem::path>{file, file}));
+}
+
 }  // namespace
 }  // namespace Kestrel::Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+// The game's data directory in the browser's persistent storage (IndexedDB
+// through emscripten's IDBFS): mounted and read before the game starts, and
+// copied back after every file the game writes there, so progress survives
+// a reload or a closed tab.
+
+#include <filesystem>
+
+namespace Kestrel::Frontends {
+
+class BrowserStorage {
+public:
+    static constexpr const char* kDataDirectory = "/kestrel-data";
+
+    BrowserStorage();
+    ~BrowserStorage();
+    BrowserStorage(const BrowserStorage&) = delete;
+    BrowserStorage& operator=(const BrowserStorage&) = delete;
+
+    // Mounts the directory and starts reading it; the page calls
+    // KestrelWebStart() when done.
+    static void MountAndLoad();
+
+private:
+    void HandleFileWritten(const std::filesystem::path& file);
+};
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,86 @@
+#pragma once
+
+// The whole game in a web page (the tutorial for a new player, then the
+// level sequence, with the player's progress kept): the browser's canvas,
+// touches, sound, vibration and persistent storage around the game's own
+// composition root, drawn with WebGL 2 (the board, then the interface on
+// top, then the texts). The front-end only draws and feeds input: touches go
+// to the engine's touch input, which the swipe detector and the buttons read.
+// The browser calls Frame() once per display refresh; it feeds the time the
+// frame took (at most kLongestFrame, so a hidden tab does not fast-forward a
+// turn), steps the game, draws it and publishes what a test can check.
+
+#include <memory>
+#include <string>
+
+#include "frontends/common/BoardPictureReader.h"
+#include "frontends/web/BoardRenderer.h"
+#include "frontends/web/BrowserAudio.h"
+#include "frontends/web/BrowserCanvas.h"
+#include "frontends/web/BrowserKeys.h"
+#include "frontends/web/BrowserStorage.h"
+#include "frontends/web/BrowserTouch.h"
+#include "frontends/web/HintButton.h"
+#include "frontends/web/InterfaceRenderer.h"
+#include "frontends/web/TextLayer.h"
+#include "frontends/web/TriangleBatch.h"
+#include "game/app/Game.h"
+
+namespace Kestrel::Engine {
+struct HapticCall;
+}
+
+namespace Kestrel::Frontends {
+
+class WebGame {
+public:
+    static constexpr float kLongestFrame = 0.1f;
+    static constexpr const char* kContentRoot = "/content";
+    // The buttons of the game's interface the keys tap.
+    static constexpr const char* kRestartButton = "RestartButton";
+    static constexpr const char* kSkipButton = "SkipButton";
+
+    WebGame();
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // Makes the WebGL 2 context and starts the game; answers why it could
+    // not, or an empty string.
+    std::string Start();
+    // Whether a display refresh `seconds` after the last frame should make
+    // one: the game's target frame rate (FPSLocker asks for 60) holds on
+    // faster displays. A refresh sooner than kPacingShare of the target's
+    // interval is skipped, so the rate never falls below the target.
+    bool IsFrameDue(double seconds);
+    static constexpr double kPacingShare = 0.6;
+    // One displayed frame, `seconds` after the previous one.
+    void Frame(double seconds);
+
+private:
+    // The level file the active scene was built from, under the content root
+    // (the game builds each level scene from levels/<scene>.json, and the
+    // tutorial from its own board), for what the page publishes.
+    std::string ActiveLevelFile();
+    void PlayHaptic(const Engine::HapticCall& call);
+    void HandleKey(const BrowserKeys::Command& command);
+    void Draw(const BoardPicture* picture, const BoardLayout& layout);
+    void PublishState(const BoardPicture* picture, const BoardLayout& layout);
+
+    BrowserStorage _storage;
+    BrowserCanvas _canvas;
+    BrowserAudio _audio;
+    std::unique_ptr<BrowserTouch> _touch;
+    BrowserKeys _keys;
+    TriangleBatch _batch;
+    TextLayer _texts;
+    BoardRenderer _board;
+    InterfaceRenderer _interface;
+    HintButton _hint;
+    BoardPictureReader _reader;
+    Game _game{kContentRoot};
+    long _frames = 0;
+    long _vibrations = 0;  // asked of the browser since the page opened
+};
+
+}  // namespace Kestrel::Frontends

@@ -1,0 +1,45 @@
+// The web page's program: mounts the persistent data directory, and once the
+// browser has read it, starts the game on the display's refresh.
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "frontends/web/BrowserStorage.h"
+#include "frontends/web/PageServices.h"
+#include "frontends/web/WebGame.h"
+
+namespace {
+
+std::unique_ptr<Kestrel::Frontends::WebGame> game;
+double lastFrameAt = 0;
+
+void RunFrame() {
+    const double now = emscripten_get_now();
+    const double seconds = (now - lastFrameAt) / 1000.0;
+    if (!game->IsFrameDue(seconds)) return;  // the canvas keeps the last frame
+    game->Frame(seconds);
+    lastFrameAt = now;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void KestrelWebStart() {
+    game = std::make_unique<Kestrel::Frontends::WebGame>();
+    if (std::string error = game->Start(); !error.empty()) {
+        std::printf("Kestrel: the game cannot start: %s\n", error.c_str());
+        kestrel_show_failure(error.c_str());
+        game.reset();
+        return;
+    }
+    lastFrameAt = emscripten_get_now();
+    // At the browser's own pace (requestAnimationFrame). This call comes from
+    // the storage's callback, so it returns instead of unwinding the stack.
+    emscripten_set_main_loop(RunFrame, 0, 0);
+}
+
+int main() {
+    Kestrel::Frontends::BrowserStorage::MountAndLoad();
+    return 0;
+}
