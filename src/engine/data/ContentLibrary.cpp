@@ -139,6 +139,9 @@ bool ContentLibrary::BuildScene(Scene& scene, std::string_view path) {
             return false;
         }
         Json document = ParseDocument(*normal, *text);
+        // Freeing one large block makes the allocator sweep every small one
+        // freed before it: let the text go before the document's members do.
+        text.reset();
         const LeavesFirstRelease release(document);
         CheckFormat(document);
         RejectUnknownKeys(document, JsonPointer(), {"format", "nodes"});

@@ -49,7 +49,10 @@ std::string ParserReason(const std::string& what, const std::string& lastToken) 
 // Builds the document from the parser's events with an explicit stack of
 // open containers. nlohmann's own builders look up every key they insert
 // (linear in an ordered object) and, with a callback, rescan the parent at
-// the end of each object: both quadratic.
+// the end of each object: both quadratic. The members of open containers
+// wait on one shared stack and move into their container, sized once, when
+// it closes: growing every array and object member by member was a good part
+// of a large scene's load time.
 class DocumentBuilder {
 public:
     explicit DocumentBuilder(std::string_view text) : _text(text) {}
@@ -70,8 +73,7 @@ public:
     bool end_array() { return Close(); }
 
     bool key(Json::string_t& key) {
-        OpenContainer& top = _open.back();
-        if (IsRepeated(top, key)) throw DataError(PlaceOfNext(key), "key given twice");
+        if (IsRepeated(_open.back(), key)) throw DataError(PlaceOfNext(key), "key given twice");
         _key = std::move(key);
         return true;
     }
@@ -85,67 +87,88 @@ public:
 
 private:
     struct OpenContainer {
-        Json* container;
+        Json::value_t kind;
+        std::size_t firstMember;  // its members are _values[firstMember...]
+        std::string keyInParent;  // when the parent is an object
         std::unique_ptr<std::unordered_set<std::string>> keys;  // once the object is large
     };
 
-    Json* Add(Json&& value) {
+    std::size_t MemberCount(std::size_t open) const {
+        const std::size_t end = open + 1 < _open.size() ? _open[open + 1].firstMember : _values.size();
+        return end - _open[open].firstMember;
+    }
+
+    bool Add(Json&& value) {
         if (_open.empty()) {
             _root = std::move(value);
-            return &_root;
+            return true;
         }
         OpenContainer& top = _open.back();
-        if (top.container->is_array()) {
-            auto& array = top.container->get_ref<Json::array_t&>();
-            array.push_back(std::move(value));
-            return &array.back();
+        if (top.kind == Json::value_t::object) {
+            // The key was checked against the others on arrival.
+            if (top.keys) top.keys->insert(_key);
+            else if (MemberCount(_open.size() - 1) + 1 == kKeysSearchedDirectly) {
+                top.keys = std::make_unique<std::unordered_set<std::string>>(_keys.begin() + top.firstMember,
+                                                                             _keys.end());
+                top.keys->insert(_key);
+            }
+            _keys.push_back(std::move(_key));
+        } else {
+            _keys.emplace_back();
         }
-        // The key was checked against the others on arrival, so the
-        // object's own (searching) insert is not needed.
-        auto& object = top.container->get_ref<Json::object_t&>();
-        if (top.keys) top.keys->insert(_key);
-        else if (object.size() + 1 == kKeysSearchedDirectly) {
-            top.keys = std::make_unique<std::unordered_set<std::string>>();
-            for (const auto& member : object) top.keys->insert(member.first);
-            top.keys->insert(_key);
-        }
-        object.Container::emplace_back(std::move(_key), std::move(value));
-        return &object.back().second;
+        _values.push_back(std::move(value));
+        return true;
     }
 
     bool Open(Json::value_t kind) {
-        Json* made = Add(Json(kind));
-        _open.push_back({made, nullptr});
+        std::string keyInParent = !_open.empty() && _open.back().kind == Json::value_t::object ? std::move(_key)
+                                                                                               : std::string();
+        _open.push_back({kind, _values.size(), std::move(keyInParent), nullptr});
         return true;
     }
 
     bool Close() {
+        OpenContainer& top = _open.back();
+        const std::size_t first = top.firstMember;
+        const std::size_t count = _values.size() - first;
+        Json made(top.kind);
+        if (top.kind == Json::value_t::object) {
+            // The object's own (searching) insert is not needed: the keys are known to differ.
+            auto& object = made.get_ref<Json::object_t&>();
+            object.reserve(count);
+            for (std::size_t i = first; i < _values.size(); ++i)
+                object.Container::emplace_back(std::move(_keys[i]), std::move(_values[i]));
+        } else {
+            auto& array = made.get_ref<Json::array_t&>();
+            array.reserve(count);
+            for (std::size_t i = first; i < _values.size(); ++i) array.push_back(std::move(_values[i]));
+        }
+        _values.resize(first);
+        _keys.resize(first);
+        _key = std::move(top.keyInParent);
         _open.pop_back();
-        return true;
+        return Add(std::move(made));
     }
 
-    static bool IsRepeated(const OpenContainer& top, const std::string& key) {
+    bool IsRepeated(const OpenContainer& top, const std::string& key) const {
         if (top.keys) return top.keys->count(key) > 0;
-        for (const auto& member : top.container->get_ref<const Json::object_t&>())
-            if (member.first == key) return true;
+        for (std::size_t i = top.firstMember; i < _keys.size(); ++i)
+            if (_keys[i] == key) return true;
         return false;
     }
 
     // The pointer of the value about to be added: at key in the innermost
-    // object, or at the next index of the innermost array.
+    // object, or at the next index of the innermost array. An outer
+    // container's open member is the one after its finished ones.
     std::string PlaceOfNext(const std::string& key) const {
         std::string place;
         for (std::size_t i = 0; i < _open.size(); ++i) {
-            const Json& container = *_open[i].container;
             const bool innermost = i + 1 == _open.size();
             place += '/';
-            if (container.is_array()) {
-                const std::size_t size = container.size();
-                place += std::to_string(innermost ? size : size - 1);
-            } else {
-                JsonPointer::AppendEscaped(
-                    place, innermost ? key : container.get_ref<const Json::object_t&>().back().first);
-            }
+            if (_open[i].kind == Json::value_t::array)
+                place += std::to_string(MemberCount(i));
+            else
+                JsonPointer::AppendEscaped(place, innermost ? key : _open[i + 1].keyInParent);
         }
         return place;
     }
@@ -153,7 +176,9 @@ private:
     std::string_view _text;
     Json _root;
     std::vector<OpenContainer> _open;
-    std::string _key;  // of the value the innermost object receives next
+    std::vector<Json> _values;       // members of the open containers, outermost first
+    std::vector<std::string> _keys;  // their keys (empty in arrays)
+    std::string _key;                // of the value the innermost object receives next
 };
 
 }  // namespace

@@ -25,8 +25,9 @@ std::string Nested(char open, char close, std::size_t depth) {
 }
 
 TEST(JsonDocumentParserTest, KeepsTheFilesKeyOrderAndEveryValue) {
-    const Json parsed = JsonDocumentParser::Parse(R"({"z": 1, "a": [true, null, -2, 3.5, "x"], "m": {"k": {}}})");
-    EXPECT_EQ(parsed.dump(), R"({"z":1,"a":[true,null,-2,3.5,"x"],"m":{"k":{}}})");
+    const Json parsed = JsonDocumentParser::Parse(
+        R"({"z": 1, "a": [true, null, -2, 3.5, "x", [[], [{}]]], "m": {"k": {}, "n": [{"p": "q"}, 7]}, "e": []})");
+    EXPECT_EQ(parsed.dump(), R"({"z":1,"a":[true,null,-2,3.5,"x",[[],[{}]]],"m":{"k":{},"n":[{"p":"q"},7]},"e":[]})");
 }
 
 TEST(JsonDocumentParserTest, FaultsAreRefusedWithTheirPlace) {
@@ -38,6 +39,9 @@ TEST(JsonDocumentParserTest, FaultsAreRefusedWithTheirPlace) {
     } cases[] = {
         {R"({"a": 1, "a": 2})", "/a: key given twice"},
         {R"([{"a": 1}, {"b": {"c": 0, "c": 1}}])", "/1/b/c: key given twice"},
+        {R"({"a": [0, [1], {"b": 1, "b": 2}]})", "/a/2/b: key given twice"},
+        {R"({"a": {"x": 1}, "c": [1], "a": 2})", "/a: key given twice"},
+        {manyKeys + R"("big": {"k": [1]}, "big": 0})", "/big: key given twice"},
         {manyKeys + R"("k99": 1})", "/k99: key given twice"},
         {R"({"a/b": {"~": 1, "~": 2}})", "/a~1b/~0: key given twice"},
         {R"([0, [1, 2e999]])", "/1/1: the number 2e999 is too large"},
