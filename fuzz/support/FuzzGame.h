@@ -16,20 +16,12 @@
 #include <sstream>
 #include <string>
 
-#include "engine/animation/AnimationComponents.h"
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/runtime/FrameLoop.h"
-#include "game/GameSaver/GameSaverTypes.h"
 #include "game/GameSaver/SavePlatform.h"
-#include "game/app/AppComponents.h"
-#include "game/app/InstallerComponents.h"
-#include "game/board/BoardComponents.h"
-#include "game/exits/ExitsComponents.h"
-#include "game/feedback/FeedbackComponents.h"
-#include "game/levels/LevelsComponents.h"
-#include "game/movement/MovementComponents.h"
+#include "game/app/GameTypes.h"
 
 namespace Kestrel::Fuzz {
 
@@ -70,15 +62,7 @@ public:
     GameContent(std::string inputPath, std::string input) : _files(ShippedContent()) {
         ScratchDirectory();
         _files[std::move(inputPath)] = std::move(input);
-        RegisterBoardComponents(_types);
-        RegisterMovementComponents(_types);
-        RegisterExitsComponents(_types);
-        RegisterAppComponents(_types);
-        RegisterLevelsComponents(_types);
-        RegisterInstallerComponents(_types);
-        RegisterFeedbackComponents(_types);
-        Engine::RegisterAnimationComponents(_types);
-        GameSaver::RegisterGameSaverTypes(_types);  // the save settings asset, which no level scene holds
+        RegisterGameTypes(_types);
         _library = std::make_unique<Engine::ContentLibrary>(
             _loop, _types, [this](const std::string& path) -> std::optional<std::string> {
                 auto found = _files.find(path);

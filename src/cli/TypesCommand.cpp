@@ -2,19 +2,9 @@
 #include <string>
 
 #include "Command.h"
-#include "engine/animation/AnimationComponents.h"
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/SceneContext.h"
-#include "engine/ui/UiComponents.h"
-#include "game/UserInterfaceManager/UserInterfaceComponents.h"
-#include "game/app/AppComponents.h"
-#include "game/app/InstallerComponents.h"
-#include "game/board/BoardComponents.h"
-#include "game/exits/ExitsComponents.h"
-#include "game/feedback/FeedbackComponents.h"
-#include "game/levels/LevelsComponents.h"
-#include "game/movement/MovementComponents.h"
-#include "game/tweens/TweensComponents.h"
+#include "game/app/GameTypes.h"
 
 namespace Kestrel::Cli {
 
@@ -30,17 +20,7 @@ int RunTypes(const std::vector<std::string>& args) {
     }
     Engine::ComponentTypeRegistry registry;
     Engine::RegisterSceneContextTypes(registry);
-    Engine::RegisterAnimationComponents(registry);
-    Engine::RegisterUiComponents(registry);
-    RegisterBoardComponents(registry);
-    RegisterMovementComponents(registry);
-    RegisterFeedbackComponents(registry);
-    RegisterExitsComponents(registry);
-    RegisterTweensComponents(registry);
-    UserInterfaceManager::RegisterUserInterfaceComponents(registry);
-    RegisterLevelsComponents(registry);
-    RegisterAppComponents(registry);
-    RegisterInstallerComponents(registry);
+    RegisterGameTypes(registry);
 
     bool found = false;
     for (const Engine::DescribedType* type : registry.All()) {

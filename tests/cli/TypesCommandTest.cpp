@@ -18,7 +18,8 @@ TEST(TypesCommandTest, EveryTypeIsListedWithoutAName) {
     auto result = KestrelProcess::Run("types");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     for (const char* type : {"WindowsController (component)", "WindowData (data asset)", "ChangeScaleTween (component)",
-                             "RectTransform (component)", "FPSCounter (component)"})
+                             "RectTransform (component)", "FPSCounter (component)", "MeshRenderer (component)",
+                             "Material (data asset)", "AudioSource (component)", "GameSaverSettings (data asset)"})
         EXPECT_NE(result.out.find(type), std::string::npos) << type;
 }
 

@@ -3,12 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/animation/AnimationComponents.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/camera/CameraComponents.h"
-#include "engine/particles/ParticleComponents.h"
 #include "engine/platform/RandomGenerator.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/core/Log.h"
 #include "engine/data/DependencyContainer.h"
 #include "engine/data/EnumNames.h"
@@ -17,29 +12,19 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
-#include "game/GameSaver/GameSaverTypes.h"
-#include "engine/ui/UiComponents.h"
-#include "game/UserInterfaceManager/UserInterfaceComponents.h"
-#include "game/app/AppComponents.h"
+#include "game/app/GameTypes.h"
 #include "engine/assets/BoolEvent.h"
-#include "game/app/InstallerComponents.h"
-#include "game/board/BoardComponents.h"
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
 #include "game/board/MapBuilder.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
-#include "game/exits/ExitsComponents.h"
 #include "game/exits/TruckPlace.h"
-#include "game/feedback/FeedbackComponents.h"
 #include "game/feedback/RandomModelSelector.h"
 #include "game/feedback/VehicleColors.h"
-#include "game/levels/LevelsComponents.h"
 #include "game/movement/MovableTile.h"
 #include "game/movement/MoveHandler.h"
-#include "game/movement/MovementComponents.h"
 #include "game/movement/SwipeDetector.h"
-#include "game/tweens/TweensComponents.h"
 
 
 namespace Kestrel {
@@ -159,22 +144,7 @@ std::string GroundPath(const LevelFile& level, const Vec2i& cell) {
 
 LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string contentRoot, AfterTheLevel after)
     : _loop(loop), _contentRoot(std::move(contentRoot)), _after(after) {
-    GameSaver::RegisterGameSaverTypes(_types);
-    RegisterBoardComponents(_types);
-    RegisterMovementComponents(_types);
-    RegisterExitsComponents(_types);
-    RegisterAppComponents(_types);
-    RegisterLevelsComponents(_types);
-    RegisterInstallerComponents(_types);
-    RegisterFeedbackComponents(_types);
-    Engine::RegisterAnimationComponents(_types);
-    Engine::RegisterUiComponents(_types);
-    RegisterTweensComponents(_types);
-    UserInterfaceManager::RegisterUserInterfaceComponents(_types);
-    Engine::RegisterRenderComponents(_types);
-    Engine::RegisterParticleComponents(_types);
-    Engine::RegisterCameraComponents(_types);
-    Engine::RegisterAudioComponents(_types);
+    RegisterGameTypes(_types);
     _library = std::make_unique<Engine::ContentLibrary>(
         _loop, _types, [this](const std::string& path) { return ReadContent(path); });
 }
