@@ -50,11 +50,12 @@ private:
     ContentLibrary& _library;
 };
 
-void CheckFormat(const Json& document) {
-    if (!document.is_object()) throw DataError("", "expected an object");
-    auto format = document.find("format");
-    if (format == document.end()) throw DataError("", "missing \"format\"");
-    if (!format->is_number_integer() || format->get<long long>() != kFormat)
+void CheckFormat(JsonTree::Value document) {
+    if (!document.IsObject()) throw DataError("", "expected an object");
+    const auto format = document.Find("format");
+    if (!format) throw DataError("", "missing \"format\"");
+    const Json number = format->ToJson();
+    if (!number.is_number_integer() || number.get<long long>() != kFormat)
         throw DataError("/format", "unsupported format (expected " + std::to_string(kFormat) + ")");
 }
 
@@ -138,17 +139,16 @@ bool ContentLibrary::BuildScene(Scene& scene, std::string_view path) {
             Log::Error("Cannot load {0}: no such content file", *normal);
             return false;
         }
-        Json document = ParseDocument(*normal, *text);
-        // Freeing one large block makes the allocator sweep every small one
-        // freed before it: let the text go before the document's members do.
+        const JsonTree tree = ParseDocument(*normal, *text);
         text.reset();
-        const LeavesFirstRelease release(document);
+        const JsonTree::Value document = tree.Root();
         CheckFormat(document);
         RejectUnknownKeys(document, JsonPointer(), {"format", "nodes"});
-        if (!document.contains("nodes")) throw DataError("", "missing \"nodes\"");
+        const auto nodes = document.Find("nodes");
+        if (!nodes) throw DataError("", "missing \"nodes\"");
         _loading.push_back(*normal);
         NodeTreeBuilder builder(*this);
-        builder.AddNodes(document["nodes"], JsonPointer() / "nodes", scene, nullptr);
+        builder.AddNodes(*nodes, JsonPointer() / "nodes", scene, nullptr);
         builder.Finish();
         _loading.pop_back();
         Remember(builder);
@@ -187,10 +187,10 @@ bool ContentLibrary::BuildPersistentScene(std::string_view path) {
     return built;
 }
 
-Json ContentLibrary::ParseDocument(const std::string& path, const std::string& text) {
+JsonTree ContentLibrary::ParseDocument(const std::string& path, const std::string& text) {
     try {
         if (text.size() > DataFile::kMaxBytes) throw DataError("", DataFile::TooLarge(text.size()));
-        return JsonDocumentParser::Parse(text);
+        return JsonDocumentParser::ParseTree(text);
     } catch (DataError& fault) {
         fault.file = path;
         throw;
@@ -228,10 +228,10 @@ std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& pat
             _loading.pop_back();
             return clip;
         }
-        Json document = ParseDocument(path, text);
-        const LeavesFirstRelease release(document);
+        const JsonTree tree = ParseDocument(path, text);
+        const JsonTree::Value document = tree.Root();
         CheckFormat(document);
-        auto asset = document.contains("template") ? BuildTemplateDocument(document) : BuildAssetDocument(document);
+        auto asset = document.Contains("template") ? BuildTemplateDocument(document) : BuildAssetDocument(document);
         _loading.pop_back();
         return asset;
     } catch (DataError& error) {
@@ -241,30 +241,32 @@ std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& pat
     }
 }
 
-std::unique_ptr<DataAsset> ContentLibrary::BuildTemplateDocument(const Json& document) {
+std::unique_ptr<DataAsset> ContentLibrary::BuildTemplateDocument(JsonTree::Value document) {
     RejectUnknownKeys(document, JsonPointer(), {"format", "template"});
     auto made = std::make_unique<Template>(_loop, _types);
     NodeTreeBuilder builder(*this);
-    SceneNode* root = builder.AddNode(document["template"], JsonPointer() / "template", made->Prototypes(), nullptr);
+    SceneNode* root = builder.AddNode(*document.Find("template"), JsonPointer() / "template", made->Prototypes(), nullptr);
     builder.Finish();
     made->SetRoot(root, builder.GetIds());
     return made;
 }
 
-std::unique_ptr<DataAsset> ContentLibrary::BuildAssetDocument(const Json& document) {
+std::unique_ptr<DataAsset> ContentLibrary::BuildAssetDocument(JsonTree::Value document) {
     RejectUnknownKeys(document, JsonPointer(), {"format", "asset", "fields"});
-    auto typeName = document.find("asset");
-    if (typeName == document.end()) throw DataError("", "missing \"template\" or \"asset\"");
-    if (!typeName->is_string()) throw DataError("/asset", "expected a type name");
-    const std::string& name = typeName->get_ref<const std::string&>();
+    const auto typeName = document.Find("asset");
+    if (!typeName) throw DataError("", "missing \"template\" or \"asset\"");
+    if (!typeName->IsString()) throw DataError("/asset", "expected a type name");
+    const std::string name(typeName->String());
     const DescribedType* type = _types.Find(name);
     if (!type) throw DataError("/asset", "unknown data asset type " + Quoted(name));
     if (!type->createAsset) throw DataError("/asset", name + " is not a data asset type");
     std::unique_ptr<DataAsset> asset = type->createAsset();
-    if (auto fields = document.find("fields"); fields != document.end()) {
+    if (const auto fields = document.Find("fields")) {
         AssetFileResolver resolver(*this);
         JsonFieldReader reader(_types, resolver);
-        reader.ReadFields(type->fields, static_cast<Object*>(asset.get()), *fields, JsonPointer() / "fields", name);
+        Json json = fields->ToJson();
+        const LeavesFirstRelease release(json);
+        reader.ReadFields(type->fields, static_cast<Object*>(asset.get()), json, JsonPointer() / "fields", name);
     }
     return asset;
 }

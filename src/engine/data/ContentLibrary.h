@@ -13,6 +13,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonPointer.h"
+#include "engine/data/JsonTree.h"
 #include "engine/data/NodeTreeBuilder.h"
 
 namespace Kestrel::Engine {
@@ -95,10 +96,10 @@ private:
     };
 
     bool WireScene(Scene& scene);
-    static Json ParseDocument(const std::string& path, const std::string& text);
+    static JsonTree ParseDocument(const std::string& path, const std::string& text);
     std::unique_ptr<DataAsset> BuildAssetFile(const std::string& path, const std::string& text);
-    std::unique_ptr<DataAsset> BuildAssetDocument(const Json& document);
-    std::unique_ptr<DataAsset> BuildTemplateDocument(const Json& document);
+    std::unique_ptr<DataAsset> BuildAssetDocument(JsonTree::Value document);
+    std::unique_ptr<DataAsset> BuildTemplateDocument(JsonTree::Value document);
     void Remember(const NodeTreeBuilder& builder);
     void ForgetGone();
     static void Report(const std::string& file, const DataError& error);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/DataError.h"
+#include "engine/data/DataFile.h"
 #include "engine/data/JsonExcerpt.h"
 #include "engine/data/JsonPointer.h"
 
@@ -46,26 +47,27 @@ std::string ParserReason(const std::string& what, const std::string& lastToken) 
     return "bad JSON: " + reason;
 }
 
-// Builds the document from the parser's events with an explicit stack of
-// open containers. nlohmann's own builders look up every key they insert
-// (linear in an ordered object) and, with a callback, rescan the parent at
-// the end of each object: both quadratic. The members of open containers
-// wait on one shared stack and move into their container, sized once, when
-// it closes: growing every array and object member by member was a good part
-// of a large scene's load time.
-class DocumentBuilder {
+// Builds the tree from the parser's events. nlohmann's own builders look up
+// every key they insert (linear in an ordered object) and, with a callback,
+// rescan the parent at the end of each object: both quadratic. Here a key is
+// checked once against its object's earlier keys, directly while they are
+// few and through a hash set once they are many.
+class TreeBuilder {
 public:
-    explicit DocumentBuilder(std::string_view text) : _text(text) {}
+    explicit TreeBuilder(std::string_view text) : _text(text) { _tree.Reserve(text.size()); }
 
-    Json Take() { return std::move(_root); }
+    JsonTree Take() { return std::move(_tree); }
 
-    bool null() { return Add(Json(nullptr)); }
-    bool boolean(bool value) { return Add(Json(value)); }
-    bool number_integer(Json::number_integer_t value) { return Add(Json(value)); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Add(Json(value)); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(Json(value)); }
-    bool string(Json::string_t& value) { return Add(Json(std::move(value))); }
-    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+    bool null() { return Added([&] { _tree.AddNull(_key); }); }
+    bool boolean(bool value) { return Added([&] { _tree.AddBoolean(_key, value); }); }
+    bool number_integer(Json::number_integer_t value) { return Added([&] { _tree.AddInteger(_key, value); }); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Added([&] { _tree.AddUnsigned(_key, value); }); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        return Added([&] { _tree.AddFloat(_key, value); });
+    }
+    bool string(Json::string_t& value) { return Added([&] { _tree.AddString(_key, value); }); }
+    // Only binary formats (CBOR and the like) have these; a JSON text never does.
+    bool binary(Json::binary_t&) { throw DataError(PlaceOfNext(_key), "binary data is not JSON"); }
 
     bool start_object(std::size_t) { return Open(Json::value_t::object); }
     bool start_array(std::size_t) { return Open(Json::value_t::array); }
@@ -73,7 +75,7 @@ public:
     bool end_array() { return Close(); }
 
     bool key(Json::string_t& key) {
-        if (IsRepeated(_open.back(), key)) throw DataError(PlaceOfNext(key), "key given twice");
+        if (IsRepeated(key)) throw DataError(PlaceOfNext(key), "key given twice");
         _key = std::move(key);
         return true;
     }
@@ -86,75 +88,51 @@ public:
     }
 
 private:
-    struct OpenContainer {
-        Json::value_t kind;
-        std::size_t firstMember;  // its members are _values[firstMember...]
-        std::string keyInParent;  // when the parent is an object
-        std::unique_ptr<std::unordered_set<std::string>> keys;  // once the object is large
-    };
-
-    std::size_t MemberCount(std::size_t open) const {
-        const std::size_t end = open + 1 < _open.size() ? _open[open + 1].firstMember : _values.size();
-        return end - _open[open].firstMember;
-    }
-
-    bool Add(Json&& value) {
-        if (_open.empty()) {
-            _root = std::move(value);
-            return true;
-        }
-        OpenContainer& top = _open.back();
-        if (top.kind == Json::value_t::object) {
+    // A member of the innermost open container, under _key when that is an object.
+    template <class F>
+    bool Added(F&& add) {
+        if (InObject()) {
             // The key was checked against the others on arrival.
-            if (top.keys) top.keys->insert(_key);
-            else if (MemberCount(_open.size() - 1) + 1 == kKeysSearchedDirectly) {
-                top.keys = std::make_unique<std::unordered_set<std::string>>(_keys.begin() + top.firstMember,
-                                                                             _keys.end());
-                top.keys->insert(_key);
-            }
-            _keys.push_back(std::move(_key));
-        } else {
-            _keys.emplace_back();
+            if (auto& large = _keys.back()) large->insert(_key);
+            else if (_tree.OpenMembers(_tree.OpenDepth() - 1) + 1 == kKeysSearchedDirectly)
+                large = LargeObjectKeys();
         }
-        _values.push_back(std::move(value));
+        add();
+        _key.clear();
         return true;
     }
 
     bool Open(Json::value_t kind) {
-        std::string keyInParent = !_open.empty() && _open.back().kind == Json::value_t::object ? std::move(_key)
-                                                                                               : std::string();
-        _open.push_back({kind, _values.size(), std::move(keyInParent), nullptr});
+        Added([&] { _tree.Open(_key, kind); });
+        _keys.emplace_back();
         return true;
     }
 
     bool Close() {
-        OpenContainer& top = _open.back();
-        const std::size_t first = top.firstMember;
-        const std::size_t count = _values.size() - first;
-        Json made(top.kind);
-        if (top.kind == Json::value_t::object) {
-            // The object's own (searching) insert is not needed: the keys are known to differ.
-            auto& object = made.get_ref<Json::object_t&>();
-            object.reserve(count);
-            for (std::size_t i = first; i < _values.size(); ++i)
-                object.Container::emplace_back(std::move(_keys[i]), std::move(_values[i]));
-        } else {
-            auto& array = made.get_ref<Json::array_t&>();
-            array.reserve(count);
-            for (std::size_t i = first; i < _values.size(); ++i) array.push_back(std::move(_values[i]));
-        }
-        _values.resize(first);
-        _keys.resize(first);
-        _key = std::move(top.keyInParent);
-        _open.pop_back();
-        return Add(std::move(made));
+        _tree.Close();
+        _keys.pop_back();
+        return true;
     }
 
-    bool IsRepeated(const OpenContainer& top, const std::string& key) const {
-        if (top.keys) return top.keys->count(key) > 0;
-        for (std::size_t i = top.firstMember; i < _keys.size(); ++i)
-            if (_keys[i] == key) return true;
-        return false;
+    bool InObject() const {
+        return _tree.OpenDepth() > 0 && _tree.OpenKind(_tree.OpenDepth() - 1) == Json::value_t::object;
+    }
+
+    // The keys of the innermost object so far and _key, once it is large.
+    std::unique_ptr<std::unordered_set<std::string>> LargeObjectKeys() const {
+        auto keys = std::make_unique<std::unordered_set<std::string>>();
+        _tree.AnyOpenKey([&](std::string_view key) {
+            keys->emplace(key);
+            return false;
+        });
+        keys->insert(_key);
+        return keys;
+    }
+
+    bool IsRepeated(const std::string& key) const {
+        if (!InObject()) return false;
+        if (const auto& large = _keys.back()) return large->count(key) > 0;
+        return _tree.AnyOpenKey([&](std::string_view earlier) { return earlier == key; });
     }
 
     // The pointer of the value about to be added: at key in the innermost
@@ -162,31 +140,35 @@ private:
     // container's open member is the one after its finished ones.
     std::string PlaceOfNext(const std::string& key) const {
         std::string place;
-        for (std::size_t i = 0; i < _open.size(); ++i) {
-            const bool innermost = i + 1 == _open.size();
+        const std::size_t depth = _tree.OpenDepth();
+        for (std::size_t i = 0; i < depth; ++i) {
+            const bool innermost = i + 1 == depth;
             place += '/';
-            if (_open[i].kind == Json::value_t::array)
-                place += std::to_string(MemberCount(i));
+            if (_tree.OpenKind(i) == Json::value_t::array)
+                place += std::to_string(_tree.OpenMembers(i) - (innermost ? 0 : 1));
             else
-                JsonPointer::AppendEscaped(place, innermost ? key : _open[i + 1].keyInParent);
+                JsonPointer::AppendEscaped(place, innermost ? std::string_view(key) : _tree.OpenKey(i + 1));
         }
         return place;
     }
 
     std::string_view _text;
-    Json _root;
-    std::vector<OpenContainer> _open;
-    std::vector<Json> _values;       // members of the open containers, outermost first
-    std::vector<std::string> _keys;  // their keys (empty in arrays)
-    std::string _key;                // of the value the innermost object receives next
+    JsonTree _tree;
+    // Per open container, outermost first: the hash set of an object's keys once it has many.
+    std::vector<std::unique_ptr<std::unordered_set<std::string>>> _keys;
+    std::string _key;  // of the value the innermost object receives next
 };
 
 }  // namespace
 
-Json JsonDocumentParser::Parse(std::string_view text) {
-    DocumentBuilder builder(text);
+JsonTree JsonDocumentParser::ParseTree(std::string_view text) {
+    if (text.size() > JsonTree::kMaxTextBytes)
+        throw DataError("", DataFile::TooLarge(text.size(), JsonTree::kMaxTextBytes));
+    TreeBuilder builder(text);
     Json::sax_parse(text.begin(), text.end(), &builder);
     return builder.Take();
 }
+
+Json JsonDocumentParser::Parse(std::string_view text) { return ParseTree(text).Root().ToJson(); }
 
 }  // namespace Kestrel::Engine

@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "engine/data/Json.h"
+#include "engine/data/JsonTree.h"
 
 namespace Kestrel::Engine {
 
-// Parses one JSON document, keeping the file's key order. Throws DataError
-// (without the file, which the caller knows):
+// Parses one JSON document, keeping the file's key order, as a JsonTree
+// (cheap to build and free, for readers that walk it once) or as a Json.
+// Throws DataError (without the file, which the caller knows):
 //  - text that is not JSON: at "line L, column C", "bad JSON: ..." with the
 //    parser's reason;
 //  - a key given twice in one object (a JSON library would silently keep
@@ -20,6 +22,7 @@ namespace Kestrel::Engine {
 // and without recursion, so nesting depth costs heap, never stack.
 class JsonDocumentParser {
 public:
+    static JsonTree ParseTree(std::string_view text);
     static Json Parse(std::string_view text);
 };
 

@@ -18,67 +18,65 @@ namespace {
 
 std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
-const Json* Member(const Json& json, std::string_view key) {
-    auto found = json.find(key);
-    return found == json.end() ? nullptr : &*found;
+std::string String(JsonTree::Value json, const JsonPointer& where) {
+    if (!json.IsString()) throw DataError(where.Text(), "expected a string");
+    return std::string(json.String());
 }
 
-std::string String(const Json& json, const JsonPointer& where) {
-    if (!json.is_string()) throw DataError(where.Text(), "expected a string");
-    return json.get<std::string>();
-}
-
-bool Bool(const Json& json, const JsonPointer& where) {
-    if (!json.is_boolean()) throw DataError(where.Text(), "expected true or false");
-    return json.get<bool>();
+bool Bool(JsonTree::Value json, const JsonPointer& where) {
+    if (!json.IsBoolean()) throw DataError(where.Text(), "expected true or false");
+    return json.Boolean();
 }
 
 }  // namespace
 
-void NodeTreeBuilder::AddNodes(const Json& nodes, const JsonPointer& where, Scene& scene, SceneNode* parent) {
-    if (!nodes.is_array()) throw DataError(where.Text(), "expected an array of nodes");
-    for (std::size_t i = 0; i < nodes.size(); ++i) AddNode(nodes[i], where / i, scene, parent);
+void NodeTreeBuilder::AddNodes(JsonTree::Value nodes, const JsonPointer& where, Scene& scene, SceneNode* parent) {
+    if (!nodes.IsArray()) throw DataError(where.Text(), "expected an array of nodes");
+    std::size_t i = 0;
+    for (JsonTree::Value node : nodes) AddNode(node, where / i++, scene, parent);
 }
 
-SceneNode* NodeTreeBuilder::AddNode(const Json& node, const JsonPointer& where, Scene& scene, SceneNode* parent) {
-    if (!node.is_object()) throw DataError(where.Text(), "expected a node object");
+SceneNode* NodeTreeBuilder::AddNode(JsonTree::Value node, const JsonPointer& where, Scene& scene, SceneNode* parent) {
+    if (!node.IsObject()) throw DataError(where.Text(), "expected a node object");
     // Deeper trees would only come from a broken or hostile file, and every
     // walk over the tree recurses.
     if (_depth >= kMaxDepth)
         throw DataError(where.Text(), "nodes are nested more than " + std::to_string(kMaxDepth) + " deep");
     ++_depth;
-    SceneNode* made = node.contains("template") ? AddInstance(node, where, scene, parent)
+    SceneNode* made = node.Contains("template") ? AddInstance(node, where, scene, parent)
                                                 : AddPlainNode(node, where, scene, parent);
     --_depth;
     return made;
 }
 
-SceneNode* NodeTreeBuilder::AddPlainNode(const Json& node, const JsonPointer& where, Scene& scene,
+SceneNode* NodeTreeBuilder::AddPlainNode(JsonTree::Value node, const JsonPointer& where, Scene& scene,
                                          SceneNode* parent) {
     RejectUnknownKeys(node, where, {"name", "id", "active", "position", "rotation", "scale", "components", "children"});
-    const Json* name = Member(node, "name");
+    const auto name = node.Find("name");
     if (!name) throw DataError(where.Text(), "a node needs a name");
     std::string nodeName = String(*name, where / "name");
     SceneNode* made = parent ? parent->CreateChild(std::move(nodeName)) : scene.CreateNode(std::move(nodeName));
     AddId(node, where, *made);
     ReadPlacement(*made, node, where);
-    if (const Json* components = Member(node, "components")) {
-        if (!components->is_array()) throw DataError((where / "components").Text(), "expected an array of components");
-        for (std::size_t i = 0; i < components->size(); ++i)
-            AddComponent(*made, (*components)[i], where / "components" / i);
+    if (const auto components = node.Find("components")) {
+        if (!components->IsArray()) throw DataError((where / "components").Text(), "expected an array of components");
+        const JsonPointer componentsWhere = where / "components";
+        std::size_t i = 0;
+        for (JsonTree::Value component : *components) AddComponent(*made, component, componentsWhere / i++);
     }
-    if (const Json* children = Member(node, "children")) AddNodes(*children, where / "children", scene, made);
+    if (const auto children = node.Find("children")) AddNodes(*children, where / "children", scene, made);
     return made;
 }
 
-SceneNode* NodeTreeBuilder::AddInstance(const Json& node, const JsonPointer& where, Scene& scene, SceneNode* parent) {
+SceneNode* NodeTreeBuilder::AddInstance(JsonTree::Value node, const JsonPointer& where, Scene& scene,
+                                        SceneNode* parent) {
     RejectUnknownKeys(node, where, {"template", "id", "name", "active", "position", "rotation", "scale", "overrides"});
-    const Template& source = _library.RequireTemplate(node["template"], where / "template");
+    const Template& source = _library.RequireTemplate(node.Find("template")->ToJson(), where / "template");
 
     NodeCopier copier(_library.Types());
     // The copy sleeps with the rest of the document, under its hold.
     SceneNode* root = copier.Copy(source.Root(), scene, parent, /*holdHooks=*/false);
-    if (const Json* name = Member(node, "name")) root->SetName(String(*name, where / "name"));
+    if (const auto name = node.Find("name")) root->SetName(String(*name, where / "name"));
     std::string id;
     AddId(node, where, *root, &id);
     ReadPlacement(*root, node, where);
@@ -91,15 +89,15 @@ SceneNode* NodeTreeBuilder::AddInstance(const Json& node, const JsonPointer& whe
         if (!id.empty()) _ids.emplace(id + "/" + localId, copy);
     }
     _instances.push_back(std::move(instance));
-    if (const Json* overrides = Member(node, "overrides"))
-        _overrides.push_back({_instances.size() - 1, overrides, (where / "overrides").Keep()});
+    if (const auto overrides = node.Find("overrides"))
+        _overrides.push_back({_instances.size() - 1, *overrides, (where / "overrides").Keep()});
     return root;
 }
 
-void NodeTreeBuilder::AddComponent(SceneNode& node, const Json& component, const JsonPointer& where) {
-    if (!component.is_object()) throw DataError(where.Text(), "expected a component object");
+void NodeTreeBuilder::AddComponent(SceneNode& node, JsonTree::Value component, const JsonPointer& where) {
+    if (!component.IsObject()) throw DataError(where.Text(), "expected a component object");
     RejectUnknownKeys(component, where, {"type", "id", "enabled", "fields"});
-    const Json* typeName = Member(component, "type");
+    const auto typeName = component.Find("type");
     if (!typeName) throw DataError(where.Text(), "a component needs a type");
     std::string name = String(*typeName, where / "type");
     const DescribedType* type = _library.Types().Find(name);
@@ -107,33 +105,32 @@ void NodeTreeBuilder::AddComponent(SceneNode& node, const Json& component, const
     if (!type->createComponent) throw DataError((where / "type").Text(), name + " is not a component type");
     Component* made = node.AddComponent(type->createComponent());
     AddId(component, where, *made);
-    if (const Json* enabled = Member(component, "enabled")) made->SetEnabled(Bool(*enabled, where / "enabled"));
-    if (const Json* fields = Member(component, "fields"))
-        _fields.push_back({made, type, fields, (where / "fields").Keep()});
+    if (const auto enabled = component.Find("enabled")) made->SetEnabled(Bool(*enabled, where / "enabled"));
+    if (const auto fields = component.Find("fields")) _fields.push_back({made, type, *fields, (where / "fields").Keep()});
 }
 
-void NodeTreeBuilder::ReadPlacement(SceneNode& node, const Json& json, const JsonPointer& where) {
+void NodeTreeBuilder::ReadPlacement(SceneNode& node, JsonTree::Value json, const JsonPointer& where) {
     JsonFieldReader reader(_library.Types(), *this);
-    if (const Json* position = Member(json, "position")) {
+    if (const auto position = json.Find("position")) {
         Vec3 value;
-        reader.Read(value, *position, where / "position");
+        reader.Read(value, position->ToJson(), where / "position");
         node.SetLocalPosition(value);
     }
-    if (const Json* rotation = Member(json, "rotation")) {
+    if (const auto rotation = json.Find("rotation")) {
         Quat value;
-        reader.Read(value, *rotation, where / "rotation");
+        reader.Read(value, rotation->ToJson(), where / "rotation");
         node.SetLocalRotation(value);
     }
-    if (const Json* scale = Member(json, "scale")) {
+    if (const auto scale = json.Find("scale")) {
         Vec3 value;
-        reader.Read(value, *scale, where / "scale");
+        reader.Read(value, scale->ToJson(), where / "scale");
         node.SetLocalScale(value);
     }
-    if (const Json* active = Member(json, "active")) node.SetActive(Bool(*active, where / "active"));
+    if (const auto active = json.Find("active")) node.SetActive(Bool(*active, where / "active"));
 }
 
-void NodeTreeBuilder::AddId(const Json& json, const JsonPointer& where, Object& object, std::string* idOut) {
-    const Json* id = Member(json, "id");
+void NodeTreeBuilder::AddId(JsonTree::Value json, const JsonPointer& where, Object& object, std::string* idOut) {
+    const auto id = json.Find("id");
     if (!id) return;
     std::string text = String(*id, where / "id");
     if (text.empty() || text.find('/') != std::string::npos)
@@ -146,24 +143,24 @@ void NodeTreeBuilder::AddId(const Json& json, const JsonPointer& where, Object& 
 void NodeTreeBuilder::Finish() {
     JsonFieldReader reader(_library.Types(), *this);
     for (const auto& pending : _fields)
-        reader.ReadFields(pending.type->fields, static_cast<Object*>(pending.component), *pending.fields,
+        reader.ReadFields(pending.type->fields, static_cast<Object*>(pending.component), pending.fields.ToJson(),
                           pending.where, pending.type->name);
     for (const auto& pending : _overrides) ApplyOverrides(pending);
 }
 
 void NodeTreeBuilder::ApplyOverrides(const PendingOverrides& pending) {
-    const Json& overrides = *pending.overrides;
-    if (!overrides.is_object()) throw DataError(pending.where.Text(), "expected an object of component ids");
+    if (!pending.overrides.IsObject()) throw DataError(pending.where.Text(), "expected an object of component ids");
     const Instance& instance = _instances[pending.instance];
     JsonFieldReader reader(_library.Types(), *this);
-    for (const auto& [localId, fields] : overrides.items()) {
+    for (JsonTree::Value fields : pending.overrides) {
+        const std::string_view localId = fields.Key();
         JsonPointer where = pending.where / localId;
         auto found = instance.localIds.find(localId);
         auto* component = found == instance.localIds.end() ? nullptr : dynamic_cast<Component*>(found->second);
         if (!component)
             throw DataError(where.Text(), "the template has no component with id " + Quoted(localId));
         const DescribedType* type = _library.Types().TypeOf(*component);
-        reader.ReadFields(type->fields, static_cast<Object*>(component), fields, where, type->name);
+        reader.ReadFields(type->fields, static_cast<Object*>(component), fields.ToJson(), where, type->name);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/data/JsonPointer.h"
+#include "engine/data/JsonTree.h"
 #include "engine/data/ReferenceResolver.h"
 
 namespace Kestrel::Engine {
@@ -22,8 +23,8 @@ class Template;
 
 // Builds the node trees of one scene or template document. Nodes and
 // components are made first, then every field is read, so references may
-// point forwards. Throws DataError at the first fault; what was built so far
-// is left to the caller to throw away.
+// point forwards; the document must live until Finish(). Throws DataError at
+// the first fault; what was built so far is left to the caller to throw away.
 class NodeTreeBuilder final : private ReferenceResolver {
 public:
     using Ids = std::map<std::string, Object*, std::less<>>;
@@ -39,8 +40,8 @@ public:
 
     // nodes: an array of node objects, made as children of parent (or as
     // roots of scene when parent is nullptr).
-    void AddNodes(const Json& nodes, const JsonPointer& where, Scene& scene, SceneNode* parent);
-    SceneNode* AddNode(const Json& node, const JsonPointer& where, Scene& scene, SceneNode* parent);
+    void AddNodes(JsonTree::Value nodes, const JsonPointer& where, Scene& scene, SceneNode* parent);
+    SceneNode* AddNode(JsonTree::Value node, const JsonPointer& where, Scene& scene, SceneNode* parent);
     // Reads every field; call once after the last AddNodes.
     void Finish();
 
@@ -51,20 +52,20 @@ private:
     struct PendingFields {
         Component* component;
         const DescribedType* type;
-        const Json* fields;
+        JsonTree::Value fields;
         JsonPointer where;
     };
     struct PendingOverrides {
         std::size_t instance;
-        const Json* overrides;
+        JsonTree::Value overrides;
         JsonPointer where;
     };
 
-    SceneNode* AddPlainNode(const Json& node, const JsonPointer& where, Scene& scene, SceneNode* parent);
-    SceneNode* AddInstance(const Json& node, const JsonPointer& where, Scene& scene, SceneNode* parent);
-    void AddComponent(SceneNode& node, const Json& component, const JsonPointer& where);
-    void ReadPlacement(SceneNode& node, const Json& json, const JsonPointer& where);
-    void AddId(const Json& json, const JsonPointer& where, Object& object, std::string* idOut = nullptr);
+    SceneNode* AddPlainNode(JsonTree::Value node, const JsonPointer& where, Scene& scene, SceneNode* parent);
+    SceneNode* AddInstance(JsonTree::Value node, const JsonPointer& where, Scene& scene, SceneNode* parent);
+    void AddComponent(SceneNode& node, JsonTree::Value component, const JsonPointer& where);
+    void ReadPlacement(SceneNode& node, JsonTree::Value json, const JsonPointer& where);
+    void AddId(JsonTree::Value json, const JsonPointer& where, Object& object, std::string* idOut = nullptr);
     void ApplyOverrides(const PendingOverrides& pending);
     Object* Resolve(const Json& value, ReferenceAccess::Kind kind, const JsonPointer& where) override;
 

@@ -7,6 +7,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/data/JsonPointer.h"
+#include "engine/data/JsonTree.h"
 
 namespace Kestrel::Engine {
 
@@ -14,5 +15,7 @@ namespace Kestrel::Engine {
 // among known: "unknown key; the keys here are a, b, c". A misspelt key
 // would otherwise be ignored and its value silently lost.
 void RejectUnknownKeys(const Json& object, const JsonPointer& where, std::initializer_list<std::string_view> known);
+void RejectUnknownKeys(const JsonTree::Value& object, const JsonPointer& where,
+                       std::initializer_list<std::string_view> known);
 
 }  // namespace Kestrel::Engine

@@ -1,0 +1,95 @@
+#include "engine/data/JsonTree.h"
+
+#include <utility>
+
+namespace Kestrel::Engine {
+
+namespace {
+
+// A member into an array, or into an object under key. The parser has
+// refused repeated keys, so the object's own (searching) insert is not needed.
+void Place(Json& container, std::string_view key, Json&& member) {
+    if (container.is_object())
+        container.get_ref<Json::object_t&>().Container::emplace_back(std::string(key), std::move(member));
+    else
+        container.get_ref<Json::array_t&>().push_back(std::move(member));
+}
+
+}  // namespace
+
+std::optional<JsonTree::Value> JsonTree::Value::Find(std::string_view key) const {
+    if (!IsObject()) return std::nullopt;
+    for (Value member : *this)
+        if (member.Key() == key) return member;
+    return std::nullopt;
+}
+
+JsonTree::Span JsonTree::Store(std::string_view text) {
+    const Span span{static_cast<std::uint32_t>(_text.size()), static_cast<std::uint32_t>(text.size())};
+    _text.append(text);
+    return span;
+}
+
+JsonTree::Entry& JsonTree::Add(std::string_view key, Json::value_t kind) {
+    const Span keySpan = key.empty() ? Span{0, 0} : Store(key);
+    if (!_open.empty()) ++_entries[_open.back()].members;
+    const auto index = static_cast<std::uint32_t>(_entries.size());
+    _entries.push_back(Entry{kind, 0, index + 1, keySpan, {}});
+    return _entries.back();
+}
+
+void JsonTree::Open(std::string_view key, Json::value_t kind) {
+    Add(key, kind);
+    _open.push_back(static_cast<std::uint32_t>(_entries.size() - 1));
+}
+
+void JsonTree::Close() {
+    _entries[_open.back()].end = static_cast<std::uint32_t>(_entries.size());
+    _open.pop_back();
+}
+
+Json JsonTree::Scalar(const Entry& entry) const {
+    switch (entry.kind) {
+        case Json::value_t::boolean: return Json(entry.scalar.boolean);
+        case Json::value_t::number_integer: return Json(entry.scalar.integer);
+        case Json::value_t::number_unsigned: return Json(entry.scalar.unsignedInteger);
+        case Json::value_t::number_float: return Json(entry.scalar.floating);
+        case Json::value_t::string: return Json(std::string(Text(entry.scalar.text)));
+        default: return Json(nullptr);
+    }
+}
+
+// Without recursion, so nesting depth costs heap, never stack.
+Json JsonTree::ToJson(std::uint32_t index) const {
+    // The containers being filled, innermost last; one is done when the walk reaches its end.
+    struct Filling {
+        Json value;
+        std::uint32_t end;
+        std::string_view key;
+    };
+    std::vector<Filling> open;
+    for (std::uint32_t i = index;; ++i) {
+        while (!open.empty() && i == open.back().end) {
+            Filling done = std::move(open.back());
+            open.pop_back();
+            if (open.empty()) return std::move(done.value);
+            Place(open.back().value, done.key, std::move(done.value));
+        }
+        const Entry& entry = _entries[i];
+        const std::string_view key = Text(entry.key);
+        if (entry.kind == Json::value_t::object || entry.kind == Json::value_t::array) {
+            Json made(entry.kind);
+            if (made.is_object())
+                made.get_ref<Json::object_t&>().reserve(entry.members);
+            else
+                made.get_ref<Json::array_t&>().reserve(entry.members);
+            open.push_back({std::move(made), entry.end, key});
+            continue;
+        }
+        Json scalar = Scalar(entry);
+        if (open.empty()) return scalar;
+        Place(open.back().value, key, std::move(scalar));
+    }
+}
+
+}  // namespace Kestrel::Engine
