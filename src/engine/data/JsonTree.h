@@ -66,25 +66,6 @@ public:
         std::uint32_t _index;
     };
 
-    // Steps through the members of a container.
-    class Value::Iterator {
-    public:
-        using value_type = Value;
-        using difference_type = std::ptrdiff_t;
-        Value operator*() const { return Value(_tree, _index); }
-        Iterator& operator++() {
-            _index = _tree->_entries[_index].end;
-            return *this;
-        }
-        bool operator==(const Iterator& other) const { return _index == other._index; }
-
-    private:
-        friend class Value;
-        Iterator(const JsonTree* tree, std::uint32_t index) : _tree(tree), _index(index) {}
-        const JsonTree* _tree;
-        std::uint32_t _index;
-    };
-
     // The document's value; the tree must hold one.
     Value Root() const { return Value(this, 0); }
 
@@ -99,7 +80,9 @@ public:
     // open container (under key when that is an object).
     void AddNull(std::string_view key) { Add(key, Json::value_t::null); }
     void AddBoolean(std::string_view key, bool value) { Add(key, Json::value_t::boolean).scalar.boolean = value; }
-    void AddInteger(std::string_view key, std::int64_t value) { Add(key, Json::value_t::number_integer).scalar.integer = value; }
+    void AddInteger(std::string_view key, std::int64_t value) {
+        Add(key, Json::value_t::number_integer).scalar.integer = value;
+    }
     void AddUnsigned(std::string_view key, std::uint64_t value) {
         Add(key, Json::value_t::number_unsigned).scalar.unsignedInteger = value;
     }
@@ -111,13 +94,14 @@ public:
     // An array or object whose members follow until Close().
     void Open(std::string_view key, Json::value_t kind);
     void Close();
-    // Members of the innermost open container so far, and their keys.
+    // The containers not yet closed, outermost at depth 0: their members so
+    // far (an open one included), their kind and their key in their parent.
     std::size_t OpenMembers(std::size_t depth) const { return _entries[_open[depth]].members; }
     std::size_t OpenDepth() const { return _open.size(); }
     Json::value_t OpenKind(std::size_t depth) const { return _entries[_open[depth]].kind; }
-    // The key of the open container at depth in its parent object.
     std::string_view OpenKey(std::size_t depth) const { return Text(_entries[_open[depth]].key); }
-    // Calls visit(key) for each member of the innermost open container until it answers true.
+    // Calls visit(key) for each member of the innermost open container so
+    // far, until it answers true.
     template <class F>
     bool AnyOpenKey(F&& visit) const {
         const std::uint32_t container = _open.back();
@@ -154,6 +138,25 @@ private:
     std::vector<Entry> _entries;
     std::string _text;                 // keys and strings, one after the other
     std::vector<std::uint32_t> _open;  // entries of the containers not yet closed, outermost first
+};
+
+// Steps through the members of a container.
+class JsonTree::Value::Iterator {
+public:
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    Value operator*() const { return Value(_tree, _index); }
+    Iterator& operator++() {
+        _index = _tree->_entries[_index].end;
+        return *this;
+    }
+    bool operator==(const Iterator& other) const { return _index == other._index; }
+
+private:
+    friend class Value;
+    Iterator(const JsonTree* tree, std::uint32_t index) : _tree(tree), _index(index) {}
+    const JsonTree* _tree;
+    std::uint32_t _index;
 };
 
 inline JsonTree::Value::Iterator JsonTree::Value::begin() const {

@@ -28,7 +28,8 @@ TEST(JsonTreeTest, WalksMembersInFileOrderAndFindsThemByKey) {
     EXPECT_EQ(root.Find("empty")->begin(), root.Find("empty")->end());
 
     std::vector<Json::value_t> kinds;
-    for (JsonTree::Value element : *root.Find("list")) {
+    const JsonTree::Value list = *root.Find("list");
+    for (JsonTree::Value element : list) {
         kinds.push_back(element.Kind());
         EXPECT_EQ(element.Key(), "");
     }
