@@ -12,7 +12,6 @@
 #include "engine/data/DataFile.h"
 #include "engine/data/DependencyContainer.h"
 #include "engine/data/JsonDocumentParser.h"
-#include "engine/data/LeavesFirstRelease.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/SceneContext.h"
 #include "engine/data/SceneWriter.h"
@@ -40,7 +39,7 @@ std::map<const FrameLoop*, ContentLibrary*>& Libraries() {
 class AssetFileResolver final : public ReferenceResolver {
 public:
     explicit AssetFileResolver(ContentLibrary& library) : _library(library) {}
-    Object* Resolve(const Json& value, ReferenceAccess::Kind kind, const JsonPointer& where) override {
+    Object* Resolve(JsonTree::Value value, ReferenceAccess::Kind kind, const JsonPointer& where) override {
         if (kind != ReferenceAccess::Kind::Asset)
             throw DataError(where.Text(), "a data asset cannot refer to nodes or components");
         return &_library.RequireAsset(value, where);
@@ -201,9 +200,9 @@ DataAsset* ContentLibrary::LoadAsset(std::string_view path) { return _loop.Asset
 
 Template* ContentLibrary::LoadTemplate(std::string_view path) { return dynamic_cast<Template*>(LoadAsset(path)); }
 
-DataAsset& ContentLibrary::RequireAsset(const Json& path, const JsonPointer& where) {
-    if (!path.is_string()) throw DataError(where.Text(), "expected a content path");
-    const std::string& written = path.get_ref<const std::string&>();
+DataAsset& ContentLibrary::RequireAsset(JsonTree::Value path, const JsonPointer& where) {
+    if (!path.IsString()) throw DataError(where.Text(), "expected a content path");
+    const std::string_view written = path.String();
     auto normal = ContentPath::Normalize(written);
     if (!normal) throw DataError(where.Text(), "path " + Quoted(written) + " is not inside the content folder");
     if (DataAsset* existing = _loop.Assets().Find(*normal)) return *existing;
@@ -214,9 +213,9 @@ DataAsset& ContentLibrary::RequireAsset(const Json& path, const JsonPointer& whe
     return *_loop.Assets().Add(*normal, BuildAssetFile(*normal, *text));
 }
 
-const Template& ContentLibrary::RequireTemplate(const Json& path, const JsonPointer& where) {
+const Template& ContentLibrary::RequireTemplate(JsonTree::Value path, const JsonPointer& where) {
     auto* found = dynamic_cast<const Template*>(&RequireAsset(path, where));
-    if (!found) throw DataError(where.Text(), Quoted(path.get<std::string>()) + " is not a template");
+    if (!found) throw DataError(where.Text(), Quoted(path.String()) + " is not a template");
     return *found;
 }
 
@@ -264,9 +263,7 @@ std::unique_ptr<DataAsset> ContentLibrary::BuildAssetDocument(JsonTree::Value do
     if (const auto fields = document.Find("fields")) {
         AssetFileResolver resolver(*this);
         JsonFieldReader reader(_types, resolver);
-        Json json = fields->ToJson();
-        const LeavesFirstRelease release(json);
-        reader.ReadFields(type->fields, static_cast<Object*>(asset.get()), json, JsonPointer() / "fields", name);
+        reader.ReadFields(type->fields, static_cast<Object*>(asset.get()), *fields, JsonPointer() / "fields", name);
     }
     return asset;
 }

@@ -78,8 +78,8 @@ public:
 
     // --- for the loader ---
     // The asset or template a document names at where; throws DataError.
-    DataAsset& RequireAsset(const Json& path, const JsonPointer& where);
-    const Template& RequireTemplate(const Json& path, const JsonPointer& where);
+    DataAsset& RequireAsset(JsonTree::Value path, const JsonPointer& where);
+    const Template& RequireTemplate(JsonTree::Value path, const JsonPointer& where);
 
     // What the loader remembers of a built scene, for writing it back.
     const std::string* IdOf(const Object& object) const;

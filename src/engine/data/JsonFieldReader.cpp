@@ -28,10 +28,11 @@ std::string Quoted(std::string_view text) { return std::string(1, '"').append(te
 
 }  // namespace
 
-void JsonFieldReader::ReadFields(const FieldList& fields, void* object, const Json& json, const JsonPointer& where,
-                                 std::string_view typeName) {
-    if (!json.is_object()) throw DataError(where.Text(), "expected an object of fields");
-    for (const auto& [name, value] : json.items()) {
+void JsonFieldReader::ReadFields(const FieldList& fields, void* object, JsonTree::Value json,
+                                 const JsonPointer& where, std::string_view typeName) {
+    if (!json.IsObject()) throw DataError(where.Text(), "expected an object of fields");
+    for (JsonTree::Value value : json) {
+        const std::string_view name = value.Key();
         const FieldList::Field* field = fields.Find(name);
         if (!field) {
             std::string what = "no field " + Quoted(name);
@@ -44,9 +45,9 @@ void JsonFieldReader::ReadFields(const FieldList& fields, void* object, const Js
 
 void JsonFieldReader::Fail(const std::string& what) const { throw DataError(_where->Text(), what); }
 
-float JsonFieldReader::Number(const Json& json, const JsonPointer& where) const {
-    if (!json.is_number()) throw DataError(where.Text(), "expected a number");
-    double value = json.get<double>();
+float JsonFieldReader::Number(JsonTree::Value json, const JsonPointer& where) const {
+    if (!json.IsNumber()) throw DataError(where.Text(), "expected a number");
+    double value = json.Number();
     // The largest float is written as 3.4028235e38, a little above it; what
     // rounds to it is still in range.
     constexpr double kLargest = std::numeric_limits<float>::max();
@@ -57,14 +58,14 @@ float JsonFieldReader::Number(const Json& json, const JsonPointer& where) const 
     return static_cast<float>(value);
 }
 
-int JsonFieldReader::Integer(const Json& json, const JsonPointer& where) const {
-    if (json.is_number_unsigned()) {
-        if (json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+int JsonFieldReader::Integer(JsonTree::Value json, const JsonPointer& where) const {
+    if (json.Kind() == Json::value_t::number_unsigned) {
+        if (json.Unsigned() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
             throw DataError(where.Text(), "integer out of range");
-        return static_cast<int>(json.get<std::uint64_t>());
+        return static_cast<int>(json.Unsigned());
     }
-    if (!json.is_number_integer()) throw DataError(where.Text(), "expected an integer");
-    std::int64_t value = json.get<std::int64_t>();
+    if (json.Kind() != Json::value_t::number_integer) throw DataError(where.Text(), "expected an integer");
+    std::int64_t value = json.Integer();
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         throw DataError(where.Text(), "integer out of range");
     return static_cast<int>(value);
@@ -72,23 +73,31 @@ int JsonFieldReader::Integer(const Json& json, const JsonPointer& where) const {
 
 template <std::size_t N>
 std::array<float, N> JsonFieldReader::Floats() const {
-    if (!_json->is_array() || _json->size() != N) Fail("expected an array of " + std::to_string(N) + " numbers");
+    if (!_json->IsArray() || _json->Size() != N) Fail("expected an array of " + std::to_string(N) + " numbers");
     std::array<float, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = Number((*_json)[i], *_where / i);
+    std::size_t i = 0;
+    for (JsonTree::Value number : *_json) {
+        out[i] = Number(number, *_where / i);
+        ++i;
+    }
     return out;
 }
 
 template <std::size_t N>
 std::array<int, N> JsonFieldReader::Integers() const {
-    if (!_json->is_array() || _json->size() != N) Fail("expected an array of " + std::to_string(N) + " integers");
+    if (!_json->IsArray() || _json->Size() != N) Fail("expected an array of " + std::to_string(N) + " integers");
     std::array<int, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = Integer((*_json)[i], *_where / i);
+    std::size_t i = 0;
+    for (JsonTree::Value number : *_json) {
+        out[i] = Integer(number, *_where / i);
+        ++i;
+    }
     return out;
 }
 
 void JsonFieldReader::Value(bool& value) {
-    if (!_json->is_boolean()) Fail("expected true or false");
-    value = _json->get<bool>();
+    if (!_json->IsBoolean()) Fail("expected true or false");
+    value = _json->Boolean();
 }
 
 void JsonFieldReader::Value(int& value) { value = Integer(*_json, *_where); }
@@ -96,8 +105,8 @@ void JsonFieldReader::Value(int& value) { value = Integer(*_json, *_where); }
 void JsonFieldReader::Value(float& value) { value = Number(*_json, *_where); }
 
 void JsonFieldReader::Value(std::string& value) {
-    if (!_json->is_string()) Fail("expected a string");
-    value = _json->get<std::string>();
+    if (!_json->IsString()) Fail("expected a string");
+    value = std::string(_json->String());
 }
 
 void JsonFieldReader::Value(Vec2& value) {
@@ -131,17 +140,18 @@ void JsonFieldReader::Value(Rgba& value) {
 }
 
 void JsonFieldReader::Value(FloatCurve& value) {
-    if (!_json->is_array()) Fail("expected an array of keys");
+    if (!_json->IsArray()) Fail("expected an array of keys");
     std::vector<FloatCurve::Key> keys;
-    for (std::size_t i = 0; i < _json->size(); ++i) {
-        const Json& key = (*_json)[i];
-        JsonPointer where = *_where / i;
-        if (!key.is_object()) throw DataError(where.Text(), "expected a key object");
+    std::size_t i = 0;
+    for (JsonTree::Value key : *_json) {
+        JsonPointer where = *_where / i++;
+        if (!key.IsObject()) throw DataError(where.Text(), "expected a key object");
         RejectUnknownKeys(key, where, {"time", "value", "inTangent", "outTangent"});
         FloatCurve::Key parsed;
         bool hasTime = false;
         bool hasValue = false;
-        for (const auto& [name, number] : key.items()) {
+        for (JsonTree::Value number : key) {
+            const std::string_view name = number.Key();
             if (name == "time") {
                 parsed.time = Number(number, where / name);
                 hasTime = true;
@@ -161,21 +171,22 @@ void JsonFieldReader::Value(FloatCurve& value) {
 }
 
 void JsonFieldReader::Value(BoundEvent& value) {
-    if (!_json->is_array()) Fail("expected an array of bindings");
+    if (!_json->IsArray()) Fail("expected an array of bindings");
     std::vector<BoundEvent::Binding> bindings;
-    for (std::size_t i = 0; i < _json->size(); ++i) {
-        const Json& binding = (*_json)[i];
-        JsonPointer where = *_where / i;
-        if (!binding.is_object()) throw DataError(where.Text(), "expected a binding object");
+    std::size_t i = 0;
+    for (JsonTree::Value binding : *_json) {
+        JsonPointer where = *_where / i++;
+        if (!binding.IsObject()) throw DataError(where.Text(), "expected a binding object");
         RejectUnknownKeys(binding, where, {"target", "operation"});
-        if (!binding.contains("target") || binding["target"].is_null())
-            throw DataError(where.Text(), "a binding needs a target");
-        if (!binding.contains("operation") || !binding["operation"].is_string())
+        const auto targetJson = binding.Find("target");
+        if (!targetJson || targetJson->IsNull()) throw DataError(where.Text(), "a binding needs a target");
+        const auto operationJson = binding.Find("operation");
+        if (!operationJson || !operationJson->IsString())
             throw DataError(where.Text(), "a binding needs an operation name");
-        Object* object = _resolver.Resolve(binding["target"], ReferenceAccess::Kind::Component, where / "target");
+        Object* object = _resolver.Resolve(*targetJson, ReferenceAccess::Kind::Component, where / "target");
         auto* target = dynamic_cast<Component*>(object);
         if (!target) throw DataError((where / "target").Text(), "a binding target must be a component");
-        std::string operation = binding["operation"].get<std::string>();
+        std::string operation(operationJson->String());
         if (!OperationRegistry::Global().Find(*target, operation))
             throw DataError((where / "operation").Text(),
                             NameOf(*target) + " has no bindable operation " + Quoted(operation));
@@ -185,8 +196,8 @@ void JsonFieldReader::Value(BoundEvent& value) {
 }
 
 void JsonFieldReader::Enum(EnumAccess& value) {
-    if (!_json->is_string()) Fail("expected a name");
-    const std::string& name = _json->get_ref<const std::string&>();
+    if (!_json->IsString()) Fail("expected a name");
+    const std::string_view name = _json->String();
     std::string names;
     for (std::size_t i = 0; i < value.Count(); ++i) {
         if (value.NameAt(i) == name) {
@@ -199,24 +210,28 @@ void JsonFieldReader::Enum(EnumAccess& value) {
 }
 
 void JsonFieldReader::List(ListAccess& value) {
-    if (!_json->is_array()) Fail("expected an array");
-    const Json& array = *_json;
+    if (!_json->IsArray()) Fail("expected an array");
+    const JsonTree::Value array = *_json;
     const JsonPointer& where = *_where;
-    value.Resize(array.size());
-    for (std::size_t i = 0; i < array.size(); ++i) At(array[i], where / i, [&] { value.VisitElement(i, *this); });
+    value.Resize(array.Size());
+    std::size_t i = 0;
+    for (JsonTree::Value element : array) {
+        At(element, where / i, [&] { value.VisitElement(i, *this); });
+        ++i;
+    }
 }
 
 void JsonFieldReader::Struct(const FieldList& fields, void* object) { ReadFields(fields, object, *_json, *_where, {}); }
 
 void JsonFieldReader::Reference(ReferenceAccess& value) {
-    if (_json->is_null()) {
+    if (_json->IsNull()) {
         value.Set(nullptr);
         return;
     }
     Object* target = _resolver.Resolve(*_json, value.GetKind(), *_where);
     if (!value.Set(target))
-        Fail(Quoted(_json->is_string() ? _json->get<std::string>() : JsonExcerpt(*_json)) + " is a " + NameOf(*target) +
-             ", not a " + _types.NameOf(value.TargetType()));
+        Fail(Quoted(_json->IsString() ? std::string(_json->String()) : JsonExcerpt(_json->ToJson())) + " is a " +
+             NameOf(*target) + ", not a " + _types.NameOf(value.TargetType()));
 }
 
 std::string JsonFieldReader::NameOf(const Object& object) const {

@@ -9,6 +9,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonPointer.h"
+#include "engine/data/JsonTree.h"
 #include "engine/data/ReferenceResolver.h"
 #include "engine/data/ValueAccess.h"
 
@@ -25,11 +26,11 @@ public:
 
     // fields: the type's fields; json must be an object of field name to
     // value. typeName names the type in messages.
-    void ReadFields(const FieldList& fields, void* object, const Json& json, const JsonPointer& where,
+    void ReadFields(const FieldList& fields, void* object, JsonTree::Value json, const JsonPointer& where,
                     std::string_view typeName);
     // One value of any field type.
     template <class V>
-    void Read(V& value, const Json& json, const JsonPointer& where) {
+    void Read(V& value, JsonTree::Value json, const JsonPointer& where) {
         At(json, where, [&] { AcceptValue(value, *this); });
     }
 
@@ -53,8 +54,8 @@ private:
 
     // Visits a value with the reader looking at json (at where).
     template <class F>
-    void At(const Json& json, const JsonPointer& where, F&& visit) {
-        const Json* outerJson = _json;
+    void At(const JsonTree::Value& json, const JsonPointer& where, F&& visit) {
+        const JsonTree::Value* outerJson = _json;
         const JsonPointer* outerWhere = _where;
         _json = &json;
         _where = &where;
@@ -63,8 +64,8 @@ private:
         _where = outerWhere;
     }
     [[noreturn]] void Fail(const std::string& what) const;
-    float Number(const Json& json, const JsonPointer& where) const;
-    int Integer(const Json& json, const JsonPointer& where) const;
+    float Number(JsonTree::Value json, const JsonPointer& where) const;
+    int Integer(JsonTree::Value json, const JsonPointer& where) const;
     // The numbers of a fixed-length array.
     template <std::size_t N>
     std::array<float, N> Floats() const;
@@ -74,7 +75,7 @@ private:
 
     const ComponentTypeRegistry& _types;
     ReferenceResolver& _resolver;
-    const Json* _json = nullptr;
+    const JsonTree::Value* _json = nullptr;
     const JsonPointer* _where = nullptr;
 };
 

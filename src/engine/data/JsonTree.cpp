@@ -6,6 +6,9 @@ namespace Kestrel::Engine {
 
 namespace {
 
+// Pieces of scene files nest a few levels deep (fields, a list, its objects).
+constexpr std::size_t kUsualDepth = 8;
+
 // A member into an array, or into an object under key. The parser has
 // refused repeated keys, so the object's own (searching) insert is not needed.
 void Place(Json& container, std::string_view key, Json&& member) {
@@ -22,6 +25,58 @@ std::optional<JsonTree::Value> JsonTree::Value::Find(std::string_view key) const
     for (Value member : *this)
         if (member.Key() == key) return member;
     return std::nullopt;
+}
+
+double JsonTree::Value::Number() const {
+    switch (Kind()) {
+        case Json::value_t::number_integer: return static_cast<double>(Integer());
+        case Json::value_t::number_unsigned: return static_cast<double>(Unsigned());
+        default: return Here().scalar.floating;
+    }
+}
+
+// Without recursion, so nesting depth costs heap, never stack.
+void JsonTree::Assign(const Json& json) {
+    _entries.clear();
+    _text.clear();
+    _open.clear();
+    // The containers being walked, innermost last, and the index of the next member of each.
+    struct Walking {
+        const Json* container;
+        std::size_t next;
+    };
+    std::vector<Walking> open;
+    open.reserve(kUsualDepth);
+    const auto add = [&](std::string_view key, const Json& value) {
+        switch (value.type()) {
+            case Json::value_t::object:
+            case Json::value_t::array:
+                Open(key, value.type());
+                open.push_back({&value, 0});
+                break;
+            case Json::value_t::boolean: AddBoolean(key, value.get<bool>()); break;
+            case Json::value_t::number_integer: AddInteger(key, value.get<std::int64_t>()); break;
+            case Json::value_t::number_unsigned: AddUnsigned(key, value.get<std::uint64_t>()); break;
+            case Json::value_t::number_float: AddFloat(key, value.get<double>()); break;
+            case Json::value_t::string: AddString(key, value.get_ref<const std::string&>()); break;
+            default: AddNull(key); break;
+        }
+    };
+    add({}, json);
+    while (!open.empty()) {
+        Walking& top = open.back();
+        const Json& container = *top.container;
+        if (top.next == container.size()) {
+            Close();
+            open.pop_back();
+        } else if (container.is_object()) {
+            const auto& member = *(container.get_ref<const Json::object_t&>().begin() +
+                                   static_cast<std::ptrdiff_t>(top.next++));
+            add(member.first, member.second);
+        } else {
+            add({}, container[top.next++]);
+        }
+    }
 }
 
 JsonTree::Span JsonTree::Store(std::string_view text) {
@@ -61,6 +116,8 @@ Json JsonTree::Scalar(const Entry& entry) const {
 
 // Without recursion, so nesting depth costs heap, never stack.
 Json JsonTree::ToJson(std::uint32_t index) const {
+    if (_entries[index].kind != Json::value_t::object && _entries[index].kind != Json::value_t::array)
+        return Scalar(_entries[index]);
     // The containers being filled, innermost last; one is done when the walk reaches its end.
     struct Filling {
         Json value;
@@ -68,6 +125,7 @@ Json JsonTree::ToJson(std::uint32_t index) const {
         std::string_view key;
     };
     std::vector<Filling> open;
+    open.reserve(kUsualDepth);
     for (std::uint32_t i = index;; ++i) {
         while (!open.empty() && i == open.back().end) {
             Filling done = std::move(open.back());

@@ -38,6 +38,11 @@ public:
         bool IsArray() const { return Kind() == Json::value_t::array; }
         bool IsString() const { return Kind() == Json::value_t::string; }
         bool IsBoolean() const { return Kind() == Json::value_t::boolean; }
+        bool IsNull() const { return Kind() == Json::value_t::null; }
+        bool IsNumber() const {
+            return Kind() == Json::value_t::number_integer || Kind() == Json::value_t::number_unsigned ||
+                   Kind() == Json::value_t::number_float;
+        }
 
         // The members of an array or object, in document order; none for others.
         std::size_t Size() const { return IsObject() || IsArray() ? Here().members : 0; }
@@ -50,9 +55,13 @@ public:
 
         // Its key in the object that holds it (empty in an array).
         std::string_view Key() const { return _tree->Text(Here().key); }
-        // The text of a string, the truth of a boolean.
+        // The text of a string, the truth of a boolean, the number of a
+        // number_integer or number_unsigned, and any number as a double.
         std::string_view String() const { return _tree->Text(Here().scalar.text); }
         bool Boolean() const { return Here().scalar.boolean; }
+        std::int64_t Integer() const { return Here().scalar.integer; }
+        std::uint64_t Unsigned() const { return Here().scalar.unsignedInteger; }
+        double Number() const;
 
         // The value and everything in it as a Json.
         Json ToJson() const { return _tree->ToJson(_index); }
@@ -68,6 +77,10 @@ public:
 
     // The document's value; the tree must hold one.
     Value Root() const { return Value(this, 0); }
+
+    // Makes this the tree of json (made in memory rather than read),
+    // reusing the room it has.
+    void Assign(const Json& json);
 
     // --- for the parser: values in document order ---
     // Room for the values of a text of so many bytes, so the tree grows in

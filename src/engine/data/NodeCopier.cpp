@@ -17,9 +17,10 @@ SceneNode* NodeCopier::Copy(const SceneNode& original, Scene& scene, SceneNode* 
 
     JsonFieldWriter writer(*this);
     JsonFieldReader reader(_types, *this);
+    JsonTree fields;
     for (const auto& pair : _components) {
-        Json fields = writer.WriteFields(*pair.fields, static_cast<Object*>(pair.original));
-        reader.ReadFields(*pair.fields, static_cast<Object*>(pair.copy), fields, JsonPointer(), {});
+        fields.Assign(writer.WriteFields(*pair.fields, static_cast<Object*>(pair.original)));
+        reader.ReadFields(*pair.fields, static_cast<Object*>(pair.copy), fields.Root(), JsonPointer(), {});
     }
     return root;
 }
@@ -60,10 +61,10 @@ Json NodeCopier::Name(Object& target, ReferenceAccess::Kind) {
     return _targets.size() - 1;
 }
 
-Object* NodeCopier::Resolve(const Json& value, ReferenceAccess::Kind, const JsonPointer& where) {
-    if (!value.is_number_unsigned() || value.get<std::size_t>() >= _targets.size())
+Object* NodeCopier::Resolve(JsonTree::Value value, ReferenceAccess::Kind, const JsonPointer& where) {
+    if (value.Kind() != Json::value_t::number_unsigned || value.Unsigned() >= _targets.size())
         throw DataError(where.Text(), "not a reference of this copy");
-    Object* target = _targets[value.get<std::size_t>()];
+    Object* target = _targets[value.Unsigned()];
     Object* copy = CopyOf(*target);
     return copy ? copy : target;
 }

@@ -39,7 +39,7 @@ private:
 
     SceneNode* MirrorNode(const SceneNode& original, Scene& scene, SceneNode* parent, bool holdHooks);
     Json Name(Object& target, ReferenceAccess::Kind kind) override;
-    Object* Resolve(const Json& value, ReferenceAccess::Kind kind, const JsonPointer& where) override;
+    Object* Resolve(JsonTree::Value value, ReferenceAccess::Kind kind, const JsonPointer& where) override;
 
     const ComponentTypeRegistry& _types;
     std::unordered_map<const Object*, Object*> _copies;

@@ -71,7 +71,7 @@ SceneNode* NodeTreeBuilder::AddPlainNode(JsonTree::Value node, const JsonPointer
 SceneNode* NodeTreeBuilder::AddInstance(JsonTree::Value node, const JsonPointer& where, Scene& scene,
                                         SceneNode* parent) {
     RejectUnknownKeys(node, where, {"template", "id", "name", "active", "position", "rotation", "scale", "overrides"});
-    const Template& source = _library.RequireTemplate(node.Find("template")->ToJson(), where / "template");
+    const Template& source = _library.RequireTemplate(*node.Find("template"), where / "template");
 
     NodeCopier copier(_library.Types());
     // The copy sleeps with the rest of the document, under its hold.
@@ -113,17 +113,17 @@ void NodeTreeBuilder::ReadPlacement(SceneNode& node, JsonTree::Value json, const
     JsonFieldReader reader(_library.Types(), *this);
     if (const auto position = json.Find("position")) {
         Vec3 value;
-        reader.Read(value, position->ToJson(), where / "position");
+        reader.Read(value, *position, where / "position");
         node.SetLocalPosition(value);
     }
     if (const auto rotation = json.Find("rotation")) {
         Quat value;
-        reader.Read(value, rotation->ToJson(), where / "rotation");
+        reader.Read(value, *rotation, where / "rotation");
         node.SetLocalRotation(value);
     }
     if (const auto scale = json.Find("scale")) {
         Vec3 value;
-        reader.Read(value, scale->ToJson(), where / "scale");
+        reader.Read(value, *scale, where / "scale");
         node.SetLocalScale(value);
     }
     if (const auto active = json.Find("active")) node.SetActive(Bool(*active, where / "active"));
@@ -143,8 +143,8 @@ void NodeTreeBuilder::AddId(JsonTree::Value json, const JsonPointer& where, Obje
 void NodeTreeBuilder::Finish() {
     JsonFieldReader reader(_library.Types(), *this);
     for (const auto& pending : _fields)
-        reader.ReadFields(pending.type->fields, static_cast<Object*>(pending.component), pending.fields.ToJson(),
-                          pending.where, pending.type->name);
+        reader.ReadFields(pending.type->fields, static_cast<Object*>(pending.component), pending.fields, pending.where,
+                          pending.type->name);
     for (const auto& pending : _overrides) ApplyOverrides(pending);
 }
 
@@ -160,16 +160,15 @@ void NodeTreeBuilder::ApplyOverrides(const PendingOverrides& pending) {
         if (!component)
             throw DataError(where.Text(), "the template has no component with id " + Quoted(localId));
         const DescribedType* type = _library.Types().TypeOf(*component);
-        reader.ReadFields(type->fields, static_cast<Object*>(component), fields.ToJson(), where, type->name);
+        reader.ReadFields(type->fields, static_cast<Object*>(component), fields, where, type->name);
     }
 }
 
-Object* NodeTreeBuilder::Resolve(const Json& value, ReferenceAccess::Kind kind, const JsonPointer& where) {
+Object* NodeTreeBuilder::Resolve(JsonTree::Value value, ReferenceAccess::Kind kind, const JsonPointer& where) {
     if (kind == ReferenceAccess::Kind::Asset) return &_library.RequireAsset(value, where);
-    if (!value.is_string()) throw DataError(where.Text(), "expected a local id");
-    auto found = _ids.find(value.get_ref<const std::string&>());
-    if (found == _ids.end())
-        throw DataError(where.Text(), "no node or component with id " + Quoted(value.get<std::string>()));
+    if (!value.IsString()) throw DataError(where.Text(), "expected a local id");
+    auto found = _ids.find(value.String());
+    if (found == _ids.end()) throw DataError(where.Text(), "no node or component with id " + Quoted(value.String()));
     return found->second;
 }
 

@@ -67,7 +67,7 @@ private:
     void ReadPlacement(SceneNode& node, JsonTree::Value json, const JsonPointer& where);
     void AddId(JsonTree::Value json, const JsonPointer& where, Object& object, std::string* idOut = nullptr);
     void ApplyOverrides(const PendingOverrides& pending);
-    Object* Resolve(const Json& value, ReferenceAccess::Kind kind, const JsonPointer& where) override;
+    Object* Resolve(JsonTree::Value value, ReferenceAccess::Kind kind, const JsonPointer& where) override;
 
     ContentLibrary& _library;
     Ids _ids;

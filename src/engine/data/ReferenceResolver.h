@@ -8,6 +8,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonPointer.h"
+#include "engine/data/JsonTree.h"
 
 namespace Kestrel::Engine {
 
@@ -18,7 +19,7 @@ class Object;
 // names nothing. null never reaches a resolver.
 class ReferenceResolver {
 public:
-    virtual Object* Resolve(const Json& value, ReferenceAccess::Kind kind, const JsonPointer& where) = 0;
+    virtual Object* Resolve(JsonTree::Value value, ReferenceAccess::Kind kind, const JsonPointer& where) = 0;
 
 protected:
     ~ReferenceResolver() = default;
