@@ -47,25 +47,104 @@ std::string ParserReason(const std::string& what, const std::string& lastToken) 
     return "bad JSON: " + reason;
 }
 
-// Builds the tree from the parser's events. nlohmann's own builders look up
-// every key they insert (linear in an ordered object) and, with a callback,
-// rescan the parent at the end of each object: both quadratic. Here a key is
-// checked once against its object's earlier keys, directly while they are
-// few and through a hash set once they are many.
-class TreeBuilder {
+// Assembles a Json from the parser's events. The members of open containers
+// wait on one shared stack and move into their container, sized once, when
+// it closes: growing every array and object member by member was a good
+// part of a large scene's load time. Keys and strings are moved, not copied.
+class JsonAssembler {
 public:
-    explicit TreeBuilder(std::string_view text) : _text(text) { _tree.Reserve(text.size()); }
+    Json Take() { return std::move(_root); }
 
-    JsonTree Take() { return std::move(_tree); }
-
-    bool null() { return Added([&] { _tree.AddNull(_key); }); }
-    bool boolean(bool value) { return Added([&] { _tree.AddBoolean(_key, value); }); }
-    bool number_integer(Json::number_integer_t value) { return Added([&] { _tree.AddInteger(_key, value); }); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Added([&] { _tree.AddUnsigned(_key, value); }); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) {
-        return Added([&] { _tree.AddFloat(_key, value); });
+    void AddNull(std::string& key) { Add(key, Json(nullptr)); }
+    void AddBoolean(std::string& key, bool value) { Add(key, Json(value)); }
+    void AddInteger(std::string& key, Json::number_integer_t value) { Add(key, Json(value)); }
+    void AddUnsigned(std::string& key, Json::number_unsigned_t value) { Add(key, Json(value)); }
+    void AddFloat(std::string& key, Json::number_float_t value) { Add(key, Json(value)); }
+    void AddString(std::string& key, std::string& value) { Add(key, Json(std::move(value))); }
+    void Open(std::string& key, Json::value_t kind) { _open.push_back({kind, _values.size(), std::move(key)}); }
+    void Close() {
+        OpenContainer& top = _open.back();
+        const std::size_t first = top.firstMember;
+        Json made(top.kind);
+        if (top.kind == Json::value_t::object) {
+            // The object's own (searching) insert is not needed: the keys are known to differ.
+            auto& object = made.get_ref<Json::object_t&>();
+            object.reserve(_values.size() - first);
+            for (std::size_t i = first; i < _values.size(); ++i)
+                object.Container::emplace_back(std::move(_keys[i]), std::move(_values[i]));
+        } else {
+            auto& array = made.get_ref<Json::array_t&>();
+            array.reserve(_values.size() - first);
+            for (std::size_t i = first; i < _values.size(); ++i) array.push_back(std::move(_values[i]));
+        }
+        _values.resize(first);
+        _keys.resize(first);
+        std::string key = std::move(top.keyInParent);
+        _open.pop_back();
+        Add(key, std::move(made));
     }
-    bool string(Json::string_t& value) { return Added([&] { _tree.AddString(_key, value); }); }
+
+    // Like JsonTree's: a container's members so far count its open one.
+    std::size_t OpenDepth() const { return _open.size(); }
+    std::size_t OpenMembers(std::size_t depth) const {
+        const bool innermost = depth + 1 == _open.size();
+        const std::size_t end = innermost ? _values.size() : _open[depth + 1].firstMember;
+        return end - _open[depth].firstMember + (innermost ? 0 : 1);
+    }
+    Json::value_t OpenKind(std::size_t depth) const { return _open[depth].kind; }
+    std::string_view OpenKey(std::size_t depth) const { return _open[depth].keyInParent; }
+    template <class F>
+    bool AnyOpenKey(F&& visit) const {
+        for (std::size_t i = _open.back().firstMember; i < _keys.size(); ++i)
+            if (visit(std::string_view(_keys[i]))) return true;
+        return false;
+    }
+
+private:
+    struct OpenContainer {
+        Json::value_t kind;
+        std::size_t firstMember;  // its members are _values[firstMember...]
+        std::string keyInParent;  // when the parent is an object
+    };
+
+    void Add(std::string& key, Json&& value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            return;
+        }
+        _keys.push_back(std::move(key));
+        _values.push_back(std::move(value));
+    }
+
+    Json _root;
+    std::vector<OpenContainer> _open;
+    std::vector<Json> _values;       // members of the open containers, outermost first
+    std::vector<std::string> _keys;  // their keys (empty in arrays)
+};
+
+// Turns the parser's events into a Document (a JsonTree or a JsonAssembler),
+// refusing repeated keys and telling where a fault is. nlohmann's own
+// builders look up every key they insert (linear in an ordered object) and,
+// with a callback, rescan the parent at the end of each object: both
+// quadratic. Here a key is checked once against its object's earlier keys,
+// directly while they are few and through a hash set once they are many.
+template <class Document>
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(std::string_view text) : _text(text) {}
+
+    Document& Built() { return _document; }
+
+    bool null() { return Added([&] { _document.AddNull(_key); }); }
+    bool boolean(bool value) { return Added([&] { _document.AddBoolean(_key, value); }); }
+    bool number_integer(Json::number_integer_t value) { return Added([&] { _document.AddInteger(_key, value); }); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return Added([&] { _document.AddUnsigned(_key, value); });
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        return Added([&] { _document.AddFloat(_key, value); });
+    }
+    bool string(Json::string_t& value) { return Added([&] { _document.AddString(_key, value); }); }
     // Only binary formats (CBOR and the like) have these; a JSON text never does.
     bool binary(Json::binary_t&) { throw DataError(PlaceOfNext(_key), "binary data is not JSON"); }
 
@@ -93,8 +172,8 @@ private:
     bool Added(F&& add) {
         if (InObject()) {
             // The key was checked against the others on arrival.
-            if (auto& large = _keys.back()) large->insert(_key);
-            else if (_tree.OpenMembers(_tree.OpenDepth() - 1) + 1 == kKeysSearchedDirectly)
+            if (auto& large = _largeObjectKeys.back()) large->insert(_key);
+            else if (_document.OpenMembers(_document.OpenDepth() - 1) + 1 == kKeysSearchedDirectly)
                 large = LargeObjectKeys();
         }
         add();
@@ -103,25 +182,25 @@ private:
     }
 
     bool Open(Json::value_t kind) {
-        Added([&] { _tree.Open(_key, kind); });
-        _keys.emplace_back();
+        Added([&] { _document.Open(_key, kind); });
+        _largeObjectKeys.emplace_back();
         return true;
     }
 
     bool Close() {
-        _tree.Close();
-        _keys.pop_back();
+        _document.Close();
+        _largeObjectKeys.pop_back();
         return true;
     }
 
     bool InObject() const {
-        return _tree.OpenDepth() > 0 && _tree.OpenKind(_tree.OpenDepth() - 1) == Json::value_t::object;
+        return _document.OpenDepth() > 0 && _document.OpenKind(_document.OpenDepth() - 1) == Json::value_t::object;
     }
 
     // The keys of the innermost object so far and _key, once it is large.
     std::unique_ptr<std::unordered_set<std::string>> LargeObjectKeys() const {
         auto keys = std::make_unique<std::unordered_set<std::string>>();
-        _tree.AnyOpenKey([&](std::string_view key) {
+        _document.AnyOpenKey([&](std::string_view key) {
             keys->emplace(key);
             return false;
         });
@@ -131,31 +210,31 @@ private:
 
     bool IsRepeated(const std::string& key) const {
         if (!InObject()) return false;
-        if (const auto& large = _keys.back()) return large->count(key) > 0;
-        return _tree.AnyOpenKey([&](std::string_view earlier) { return earlier == key; });
+        if (const auto& large = _largeObjectKeys.back()) return large->count(key) > 0;
+        return _document.AnyOpenKey([&](std::string_view earlier) { return earlier == key; });
     }
 
     // The pointer of the value about to be added: at key in the innermost
     // object, or at the next index of the innermost array. An outer
-    // container's open member is the one after its finished ones.
+    // container's open member is its last.
     std::string PlaceOfNext(const std::string& key) const {
         std::string place;
-        const std::size_t depth = _tree.OpenDepth();
+        const std::size_t depth = _document.OpenDepth();
         for (std::size_t i = 0; i < depth; ++i) {
             const bool innermost = i + 1 == depth;
             place += '/';
-            if (_tree.OpenKind(i) == Json::value_t::array)
-                place += std::to_string(_tree.OpenMembers(i) - (innermost ? 0 : 1));
+            if (_document.OpenKind(i) == Json::value_t::array)
+                place += std::to_string(_document.OpenMembers(i) - (innermost ? 0 : 1));
             else
-                JsonPointer::AppendEscaped(place, innermost ? std::string_view(key) : _tree.OpenKey(i + 1));
+                JsonPointer::AppendEscaped(place, innermost ? std::string_view(key) : _document.OpenKey(i + 1));
         }
         return place;
     }
 
     std::string_view _text;
-    JsonTree _tree;
+    Document _document;
     // Per open container, outermost first: the hash set of an object's keys once it has many.
-    std::vector<std::unique_ptr<std::unordered_set<std::string>>> _keys;
+    std::vector<std::unique_ptr<std::unordered_set<std::string>>> _largeObjectKeys;
     std::string _key;  // of the value the innermost object receives next
 };
 
@@ -164,11 +243,16 @@ private:
 JsonTree JsonDocumentParser::ParseTree(std::string_view text) {
     if (text.size() > JsonTree::kMaxTextBytes)
         throw DataError("", DataFile::TooLarge(text.size(), JsonTree::kMaxTextBytes));
-    TreeBuilder builder(text);
+    DocumentBuilder<JsonTree> builder(text);
+    builder.Built().Reserve(text.size());
     Json::sax_parse(text.begin(), text.end(), &builder);
-    return builder.Take();
+    return std::move(builder.Built());
 }
 
-Json JsonDocumentParser::Parse(std::string_view text) { return ParseTree(text).Root().ToJson(); }
+Json JsonDocumentParser::Parse(std::string_view text) {
+    DocumentBuilder<JsonAssembler> builder(text);
+    Json::sax_parse(text.begin(), text.end(), &builder);
+    return builder.Built().Take();
+}
 
 }  // namespace Kestrel::Engine

@@ -5,10 +5,41 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/DataError.h"
 #include "engine/data/JsonDocumentParser.h"
 
 namespace Kestrel::Engine {
 namespace {
+
+template <class Parse>
+std::string Refusal(Parse parse, const std::string& text) {
+    try {
+        parse(text);
+    } catch (const DataError& error) {
+        return DataError::Located("", error.where, error.what()).substr(2);
+    }
+    return "(accepted)";
+}
+
+// The tree and the Json are built from the same parse: a fault is told the same way by both.
+TEST(JsonTreeTest, FaultsAreRefusedAsTheJsonParseRefusesThem) {
+    std::string manyKeys = "{";
+    for (int i = 0; i < 40; ++i) manyKeys += "\"k" + std::to_string(i) + "\": [0], ";
+    const std::string texts[] = {
+        R"([{"a": 1}, {"b": {"c": 0, "c": 1}}])",
+        R"({"a": [0, [1], {"b": 1, "b": 2}]})",
+        manyKeys + R"("k7": 1})",
+        manyKeys + R"("x": {"y": [1, 2, 3e999]}})",
+        R"({"a/b": {"~": 1, "~": 2}})",
+        "{\"a\": 1,\n \"b\": }",
+        "[1] [2]",
+    };
+    for (const std::string& text : texts) {
+        const std::string json = Refusal([](const std::string& t) { JsonDocumentParser::Parse(t); }, text);
+        EXPECT_NE(json, "(accepted)") << text;
+        EXPECT_EQ(Refusal([](const std::string& t) { JsonDocumentParser::ParseTree(t); }, text), json) << text;
+    }
+}
 
 TEST(JsonTreeTest, WalksMembersInFileOrderAndFindsThemByKey) {
     const JsonTree tree = JsonDocumentParser::ParseTree(
