@@ -17,7 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/ui/UiSystem.h"
-#include "frontends/desktop/BoardPalette.h"
+#include "frontends/gles/BoardPalette.h"
 #include "support/TempDirectory.h"
 #include "game/board/LevelFileReader.h"
 #include "game/movement/MovableTile.h"

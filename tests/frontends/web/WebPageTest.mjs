@@ -1,7 +1,7 @@
 // The game's web page on a phone-sized headless Chromium, as a new player
 // meets it: builds the page (./run web), serves it on 127.0.0.1, plays the
 // tutorial with touch drags, checks that the first level is drawn (each
-// vehicle's colour where it stands), plays it to the end with touch drags
+// vehicle's paint where it stands, lit), plays it to the end with touch drags
 // (the swipes the game's own solver finds), checking after every turn that
 // the vehicles' colours are where they stopped, then reloads the page and
 // checks that the saved progress was kept: the game resumes at the level
@@ -26,19 +26,36 @@ import { decodePng } from './PngPixels.mjs';
 const kSkipped = 77;
 // A common phone in portrait: 360 x 740 CSS pixels at 3 device pixels each.
 const kPhone = { width: 360, height: 740, deviceScaleFactor: 3, mobile: true };
-// A drag long enough for the swipe detector (500 device pixels) in every direction.
+// A drag long enough for the swipe detector (the page asks for 500 / 3 CSS pixels) in every direction.
 const kDragCss = 240;
-// How far a drawn colour may be from the palette's (antialiasing, rounding).
-const kColourTolerance = 20;
+// The vehicles' paint (the game's VehicleColors), in bytes.
 const kPalette = {
-  Red: [0xe5, 0x39, 0x35],
-  Green: [0x43, 0xa0, 0x47],
-  Blue: [0x1e, 0x88, 0xe5],
-  Yellow: [0xfd, 0xd8, 0x35],
-  Black: [0x21, 0x21, 0x21],
-  White: [0xfa, 0xfa, 0xfa],
-  Pink: [0xec, 0x40, 0x7a],
+  Red: [213, 94, 0],
+  Green: [0, 158, 115],
+  Blue: [0, 114, 178],
+  Yellow: [240, 228, 66],
+  Black: [31, 31, 31],
+  White: [237, 237, 237],
+  Pink: [204, 121, 167],
 };
+// What else a vehicle's place could show were it not drawn there: the
+// board's ground tiles, kerb, fences and floor, the haze and the background.
+const kBoardColours = {
+  'light ground': [179, 189, 186],
+  'dark ground': [163, 173, 173],
+  kerb: [77, 87, 97],
+  floor: [107, 158, 179],
+  fence: [245, 184, 51],
+  haze: [158, 204, 224],
+  'background top': [140, 194, 219],
+  'background bottom': [84, 140, 168],
+};
+// The renderer lights its surfaces: a vehicle's sunlit bonnet shows its
+// paint a little darker or brighter. A colour is compared at the brightness
+// within this range that matches the pixel best.
+const kLightRange = [0.8, 1.2];
+// How far a drawn colour may be from the lit palette's (antialiasing, rounding).
+const kColourTolerance = 24;
 const kSecond = 1000;
 
 function parseArguments(args) {
@@ -164,24 +181,46 @@ function colourDistance(a, b) {
   return Math.max(...a.map((value, i) => Math.abs(value - b[i])));
 }
 
-// Every vehicle on the board shows its own colour at its centre.
+// The distance to a colour under the light that matches best.
+function litDistance(seen, colour) {
+  let best = Infinity;
+  for (let light = kLightRange[0]; light <= kLightRange[1] + 1e-6; light += 0.01)
+    best = Math.min(best, colourDistance(seen, colour.map((value) => Math.min(255, value * light))));
+  return best;
+}
+
+// The palette or board colour nearest to a pixel, and how near.
+function nearestColour(seen) {
+  let nearest = { name: null, distance: Infinity };
+  for (const [name, colour] of [...Object.entries(kPalette), ...Object.entries(kBoardColours)]) {
+    const distance = litDistance(seen, colour);
+    if (distance < nearest.distance) nearest = { name, distance };
+  }
+  return nearest;
+}
+
+// Every vehicle on the board shows its own paint where its bonnet is drawn:
+// of the vehicle colours and the board's own, its colour is the nearest.
 async function checkVehiclesDrawn(page, state, when) {
   const picture = await page.screenshot();
   check(picture.width === kPhone.width * kPhone.deviceScaleFactor,
         `the screenshot is ${picture.width} pixels wide, not the phone's ${kPhone.width * kPhone.deviceScaleFactor}`);
   const onBoard = state.vehicles.filter((vehicle) => vehicle.onBoard);
   for (const vehicle of onBoard) {
-    const expected = kPalette[vehicle.color];
-    check(expected, `vehicle ${vehicle.id} has the unknown colour ${vehicle.color}`);
-    const seen = picture.at(vehicle.x * kPhone.deviceScaleFactor, vehicle.y * kPhone.deviceScaleFactor);
-    check(colourDistance(seen, expected) <= kColourTolerance,
+    check(kPalette[vehicle.color], `vehicle ${vehicle.id} has the unknown colour ${vehicle.color}`);
+    const x = vehicle.x * kPhone.deviceScaleFactor, y = vehicle.y * kPhone.deviceScaleFactor;
+    check(x >= 0 && y >= 0 && x < picture.width && y < picture.height,
+          `${when}: vehicle ${vehicle.id} is drawn at (${x}, ${y}), outside the screen`);
+    const seen = picture.at(x, y);
+    const nearest = nearestColour(seen);
+    check(nearest.name === vehicle.color && nearest.distance <= kColourTolerance,
           `${when}: vehicle ${vehicle.id} (${vehicle.color}) at row ${vehicle.row}, column ${vehicle.column} ` +
-          `is drawn as rgb(${seen}) where it stands, not rgb(${expected})`);
+          `is drawn as rgb(${seen}) where it stands, nearest to ${nearest.name} (by ${nearest.distance})`);
   }
   // And the board is not simply painted over: the screen's corner is background.
   const corner = picture.at(2, picture.height - 3);
   for (const vehicle of onBoard)
-    check(colourDistance(corner, kPalette[vehicle.color]) > kColourTolerance,
+    check(litDistance(corner, kPalette[vehicle.color]) > kColourTolerance,
           `${when}: the screen's corner has the colour of vehicle ${vehicle.id}`);
   return onBoard.length;
 }

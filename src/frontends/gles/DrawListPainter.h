@@ -8,7 +8,7 @@
 // tutorial's hand and arrow), and an unknown name draws a plain rectangle.
 
 #include "engine/ui/DrawList.h"
-#include "frontends/desktop/OverlayRenderer.h"
+#include "frontends/gles/OverlayRenderer.h"
 
 namespace Kestrel::Frontends {
 

@@ -1,4 +1,4 @@
-#include "frontends/desktop/DrawListPainter.h"
+#include "frontends/gles/DrawListPainter.h"
 
 #include <algorithm>
 #include <string_view>

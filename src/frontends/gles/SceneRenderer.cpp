@@ -1,9 +1,9 @@
-#include "frontends/desktop/SceneRenderer.h"
-
-#include <epoxy/gl.h>
+#include "frontends/gles/SceneRenderer.h"
 
 #include <algorithm>
 #include <cstddef>
+
+#include "frontends/gles/GlApi.h"
 
 namespace Kestrel::Frontends {
 
