@@ -117,6 +117,11 @@ void OverlayRenderer::Begin(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Nothing the 3D picture left bound is sampled: WebGL refuses a draw
+    // whose plain sampler has a depth-compare texture (the shadow map) bound,
+    // even when the shader does not read it.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     _shader.Use();
     glUniform2f(_shader.Uniform("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
     ClearTurn();

@@ -54,9 +54,14 @@ const kBoardColours = {
 // paint a little darker or brighter. A colour is compared at the brightness
 // within this range that matches the pixel best.
 const kLightRange = [0.8, 1.2];
+// Every channel of the round buttons' dark blue-grey is below this.
+const kDarkButton = 90;
 // How far a drawn colour may be from the lit palette's (antialiasing, rounding).
 const kColourTolerance = 24;
 const kSecond = 1000;
+// How often, and how many times, a running turn is looked at.
+const kLookInterval = 150;
+const kLooksDuringATurn = 6;
 
 function parseArguments(args) {
   const options = { source: null, kestrel: null, build: true };
@@ -199,6 +204,15 @@ function nearestColour(seen) {
   return nearest;
 }
 
+// The hint button's dark disc is drawn where the page says it is (beside its
+// "?", which is white), over whatever the scene shows.
+function checkHintButtonDrawn(picture, state, when) {
+  const { x, y, radius } = state.hintButton;
+  const disc = picture.at((x - radius * 0.65) * kPhone.deviceScaleFactor, y * kPhone.deviceScaleFactor);
+  check(disc.every((value) => value < kDarkButton),
+        `${when}: the hint button is drawn as rgb(${disc}) beside its "?", not as its dark disc`);
+}
+
 // Every vehicle on the board shows its own paint where its bonnet is drawn:
 // of the vehicle colours and the board's own, its colour is the nearest.
 async function checkVehiclesDrawn(page, state, when) {
@@ -217,6 +231,7 @@ async function checkVehiclesDrawn(page, state, when) {
           `${when}: vehicle ${vehicle.id} (${vehicle.color}) at row ${vehicle.row}, column ${vehicle.column} ` +
           `is drawn as rgb(${seen}) where it stands, nearest to ${nearest.name} (by ${nearest.distance})`);
   }
+  checkHintButtonDrawn(picture, state, when);
   // And the board is not simply painted over: the screen's corner is background.
   const corner = picture.at(2, picture.height - 3);
   for (const vehicle of onBoard)
@@ -244,6 +259,12 @@ async function playScene(page, options, state, checkColours) {
     const before = state.turns;
     await page.swipe(letter);
     state = await page.waitFor(`the swipe ${letter} starting a turn in ${scene}`, (s) => s.turns > before, 10);
+    // While vehicles move and the scene's interface changes, the buttons stay drawn.
+    for (let look = 0; look < kLooksDuringATurn && state.turnRunning; look++) {
+      checkHintButtonDrawn(await page.screenshot(), state, `${scene} during swipe ${letter}`);
+      await sleep(kLookInterval);
+      state = await page.state();
+    }
     state = await page.waitFor(`the turn of swipe ${letter} ending in ${scene}`, (s) => !s.turnRunning, 30);
     if (checkColours && !state.complete && state.scene === scene) {
       await checkVehiclesDrawn(page, state, `${scene} after swipe ${letter}`);
