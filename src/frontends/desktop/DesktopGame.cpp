@@ -13,8 +13,8 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
-#include "frontends/gles/GlApi.h"
 #include "frontends/desktop/AudioOutput.h"
+#include "frontends/gles/GlApi.h"
 
 namespace Kestrel::Frontends {
 
@@ -293,7 +293,9 @@ void DesktopGame::Draw() {
     _view->Draw(ActiveScene(), Loop(), width, height, _hud, content);
 }
 
-std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const { return _view->PictureOf(world); }
+std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const {
+    return _view ? _view->PictureOf(world) : std::nullopt;
+}
 
 Engine::PngImage DesktopGame::Capture() const {
     const int width = _window->PixelWidth(), height = _window->PixelHeight();

@@ -12,6 +12,7 @@ namespace Kestrel::Frontends {
 
 std::string GameView::Init() {
     if (std::string error = _renderer.Init(); !error.empty()) return error;
+    if (std::string error = _worldItems.Init(); !error.empty()) return error;
     return _overlay.Init();
 }
 
@@ -38,10 +39,12 @@ void GameView::Draw(const Engine::Scene& scene, Engine::FrameLoop& loop, int wid
     _renderer.Draw(_geometry, view, _width, _height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
     _viewProjection = Mat4::Perspective(view.verticalFov, aspect, view.nearPlane, view.farPlane) *
                       Mat4::View(view.eye, view.forward, view.up);
+    const Engine::DrawList& interface = Engine::UiSystem::Of(loop).BuildDrawList();
+    _worldItems.Draw(interface.world, view, _viewProjection, _height, _overlay);
 
     _overlay.Begin(_width, _height);
     const float scale = static_cast<float>(_height) / std::max(1, loop.Screen().Height());
-    DrawListPainter::Paint(Engine::UiSystem::Of(loop).BuildDrawList(), scale, _overlay);
+    DrawListPainter::Paint(interface, scale, _overlay);
     hud.Draw(_overlay, content);
     _overlay.End();
 }

@@ -4,7 +4,8 @@
 // the GL context that is current: the board in 3D, framed by BoardCamera in
 // a band of the picture kept inside the screen's safe area and clear of the
 // interface's large windows (the tutorial's panels), moved by the scene's
-// camera shake, with its particles; then the engine interface's draw list
+// camera shake, with its particles and the draw list's world items (sprites
+// and 3D texts standing in the scene); then the engine interface's draw list
 // (scaled from the engine's screen to the drawn pixels) and the front-end's
 // own label and buttons (LevelHud) over it.
 
@@ -21,6 +22,7 @@
 #include "frontends/gles/OverlayRenderer.h"
 #include "frontends/gles/SceneGeometryReader.h"
 #include "frontends/gles/SceneRenderer.h"
+#include "frontends/gles/WorldItemRenderer.h"
 
 namespace Kestrel::Engine {
 class FrameLoop;
@@ -67,6 +69,7 @@ private:
     PictureBand TargetBand(Engine::FrameLoop& loop) const;
 
     SceneRenderer _renderer;
+    WorldItemRenderer _worldItems;
     OverlayRenderer _overlay;
     SceneGeometryReader _reader;
     FrameGeometry _geometry;

@@ -109,6 +109,15 @@ OverlayRenderer::TextPicture* OverlayRenderer::PictureOf(std::string_view text, 
     return &(_texts[std::move(key)] = picture);
 }
 
+std::optional<OverlayRenderer::TextImage> OverlayRenderer::ImageOf(std::string_view text, int sizePixels,
+                                                                   Weight weight) {
+    if (text.empty() || sizePixels < 1) return std::nullopt;
+    TextPicture* picture = PictureOf(text, std::min(kLargestFontPixels, sizePixels), weight);
+    if (!picture) return std::nullopt;
+    picture->used = true;
+    return TextImage{picture->texture, picture->width, picture->height};
+}
+
 void OverlayRenderer::Begin(int width, int height) {
     _width = std::max(1, width);
     _height = std::max(1, height);

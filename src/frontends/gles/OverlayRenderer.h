@@ -6,6 +6,7 @@
 // text rasteriser. Text pictures are kept between frames while they are drawn.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,15 @@ public:
               VerticalAlign vertical = VerticalAlign::Middle);
     // Drops the text pictures this frame did not draw.
     void End();
+
+    // A text's picture (white, its alpha the glyphs), for texts drawn in the
+    // 3D picture; kept like the overlay's own while frames draw it. Nothing
+    // when the text cannot be set.
+    struct TextImage {
+        unsigned texture = 0;
+        int width = 0, height = 0;
+    };
+    std::optional<TextImage> ImageOf(std::string_view text, int sizePixels, Weight weight);
 
 private:
     struct TextPicture {
