@@ -28,6 +28,8 @@ const kSkipped = 77;
 const kPhone = { width: 360, height: 740, deviceScaleFactor: 3, mobile: true };
 // A drag long enough for the swipe detector (the page asks for 500 / 3 CSS pixels) in every direction.
 const kDragCss = 240;
+// Still long enough, though shorter.
+const kShortDragCss = 200;
 // The vehicles' paint (the game's VehicleColors), in bytes.
 const kPalette = {
   Red: [213, 94, 0],
@@ -167,11 +169,11 @@ class Page {
     await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
-  // One finger dragged across the screen in the swipe's direction.
-  async swipe(letter) {
+  // One finger dragged `length` CSS pixels across the screen in the swipe's direction.
+  async swipe(letter, length = kDragCss) {
     const step = { U: [0, -1], D: [0, 1], L: [-1, 0], R: [1, 0] }[letter];
-    const start = { x: kPhone.width / 2 - (step[0] * kDragCss) / 2, y: kPhone.height / 2 - (step[1] * kDragCss) / 2 };
-    const point = (share) => [{ x: start.x + step[0] * kDragCss * share, y: start.y + step[1] * kDragCss * share }];
+    const start = { x: kPhone.width / 2 - (step[0] * length) / 2, y: kPhone.height / 2 - (step[1] * length) / 2 };
+    const point = (share) => [{ x: start.x + step[0] * length * share, y: start.y + step[1] * length * share }];
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
     for (let i = 1; i <= 8; i++) {
       await sleep(16);
@@ -364,6 +366,20 @@ async function main() {
     await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: key[0], code: key[0], windowsVirtualKeyCode: key[1] });
     await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: key[0], code: key[0], windowsVirtualKeyCode: key[1] });
     await page.waitFor(`the key ${key[0]} starting a turn`, (s) => s.turns > turnsBefore, 10);
+
+    // On a screen of one device pixel per CSS pixel (a desktop browser) a
+    // drag as long as on the phone swipes too: the swipe detector's distance
+    // follows the device pixel ratio (500 device pixels would be longer than
+    // this screen is wide).
+    const keyed = state.scene;
+    state = await page.waitFor(`the level after ${keyed}`, (s) => s.scene !== keyed && s.vehicles && !s.turnRunning, 30);
+    await page.send('Emulation.setDeviceMetricsOverride', { ...kPhone, deviceScaleFactor: 1 });
+    state = await page.waitFor('the page at one device pixel per CSS pixel', (s) => s.frames > state.frames + 2, 10);
+    const sideways = solve(options, state.file)[0];
+    const dragged = state.turns;
+    await page.swipe(sideways, kShortDragCss);
+    await page.waitFor(`a ${kShortDragCss}-pixel drag ${sideways} starting a turn at one device pixel per CSS pixel`,
+                       (s) => s.turns > dragged, 10);
     console.log('the web page plays, and keeps the progress over a reload');
   } finally {
     await browser.close();
