@@ -1,6 +1,5 @@
 #include "frontends/web/WebGame.h"
 
-#include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
