@@ -2,10 +2,9 @@
 
 // A parsed JSON document held in one flat block, for readers that walk it once.
 
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +18,11 @@ namespace Kestrel::Engine {
 // container is followed by its members) and one buffer of the text of its
 // keys and strings. Json keeps every string, array and object in an
 // allocation of its own: a level-sized scene made a hundred thousand of
-// them, and handing them out and back was a third of its load. This holds
-// the same document in a handful. Read-only once built: Value views it, and
-// ToJson() makes a Json of a piece for the readers that take one.
-// Built by JsonDocumentParser; texts up to 4 GiB.
+// them, and handing them out and back was a third of its load time. This
+// holds the same document in a handful. Read-only once built: Value views
+// it, and ToJson() makes a Json of a piece where one is wanted (a message
+// quoting a value). Built by JsonDocumentParser (texts up to 4 GiB), or by
+// Assign from a Json made in memory.
 class JsonTree {
     struct Entry;
 
@@ -144,7 +144,7 @@ private:
 
     Entry& Add(std::string_view key, Json::value_t kind);
     Span Store(std::string_view text);
-    std::string_view Text(Span span) const { return std::string_view(_text).substr(span.offset, span.length); }
+    std::string_view Text(Span span) const { return std::string_view(_text.data() + span.offset, span.length); }
     Json Scalar(const Entry& entry) const;
     Json ToJson(std::uint32_t index) const;
 
