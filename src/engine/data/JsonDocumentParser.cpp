@@ -10,6 +10,7 @@
 #include "engine/data/DataFile.h"
 #include "engine/data/JsonExcerpt.h"
 #include "engine/data/JsonPointer.h"
+#include "engine/data/PlainJsonScanner.h"
 
 namespace Kestrel::Engine {
 
@@ -54,6 +55,8 @@ std::string ParserReason(const std::string& what, const std::string& lastToken) 
 class JsonAssembler {
 public:
     Json Take() { return std::move(_root); }
+    // Each container is sized once, when it closes.
+    void Reserve(std::size_t) {}
 
     void AddNull(std::string& key) { Add(key, Json(nullptr)); }
     void AddBoolean(std::string& key, bool value) { Add(key, Json(value)); }
@@ -131,7 +134,7 @@ private:
 template <class Document>
 class DocumentBuilder {
 public:
-    explicit DocumentBuilder(std::string_view text) : _text(text) {}
+    explicit DocumentBuilder(std::string_view text) : _text(text) { _document.Reserve(text.size()); }
 
     Document& Built() { return _document; }
 
@@ -238,21 +241,27 @@ private:
     std::string _key;  // of the value the innermost object receives next
 };
 
+// Plain text is read by the quick scanner; anything it leaves (a fault
+// among them) by nlohmann's parser, from the start, into a fresh document.
+template <class Document>
+Document Parsed(std::string_view text) {
+    {
+        DocumentBuilder<Document> builder(text);
+        if (PlainJsonScanner(text, builder).Scan()) return std::move(builder.Built());
+    }
+    DocumentBuilder<Document> builder(text);
+    Json::sax_parse(text.begin(), text.end(), &builder);
+    return std::move(builder.Built());
+}
+
 }  // namespace
 
 JsonTree JsonDocumentParser::ParseTree(std::string_view text) {
     if (text.size() > JsonTree::kMaxTextBytes)
         throw DataError("", DataFile::TooLarge(text.size(), JsonTree::kMaxTextBytes));
-    DocumentBuilder<JsonTree> builder(text);
-    builder.Built().Reserve(text.size());
-    Json::sax_parse(text.begin(), text.end(), &builder);
-    return std::move(builder.Built());
+    return Parsed<JsonTree>(text);
 }
 
-Json JsonDocumentParser::Parse(std::string_view text) {
-    DocumentBuilder<JsonAssembler> builder(text);
-    Json::sax_parse(text.begin(), text.end(), &builder);
-    return builder.Built().Take();
-}
+Json JsonDocumentParser::Parse(std::string_view text) { return Parsed<JsonAssembler>(text).Take(); }
 
 }  // namespace Kestrel::Engine
