@@ -138,5 +138,40 @@ TEST_F(TerminalGameTest, TheHintKeyShowsTheNextSwipeAndFollowingItFinishesTheLev
     ASSERT_TRUE(FramesUntil(screen, "Level complete")) << screen.text;
 }
 
+// A hint asked for before the board is at rest (with the swipe in the same
+// frame, or while the vehicles slide) is looked for on the board the turn
+// leaves, never on the one it started from, and never dropped.
+TEST_F(TerminalGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeaves) {
+    struct Case {
+        const char* name;
+        bool hintInTheSwipesFrame;
+    };
+    for (const Case& c : {Case{"h in the frame of the swipe", true}, Case{"h while sliding", false}}) {
+        SCOPED_TRACE(c.name);
+        TerminalGame fresh(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json")});
+        ASSERT_TRUE(fresh.Start()) << fresh.Failure();
+        FakeScreen screen(80, 24);
+        bool hintForTheOldBoard = false;
+        auto framesUntil = [&](const std::string& text) {
+            for (int frame = 0; frame < TerminalGame::kFramesPerSecond * 10; ++frame) {
+                if (!fresh.Frame(screen, kFrame)) return false;
+                hintForTheOldBoard |= screen.text.find("Hint: swipe Up") != std::string::npos;
+                if (screen.text.find(text) != std::string::npos) return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(framesUntil("Your move")) << screen.text;
+        if (c.hintInTheSwipesFrame) {
+            screen.keys = {KEY_UP, 'h'};
+        } else {
+            screen.keys = {KEY_UP};
+            ASSERT_TRUE(framesUntil("Sliding...")) << screen.text;
+            screen.keys = {'h'};
+        }
+        EXPECT_TRUE(framesUntil("Hint: swipe Right, 1 to go")) << screen.text;
+        EXPECT_FALSE(hintForTheOldBoard);
+    }
+}
+
 }  // namespace
 }  // namespace Kestrel::Frontends
