@@ -272,6 +272,37 @@ void EditContent(const std::filesystem::path& root, const std::string& path,
     std::ofstream(root / path) << document.dump();
 }
 
+// A level of the container that cannot be played would leave the player on
+// the level before it, its board empty, with nothing said: the game refuses
+// to start instead, naming the file and its fault, and writes no save.
+TEST_F(PlayCommandTest, AContainerLevelThatCannotBePlayedIsRefusedAtTheStart) {
+    struct Case {
+        const char* name;
+        std::string fileText;  // of levels/02-straight-out.json; empty: no such file
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"a missing file", "", "02-straight-out.json: cannot be opened"},
+        {"a broken file", "{\"format\": 1, \"rows\": 3}", "02-straight-out.json: /columns: required key missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data / "content");
+        const std::string content = SmallContent({"01-first-drive", "02-straight-out"}, 1);
+        const auto level = data / "content" / "levels" / "02-straight-out.json";
+        if (c.fileText.empty())
+            std::filesystem::remove(level);
+        else
+            std::ofstream(level) << c.fileText;
+        KestrelProcess refused = Play("quit", content);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find("02-straight-out"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find(c.fault), std::string::npos) << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(data / "Prog" / "SData.json"));
+    }
+}
+
 // With one window, the first end of a turn reports both steps and marks the
 // tutorial as done; the board is still full, so the tutorial goes on.
 TEST_F(PlayCommandTest, ATutorialOfOneWindowIsDoneAtTheFirstEndOfATurn) {

@@ -18,6 +18,8 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
 #include "game/UserInterfaceManager/Window.h"
+#include "game/board/LevelFileError.h"
+#include "game/board/LevelFileReader.h"
 #include "game/board/MapBuilder.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/exits/ExitHandler.h"
@@ -35,6 +37,17 @@ constexpr const char* kNoScene = "No scene";
 std::string LevelFileOf(const std::string& sceneName) { return "levels/" + sceneName + ".json"; }
 
 }  // namespace
+
+// Why the level file at levelPath (under the content root) cannot be played,
+// or an empty string.
+std::string Game::Unplayable(const std::string& levelPath) const {
+    try {
+        LevelFileReader::Read(_builder.ContentRoot() + "/" + levelPath);
+    } catch (const LevelFileError& error) {
+        return std::string("cannot be played: ") + error.what();
+    }
+    return {};
+}
 
 Game::Game(std::string contentRoot) : _builder(_loop, std::move(contentRoot)) {
     _loop.Screen().SetSize(kScreenWidth, kScreenHeight);
@@ -58,9 +71,14 @@ std::string Game::Start() {
     auto* container = _builder.Library().LoadAsset<LevelManagement::LevelContainer>(kLevelContainer);
     if (!container) return std::string("the level container ") + kLevelContainer + " cannot be read";
     if (container->Count() == 0) return std::string("the level container ") + kLevelContainer + " lists no levels";
+    if (std::string refusal = Unplayable(kTutorialBoard); !refusal.empty()) return "the tutorial's board " + refusal;
     _builder.AddGameScene(kTutorialScene, kTutorialBoard, kTutorialBase);
     for (const auto& level : container->Levels()) {
         if (!level.HasValue()) return std::string("an entry of ") + kLevelContainer + " names no scene";
+        // Refused now, not when the player reaches it: a scene that cannot be
+        // built leaves the level before it on the screen with nothing said.
+        if (std::string refusal = Unplayable(LevelFileOf(level.SceneName())); !refusal.empty())
+            return std::string("the level ") + level.SceneName() + " of " + kLevelContainer + " " + refusal;
         _builder.AddGameScene(level.SceneName(), LevelFileOf(level.SceneName()));
     }
 

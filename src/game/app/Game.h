@@ -106,6 +106,7 @@ public:
     Engine::CallbackList<> onLevelComplete;
 
 private:
+    std::string Unplayable(const std::string& levelPath) const;
     void HandleInputChanged(const std::string& eventName);
     void HandleLevelComplete();
     void Observe();

@@ -77,6 +77,7 @@ public:
     // The level file of the scene built last: the scene being played once a load has happened.
     const LevelFile& BuiltLevel() const { return _level; }
 
+    const std::string& ContentRoot() const { return _contentRoot; }
     Engine::ContentLibrary& Library() { return *_library; }
     Engine::ComponentTypeRegistry& Types() { return _types; }
 
