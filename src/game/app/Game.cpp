@@ -20,11 +20,7 @@
 #include "game/UserInterfaceManager/Window.h"
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
-#include "game/board/MapBuilder.h"
 #include "game/exits/EndGameHandler.h"
-#include "game/exits/ExitHandler.h"
-#include "game/movement/MovableTile.h"
-#include "game/movement/SwipeDetector.h"
 #include "game/levels/LevelView.h"
 #include "game/movement/MoveHandler.h"
 
@@ -145,20 +141,7 @@ void Game::Observe() {
     for (; _completedThisFrame > 0; --_completedThisFrame) onLevelComplete.Raise();
 }
 
-LevelScene Game::SceneParts() {
-    Engine::Scene& scene = _loop.ActiveScene();
-    LevelScene parts;
-    parts.mapBuilder = scene.FindComponent<MapBuilder>();
-    parts.moveHandler = scene.FindComponent<MoveHandler>();
-    parts.swipe = scene.FindComponent<SwipeDetector>();
-    parts.exitHandler = scene.FindComponent<ExitHandler>();
-    parts.endGame = scene.FindComponent<EndGameHandler>();
-    parts.input = _input.Get();
-    if (Engine::SceneNode* vehicles = scene.Find("Board/Vehicles"))
-        for (std::size_t i = 0; i < vehicles->GetChildCount(); ++i)
-            parts.vehicles.emplace_back(vehicles->GetChild(i)->GetComponent<MovableTile>());
-    return parts;
-}
+LevelScene Game::SceneParts() { return _builder.Collect(_builder.BuiltLevel(), _loop.ActiveScene()); }
 
 std::optional<std::string> Game::LevelLabel() {
     for (const LevelView* view : _loop.ActiveScene().FindComponents<LevelView>())

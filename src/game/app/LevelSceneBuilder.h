@@ -76,6 +76,9 @@ public:
 
     // The level file of the scene built last: the scene being played once a load has happened.
     const LevelFile& BuiltLevel() const { return _level; }
+    // The single instances of a scene built from the level, and its vehicles
+    // in file order (an empty handle for one no longer under the board).
+    LevelScene Collect(const LevelFile& level, Engine::Scene& scene);
 
     const std::string& ContentRoot() const { return _contentRoot; }
     Engine::ContentLibrary& Library() { return *_library; }
@@ -89,7 +92,6 @@ private:
     bool AddFences(const LevelFile& level, Engine::Scene& scene);
     static void TurnVehicles(const LevelFile& level, Engine::Scene& scene);
     static void PlaceTrucks(const LevelFile& level, Engine::Scene& scene);
-    LevelScene Collect(const LevelFile& level, Engine::Scene& scene);
 
     Engine::FrameLoop& _loop;
     std::string _contentRoot;
