@@ -27,6 +27,7 @@ constexpr const char* kUsage =
     "usage: kestrel play [--ui sdl|term] [LEVEL.json ...]\n"
     "       kestrel play --ui sdl --screenshot OUT.png [--swipes SEQ] [--after SECONDS] [LEVEL.json ...]\n"
     "       kestrel play --ui none [--steps \"STEP; STEP; ...\" | --script FILE]\n"
+    "       --content DIR reads scenes, levels and assets from DIR instead of the shipped content\n"
     "steps: swipe U|D|L|R, tap NAME, wait SECONDS, solve, quit";
 
 struct PlayOptions {
@@ -185,7 +186,7 @@ int RunPlay(const std::vector<std::string>& args) {
 }
 
 CommandRegistration registration{
-    {"play", "play [--ui sdl|term|none] [--screenshot OUT.png [--swipes SEQ] [--after S]] [--steps S | --script F] [LEVEL.json ...]",
+    {"play", "play [--ui sdl|term|none] [--screenshot OUT.png [--swipes SEQ] [--after S]] [--steps S | --script F] [--content DIR] [LEVEL.json ...]",
      "play the game (or level files) in a window, in this terminal, or headless", &RunPlay}};
 
 }  // namespace
