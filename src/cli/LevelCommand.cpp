@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -129,13 +131,17 @@ int Render(const std::vector<std::string>& args) {
     }
     std::string error;
     const std::vector<std::uint8_t> bytes = LevelPicture::Png(*level).EncodePng(&error);
-    std::ofstream out(*png, std::ios::binary);
-    if (bytes.empty() || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        std::fprintf(stderr, "kestrel level: cannot write %s%s%s\n", PrintableText(*png).c_str(), error.empty() ? "" : ": ",
-                     error.c_str());
-        return 1;
+    if (!bytes.empty()) {
+        errno = 0;
+        std::ofstream out(*png, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (out) return 0;
+        error = errno != 0 ? std::strerror(errno) : "the write failed";
     }
-    return 0;
+    std::fprintf(stderr, "kestrel level: cannot write %s: %s\n", PrintableText(*png).c_str(),
+                 PrintableText(error).c_str());
+    return 1;
 }
 
 int Curve(const std::vector<std::string>& files) {

@@ -111,6 +111,15 @@ TEST_F(LevelToolsTest, RenderWritesAPngPicture) {
     EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// A picture that cannot be written is told with the file and the system's reason.
+TEST_F(LevelToolsTest, RenderSaysWhyAPictureCannotBeWritten) {
+    const std::string file = Write(kTwoColours);
+    const std::string png = (_dir / "no-such-folder" / "board.png").string();
+    auto result = KestrelProcess::Run("level render '" + file + "' --png '" + png + "'");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "kestrel level: cannot write " + png + ": No such file or directory\n");
+}
+
 TEST_F(LevelToolsTest, GenerateMakesTheSameFinishableLevelForTheSameArgumentsNeedingTheSwipesAsked) {
     const std::string arguments = "level generate --rows 5 --columns 5 --colors 2 --vehicles 5 --min-swipes 5 --seed 7";
     auto first = KestrelProcess::Run(arguments);
