@@ -86,6 +86,9 @@ public:
 
 private:
     bool Build(Engine::Scene& scene);
+    // The expanded document built into the scene, then what a document
+    // cannot say: the fences, the vehicles' facings, the trucks' places.
+    bool Populate(const LevelFile& level, Engine::Scene& scene);
     bool BuildGameScene(Engine::Scene& scene, const std::string& levelPath, const std::string& basePath);
     std::optional<std::string> ReadContent(const std::string& path) const;
     static std::optional<std::string> ReadAll(std::istream& file);

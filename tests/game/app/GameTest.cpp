@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
@@ -38,6 +41,14 @@ protected:
         return condition();
     }
 
+    // A swipe, and frames until its turn is over.
+    bool PlayTurn(MoveDirection swipe) {
+        const int turns = game->TurnsAccepted();
+        game->Swipe(swipe);
+        return StepUntil([&] { return game->TurnsAccepted() > turns; }, 1) &&
+               StepUntil([&] { return !game->IsTurnRunning(); }, 10);
+    }
+
     Testing::TempDirectory data;
     std::unique_ptr<Game> game = std::make_unique<Game>(std::string(KESTREL_SOURCE_DIR) + "/content");
 };
@@ -60,6 +71,29 @@ TEST_F(GameTest, TheScenePartsListEveryVehicleOfTheFileEvenAfterOneLeftTheBoard)
     ASSERT_TRUE(StepUntil([&] { return vehicles->GetChildCount() == 0 || &game->ActiveScene() != tutorial; }, 10));
     ASSERT_EQ(&game->ActiveScene(), tutorial) << "the vehicle was still on the board when the scene went";
     EXPECT_EQ(game->SceneParts().vehicles.size(), 1u);
+}
+
+// A level scene that cannot be built (here: its fences have no template)
+// leaves the level before it on the screen, and the title goes on naming
+// that level, not the one that failed.
+TEST_F(GameTest, ALevelSceneThatCannotBeBuiltLeavesTheTitleOfTheLevelShown) {
+    Testing::TempDirectory content;
+    std::filesystem::copy(std::string(KESTREL_SOURCE_DIR) + "/content", content.Path(),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content.Path() / "templates" / "level" / "fence.json");
+    game = std::make_unique<Game>(content.Path().string());
+    Engine::LogCapture log;  // the refused scene is logged
+    ASSERT_EQ(game->Start(), "");
+    ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == "Tutorial"; }, 2));
+    game->Step(kFrame);
+    for (MoveDirection swipe : {MoveDirection::Down, MoveDirection::Right}) ASSERT_TRUE(PlayTurn(swipe));
+    ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == "01-first-drive"; }, 10));
+    game->Step(kFrame);
+    for (MoveDirection swipe : {MoveDirection::Up, MoveDirection::Right}) ASSERT_TRUE(PlayTurn(swipe));
+    ASSERT_TRUE(StepUntil([&] { return game->IsLevelComplete(); }, 10));
+    StepUntil([] { return false; }, 3);  // the next level is asked for, and refused
+    EXPECT_EQ(game->ActiveScene().GetName(), "01-first-drive");
+    EXPECT_EQ(game->LevelTitle(), "First drive");
 }
 
 }  // namespace
