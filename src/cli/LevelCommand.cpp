@@ -115,6 +115,7 @@ int Render(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--png") {
             if (i + 1 >= args.size()) return Fail("--png needs a file to write");
+            if (png) return Fail("--png is given twice; give it once");
             png = args[++i];
         } else if (!file) {
             file = args[i];
@@ -183,6 +184,8 @@ int Generate(const std::vector<std::string>& args) {
             if (args[i] == o.name) option = &o;
         if (!option) return Fail("unknown option '" + args[i] + "'");
         if (i + 1 >= args.size()) return Fail(args[i] + " needs a value");
+        // A second value would silently replace the first.
+        if (option->seen) return Fail(args[i] + " is given twice; give it once");
         const std::optional<long long> value = Integer(args[i + 1]);
         const bool isSeed = option == &options[5];
         if (!value || (isSeed ? *value < 0 : (*value < 0 || *value > 1'000'000)))

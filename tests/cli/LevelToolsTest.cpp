@@ -155,5 +155,27 @@ TEST_F(LevelToolsTest, GenerateRefusesBadArguments) {
     }
 }
 
+// A second value would silently replace the first: the option is refused.
+TEST_F(LevelToolsTest, AnOptionGivenTwiceIsRefused) {
+    const std::string file = Write(kTwoColours);
+    struct Case {
+        std::string arguments;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"level generate --rows 5 --columns 5 --colors 2 --vehicles 5 --min-swipes 5 --seed 1 --rows 6",
+         "--rows is given twice; give it once"},
+        {"level render '" + file + "' --png '" + (_dir / "a.png").string() + "' --png '" + (_dir / "b.png").string() +
+             "'",
+         "--png is given twice; give it once"},
+    };
+    for (const Case& c : cases) {
+        auto result = KestrelProcess::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_EQ(result.out, "") << c.arguments;
+        EXPECT_EQ(result.err.rfind("kestrel level: " + c.reason + "\n", 0), 0u) << result.err;
+    }
+}
+
 }  // namespace
 }  // namespace Kestrel::Testing
