@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,25 +81,31 @@ std::string CheckScreenshot(PlayOptions& options) {
 
 // Answers an error message, or an empty string.
 std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& options) {
+    std::set<std::string> given;  // a second value would silently replace the first
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string value;
         std::string error;
-        if (TakeValue(args, i, "--ui", value, error)) {
+        const auto take = [&](const std::string& name) {
+            if (!TakeValue(args, i, name, value, error)) return false;
+            if (error.empty() && !given.insert(name).second) error = name + " is given twice; give it once";
+            return true;
+        };
+        if (take("--ui")) {
             options.ui = value;
-        } else if (TakeValue(args, i, "--steps", value, error)) {
+        } else if (take("--steps")) {
             if (options.steps || options.script) return "give the steps once, by --steps or --script";
             options.steps = value;
-        } else if (TakeValue(args, i, "--script", value, error)) {
+        } else if (take("--script")) {
             if (options.steps || options.script) return "give the steps once, by --steps or --script";
             options.script = value;
-        } else if (TakeValue(args, i, "--content", value, error)) {
+        } else if (take("--content")) {
             options.content = value;
-        } else if (TakeValue(args, i, "--screenshot", value, error)) {
+        } else if (take("--screenshot")) {
             options.screenshot.emplace();
             options.screenshot->outputPath = value;
-        } else if (TakeValue(args, i, "--swipes", value, error)) {
+        } else if (take("--swipes")) {
             options.swipes = value;
-        } else if (TakeValue(args, i, "--after", value, error)) {
+        } else if (take("--after")) {
             options.after = value;
         } else if (args[i].rfind("--", 0) == 0) {
             return "unknown option " + args[i];
