@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Command.h"
+#include "PrintableText.h"
 #include "SwipeSequence.h"
 #include "frontends/desktop/DesktopGame.h"
 #include "frontends/desktop/GlWindow.h"
@@ -132,7 +133,8 @@ int RunHeadless(const PlayOptions& options) {
     if (options.steps) refusal = Frontends::PlayScript::FromSteps(*options.steps, buttons, steps);
     if (options.script) refusal = Frontends::PlayScript::FromFile(*options.script, buttons, steps);
     if (refusal) {
-        std::fprintf(stderr, "kestrel play: %s\n", refusal->c_str());
+        // A script's lines come from outside: its control characters are shown, never sent to the terminal.
+        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(*refusal).c_str());
         return 2;
     }
     Game game(options.content);

@@ -358,5 +358,17 @@ TEST_F(PlayCommandTest, AScriptFilePlaysLikeTheSameSteps) {
     EXPECT_EQ(played.out, std::string(kTutorialLines) + "quit\n");
 }
 
+// A refused line of a script is shown with its control characters made
+// visible (ESC [ 2 J would clear the screen), as level check shows ids.
+TEST_F(PlayCommandTest, ARefusedScriptLineShowsItsControlCharacters) {
+    const auto script = data / "escape.steps";
+    std::ofstream(script) << "swipe \x1b[2J\n";
+    KestrelProcess refused = KestrelProcess::Run("play --ui none --data-dir '" + data.Path().string() +
+                                                 "' --script '" + script.string() + "'");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "kestrel play: " + script.string() +
+                               ":1 \"swipe ^[[2J\": unknown direction \"^[[2J\" (expected U, D, L or R)\n");
+}
+
 }  // namespace
 }  // namespace Kestrel::Testing
