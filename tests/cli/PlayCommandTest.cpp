@@ -303,6 +303,20 @@ TEST_F(PlayCommandTest, AContainerLevelThatCannotBePlayedIsRefusedAtTheStart) {
     }
 }
 
+// A level whose scene cannot be built (its fences have no template) would
+// leave the player on the finished level before it: the run ends with
+// status 1 and the reason, instead of going on as if all were well.
+TEST_F(PlayCommandTest, ALevelSceneThatCannotBeBuiltEndsTheRunWithTheReason) {
+    const std::string content = SmallContent({"01-first-drive", "02-straight-out"}, 1);
+    std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
+    KestrelProcess played = Play(std::string(kTutorial) + "; swipe U; swipe R; wait 2", content);
+    EXPECT_EQ(played.exitCode, 1);
+    EXPECT_EQ(played.out, std::string(kTutorialLines) + "turn U\nturn R\ncomplete\n");
+    EXPECT_NE(played.err.find("step 6 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
+        << played.err;
+    EXPECT_NE(played.err.find("02-straight-out"), std::string::npos) << played.err;
+}
+
 // With one window, the first end of a turn reports both steps and marks the
 // tutorial as done; the board is still full, so the tutorial goes on.
 TEST_F(PlayCommandTest, ATutorialOfOneWindowIsDoneAtTheFirstEndOfATurn) {

@@ -161,6 +161,8 @@ void TerminalGame::Update(float seconds) {
     if (_game) {
         const Engine::Scene* before = &_game->ActiveScene();
         _game->Step(seconds);
+        // Nothing is left to play: the player is told why, not left on a finished board.
+        if (!_game->Failure().empty()) _failure = _game->Failure();
         if (&_game->ActiveScene() != before) ForgetHint();  // a restart or the next level: it was for the old board
         StepHint();
         return;

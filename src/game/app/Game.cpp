@@ -50,6 +50,7 @@ Game::Game(std::string contentRoot) : _builder(_loop, std::move(contentRoot)) {
 }
 
 Game::~Game() {
+    if (_logSink >= 0) Engine::Log::RemoveSink(_logSink);
     if (Engine::BoolEvent* input = _input.Get()) input->UnsubscribeAll(this);
     // Every node goes while the content library that built it is still there.
     _loop.Scenes().Add(kNoScene, [](Engine::Scene&) { return true; });
@@ -82,6 +83,9 @@ std::string Game::Start() {
     if (!_input) return std::string("the input flag ") + LevelSceneBuilder::kInputFlag + " cannot be read";
     _input->Subscribe(this, &Game::HandleInputChanged);
 
+    _logSink = Engine::Log::AddSink([this](const Engine::LogEntry& entry) {
+        if (entry.level == Engine::LogLevel::Error) _errorsThisFrame.push_back(entry.message);
+    });
     _shownScene = &_loop.ActiveScene();  // the empty scene before the first load is no news
     if (!_builder.Library().BuildPersistentScene(kGameScene))
         return std::string("the game's context ") + kGameScene + " cannot be built";
@@ -89,8 +93,22 @@ std::string Game::Start() {
 }
 
 void Game::Step(float seconds) {
+    // A load asked for is made at the start of the next frame; a scene that
+    // cannot be built leaves the active one in place.
+    const bool loadAsked = _loop.HasPendingLoad();
+    const Engine::Scene* before = &_loop.ActiveScene();
+    _errorsThisFrame.clear();
     _loop.Step(seconds);
     Observe();
+    if (loadAsked && &_loop.ActiveScene() == before && _failure.empty()) {
+        _failure = "a scene the game asked for could not be built";
+        const char* separator = ": ";
+        for (const std::string& error : _errorsThisFrame) {
+            _failure.append(separator).append(error);
+            separator = "; ";
+        }
+        onSceneRefused.Raise(_failure);
+    }
 }
 
 void Game::Swipe(MoveDirection direction) { FeedSwipe(_loop, direction, kDragPixels); }

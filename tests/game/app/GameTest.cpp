@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
@@ -75,8 +77,8 @@ TEST_F(GameTest, TheScenePartsListEveryVehicleOfTheFileEvenAfterOneLeftTheBoard)
 
 // A level scene that cannot be built (here: its fences have no template)
 // leaves the level before it on the screen, and the title goes on naming
-// that level, not the one that failed.
-TEST_F(GameTest, ALevelSceneThatCannotBeBuiltLeavesTheTitleOfTheLevelShown) {
+// that level, not the one that failed; the game says why it cannot go on.
+TEST_F(GameTest, ALevelSceneThatCannotBeBuiltIsToldAndLeavesTheTitleOfTheLevelShown) {
     Testing::TempDirectory content;
     std::filesystem::copy(std::string(KESTREL_SOURCE_DIR) + "/content", content.Path(),
                           std::filesystem::copy_options::recursive);
@@ -91,9 +93,25 @@ TEST_F(GameTest, ALevelSceneThatCannotBeBuiltLeavesTheTitleOfTheLevelShown) {
     game->Step(kFrame);
     for (MoveDirection swipe : {MoveDirection::Up, MoveDirection::Right}) ASSERT_TRUE(PlayTurn(swipe));
     ASSERT_TRUE(StepUntil([&] { return game->IsLevelComplete(); }, 10));
+    std::vector<std::string> told;
+    game->onSceneRefused.Subscribe(this, [&](const std::string& why) { told.push_back(why); });
     StepUntil([] { return false; }, 3);  // the next level is asked for, and refused
+    game->onSceneRefused.UnsubscribeAll(this);
     EXPECT_EQ(game->ActiveScene().GetName(), "01-first-drive");
     EXPECT_EQ(game->LevelTitle(), "First drive");
+    ASSERT_EQ(told.size(), 1u) << "told once";
+    EXPECT_EQ(told[0], game->Failure());
+    EXPECT_NE(game->Failure().find("02-straight-out"), std::string::npos) << game->Failure();
+    EXPECT_NE(game->Failure().find("fence.json"), std::string::npos) << game->Failure();
+}
+
+TEST_F(GameTest, AGameThatPlaysOnHasNoFailure) {
+    ASSERT_EQ(game->Start(), "");
+    ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == "Tutorial"; }, 2));
+    game->Step(kFrame);
+    for (MoveDirection swipe : {MoveDirection::Down, MoveDirection::Right}) ASSERT_TRUE(PlayTurn(swipe));
+    ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == "01-first-drive"; }, 10));
+    EXPECT_EQ(game->Failure(), "");
 }
 
 }  // namespace
