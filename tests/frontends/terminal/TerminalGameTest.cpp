@@ -7,8 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 
+#include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
+#include "game/GameSaver/GameSaverBase.h"
+#include "game/GameSaver/SavePlatform.h"
 #include "game/board/LevelFileReader.h"
+#include "support/TempDirectory.h"
 
 namespace Kestrel::Frontends {
 namespace {
@@ -171,6 +177,35 @@ TEST_F(TerminalGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeaves) {
         EXPECT_TRUE(framesUntil("Hint: swipe Right, 1 to go")) << screen.text;
         EXPECT_FALSE(hintForTheOldBoard);
     }
+}
+
+// The game, not level files: a level whose scene cannot be built (its
+// fences have no template) ends the terminal game with the reason, instead
+// of leaving the player on the finished level before it.
+TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
+    Testing::TempDirectory data;
+    std::filesystem::copy(kContent, data / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
+    Engine::DataDirectory::SetProgramChoice(data / "saves");
+    {
+        Engine::LogCapture log;
+        TerminalGame game((data / "content").string());
+        ASSERT_TRUE(game.Start()) << game.Failure();
+        FakeScreen screen(80, 24);
+        bool playing = true;
+        for (int key : {KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_RIGHT}) {  // the tutorial, then the first level
+            for (int frame = 0; playing && frame < TerminalGame::kFramesPerSecond * 4; ++frame)
+                playing = game.Frame(screen, kFrame);
+            screen.keys = {key};
+        }
+        for (int frame = 0; playing && frame < TerminalGame::kFramesPerSecond * 10; ++frame)
+            playing = game.Frame(screen, kFrame);
+        EXPECT_FALSE(playing) << screen.text;
+        EXPECT_NE(game.Failure().find("02-straight-out"), std::string::npos) << game.Failure();
+    }
+    GameSaver::GameSaverBase::ForgetEverything();
+    GameSaver::SavePlatform::UseProgramDefaults();
+    Engine::DataDirectory::SetProgramChoice(std::nullopt);
 }
 
 }  // namespace
