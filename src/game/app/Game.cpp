@@ -30,9 +30,12 @@ namespace {
 
 constexpr const char* kNoScene = "No scene";
 
-std::string LevelFileOf(const std::string& sceneName) { return "levels/" + sceneName + ".json"; }
-
 }  // namespace
+
+std::string Game::BoardFileOf(const std::string& sceneName) {
+    if (sceneName == kTutorialScene) return kTutorialBoard;
+    return "levels/" + sceneName + ".json";
+}
 
 // Why the level file at levelPath (under the content root) cannot be played,
 // or an empty string.
@@ -74,9 +77,9 @@ std::string Game::Start() {
         if (!level.HasValue()) return std::string("an entry of ") + kLevelContainer + " names no scene";
         // Refused now, not when the player reaches it: a scene that cannot be
         // built leaves the level before it on the screen with nothing said.
-        if (std::string refusal = Unplayable(LevelFileOf(level.SceneName())); !refusal.empty())
+        if (std::string refusal = Unplayable(BoardFileOf(level.SceneName())); !refusal.empty())
             return std::string("the level ") + level.SceneName() + " of " + kLevelContainer + " " + refusal;
-        _builder.AddGameScene(level.SceneName(), LevelFileOf(level.SceneName()));
+        _builder.AddGameScene(level.SceneName(), BoardFileOf(level.SceneName()));
     }
 
     _input = _builder.Library().LoadAsset<Engine::BoolEvent>(LevelSceneBuilder::kInputFlag);
