@@ -1,7 +1,10 @@
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,6 +174,15 @@ std::optional<long long> Integer(const std::string& text) {
     return std::nullopt;
 }
 
+// The generator's seed is any unsigned 64-bit number, written in decimal digits only.
+std::optional<std::uint64_t> Seed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end) return std::nullopt;
+    return value;
+}
+
 int Generate(const std::vector<std::string>& args) {
     Tools::LevelGenerator::Request request;
     struct Option {
@@ -186,19 +198,26 @@ int Generate(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) return Fail(args[i] + " needs a value");
         // A second value would silently replace the first.
         if (option->seen) return Fail(args[i] + " is given twice; give it once");
-        const std::optional<long long> value = Integer(args[i + 1]);
-        const bool isSeed = option == &options[5];
-        if (!value || (isSeed ? *value < 0 : (*value < 0 || *value > 1'000'000)))
-            return Fail(args[i] + " needs a whole number, found '" + args[i + 1] + "'");
         option->seen = true;
-        const int small = static_cast<int>(isSeed ? 0 : *value);
+        if (option == &options[5]) {
+            const std::optional<std::uint64_t> seed = Seed(args[i + 1]);
+            if (!seed)
+                return Fail("--seed needs a whole number from 0 to " +
+                            std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", found '" + args[i + 1] +
+                            "'");
+            request.seed = *seed;
+            continue;
+        }
+        const std::optional<long long> value = Integer(args[i + 1]);
+        if (!value || *value < 0 || *value > 1'000'000)
+            return Fail(args[i] + " needs a whole number, found '" + args[i + 1] + "'");
+        const int small = static_cast<int>(*value);
         switch (option - options) {
             case 0: request.rows = small; break;
             case 1: request.columns = small; break;
             case 2: request.colors = small; break;
             case 3: request.vehicles = small; break;
-            case 4: request.minSwipes = small; break;
-            default: request.seed = static_cast<std::uint64_t>(*value); break;
+            default: request.minSwipes = small; break;
         }
     }
     for (const Option& o : options)

@@ -155,6 +155,22 @@ TEST_F(LevelToolsTest, GenerateRefusesBadArguments) {
     }
 }
 
+// Every seed the generator takes can be given: all of the unsigned 64 bits.
+TEST_F(LevelToolsTest, GenerateTakesEverySixtyFourBitSeed) {
+    const std::string arguments = "level generate --rows 4 --columns 4 --colors 1 --vehicles 2 --min-swipes 1 --seed ";
+    auto largest = KestrelProcess::Run(arguments + "18446744073709551615");
+    EXPECT_EQ(largest.exitCode, 0) << largest.err;
+    EXPECT_NE(largest.out.find("\"Generated 18446744073709551615\""), std::string::npos) << largest.out;
+    for (const char* seed : {"18446744073709551616", "-1"}) {
+        auto refused = KestrelProcess::Run(arguments + seed);
+        EXPECT_EQ(refused.exitCode, 2) << seed;
+        EXPECT_EQ(refused.err.rfind(std::string("kestrel level: --seed needs a whole number from 0 to "
+                                                "18446744073709551615, found '") + seed + "'\n", 0),
+                  0u)
+            << refused.err;
+    }
+}
+
 // A second value would silently replace the first: the option is refused.
 TEST_F(LevelToolsTest, AnOptionGivenTwiceIsRefused) {
     const std::string file = Write(kTwoColours);
