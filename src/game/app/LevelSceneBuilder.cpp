@@ -261,7 +261,16 @@ std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
     // plays the same way on every run.
     _loop.Random().Seed(kLevelSeed);
     _loop.Scenes().Add(kSceneName, [this](Engine::Scene& target) { return Build(target); });
-    if (!_loop.LoadSceneNow(kSceneName)) return "the level scene could not be built";
+    Engine::LogCapture log;  // what went wrong is logged where it went wrong
+    if (!_loop.LoadSceneNow(kSceneName)) {
+        std::string failure = "the level scene could not be built";
+        const char* separator = ": ";
+        for (const std::string& error : log.Messages(Engine::LogLevel::Error)) {
+            failure.append(separator).append(error);
+            separator = "; ";
+        }
+        return failure;
+    }
     scene = Collect(level, _loop.ActiveScene());
     return {};
 }
