@@ -73,8 +73,7 @@ bool TerminalGame::Frame(TerminalScreen& screen, float seconds) {
 bool TerminalGame::OpenLevel(std::size_t index) {
     _current = index % _levels.size();
     _bannerShownFor = 0;
-    _hint.Cancel();
-    _hintText.reset();
+    ForgetHint();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     _failure = _session->Load(_levels[_current]);
@@ -96,14 +95,10 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
         case KeyAction::Swipe:
             if (_session->IsComplete()) break;
             _session->Swipe(command.direction);
-            _hint.Cancel();
-            _hintText.reset();
+            ForgetHint();
             break;
         case KeyAction::Hint:
-            // The board is read once the turn is over, so the hint fits what stands.
-            if (_session->IsComplete() || _session->IsTurnRunning()) break;
-            _hint.Start(_session->Scene());
-            _hintText = "Looking for a hint...";
+            if (!_session->IsComplete()) AskForHint();
             break;
         default: break;
     }
@@ -118,13 +113,10 @@ bool TerminalGame::HandleGameKey(const KeyCommand& command) {
         case KeyAction::NextLevel: _game->Tap(kSkipButton); break;
         case KeyAction::Swipe:
             _game->Swipe(command.direction);
-            _hint.Cancel();
-            _hintText.reset();
+            ForgetHint();
             break;
         case KeyAction::Hint:
-            if (_game->IsLevelComplete() || _game->IsTurnRunning()) break;
-            _hint.Start(_game->SceneParts());
-            _hintText = "Looking for a hint...";
+            if (!_game->IsLevelComplete()) AskForHint();
             break;
         default: break;
     }
@@ -138,19 +130,45 @@ bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
            screen.Height() < ScreenPainter::RequiredHeight(*picture);
 }
 
+void TerminalGame::AskForHint() {
+    _hint.Cancel();
+    _hintWanted = true;
+    _hintText = "Looking for a hint...";
+}
+
+void TerminalGame::ForgetHint() {
+    _hint.Cancel();
+    _hintWanted = false;
+    _hintText.reset();
+}
+
+// The board is read once the swipes fed in are read and their turn is over,
+// so the hint fits what stands, however early the player asked.
+void TerminalGame::StepHint() {
+    const bool atRest = _game ? _game->IsTouchOver() && !_game->IsTurnRunning()
+                              : _session->IsTouchOver() && !_session->IsTurnRunning();
+    if (_hintWanted && atRest) {
+        _hintWanted = false;
+        if (_game)
+            _hint.Start(_game->SceneParts());
+        else
+            _hint.Start(_session->Scene());
+    }
+    if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
+}
+
 void TerminalGame::Update(float seconds) {
     if (_game) {
         const Engine::Scene* before = &_game->ActiveScene();
         _game->Step(seconds);
-        if (&_game->ActiveScene() != before) {  // a restart or the next level: the hint was for the old board
-            _hint.Cancel();
-            _hintText.reset();
-        }
-        if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
+        // Nothing is left to play: the player is told why, not left on a finished board.
+        if (!_game->Failure().empty()) _failure = _game->Failure();
+        if (&_game->ActiveScene() != before) ForgetHint();  // a restart or the next level: it was for the old board
+        StepHint();
         return;
     }
     _session->Step(seconds);
-    if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
+    StepHint();
     if (!_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);

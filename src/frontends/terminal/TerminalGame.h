@@ -72,6 +72,11 @@ private:
     Engine::Scene& ActiveScene();
     bool HandleGameKey(const KeyCommand& command);
     ScreenContent GameContent();
+    // The player asked for a hint; it is looked for once the board is at rest.
+    void AskForHint();
+    // The board changed: a hint asked for or shown no longer fits it.
+    void ForgetHint();
+    void StepHint();
 
     std::string _contentRoot;
     std::vector<LevelFile> _levels;
@@ -81,6 +86,7 @@ private:
     BoardPictureReader _reader;
     double _bannerShownFor = 0;
     HintFinder _hint;                 // searched a slice per frame
+    bool _hintWanted = false;         // asked for, the board not yet at rest
     std::optional<std::string> _hintText;  // shown until the board changes
     std::string _failure;
 };

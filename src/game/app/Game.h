@@ -101,6 +101,12 @@ public:
     bool IsTurnRunning() const { return _turnRunning; }
     int TurnsAccepted() const { return _turnsAccepted; }
 
+    // Why the game cannot go on, or an empty string: a scene it asked for
+    // (the next level, a restart) could not be built, so the one before it
+    // stays on the screen with nothing left to do. The engine log's errors of
+    // that frame say why. Told once by onSceneRefused.
+    const std::string& Failure() const { return _failure; }
+
     Engine::CallbackList<const std::string&> onSceneActivated;
     Engine::CallbackList<const std::string&> onWindowOpened;
     Engine::CallbackList<const std::string&> onWindowClosed;
@@ -108,8 +114,10 @@ public:
     Engine::CallbackList<MoveDirection> onTurnAccepted;
     Engine::CallbackList<const std::string&> onButtonClicked;
     Engine::CallbackList<> onLevelComplete;
+    Engine::CallbackList<const std::string&> onSceneRefused;
 
 private:
+    std::string Unplayable(const std::string& levelPath) const;
     void HandleInputChanged(const std::string& eventName);
     void HandleLevelComplete();
     void Observe();
@@ -137,6 +145,9 @@ private:
     std::vector<WatchedWindow> _windows;
     std::vector<Engine::Handle<Engine::Component>> _labelsTold;
     std::vector<Engine::Handle<Engine::Component>> _buttonsWatched;
+    int _logSink = -1;
+    std::vector<std::string> _errorsThisFrame;  // of the engine log
+    std::string _failure;
 };
 
 }  // namespace Kestrel
