@@ -70,12 +70,12 @@ void DesktopGame::ForgetHint() {
 }
 
 void DesktopGame::Restart() {
-    if (_game) _game->Tap(kRestartButton);
+    if (_game) _game->Tap(Game::kRestartButton);
     else OpenLevel(_current);
 }
 
 void DesktopGame::NextLevel() {
-    if (_game) _game->Tap(kSkipButton);
+    if (_game) _game->Tap(Game::kSkipButton);
     else OpenLevel(_current + 1);
 }
 

@@ -43,10 +43,6 @@ public:
     // A longer pause (the window was dragged, the machine slept) must not fast-forward a turn.
     static constexpr float kLongestFrame = 0.1f;
 
-    // The restart and skip buttons of the game's interface that `r` and `n` tap.
-    static constexpr const char* kRestartButton = "RestartButton";
-    static constexpr const char* kSkipButton = "SkipButton";
-
     explicit DesktopGame(std::string contentRoot);
     DesktopGame(std::string contentRoot, std::vector<LevelFile> levels);
     ~DesktopGame();

@@ -109,8 +109,8 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
 // nothing when the screen shows no such button).
 bool TerminalGame::HandleGameKey(const KeyCommand& command) {
     switch (command.action) {
-        case KeyAction::Restart: _game->Tap(kRestartButton); break;
-        case KeyAction::NextLevel: _game->Tap(kSkipButton); break;
+        case KeyAction::Restart: _game->Tap(Game::kRestartButton); break;
+        case KeyAction::NextLevel: _game->Tap(Game::kSkipButton); break;
         case KeyAction::Swipe:
             _game->Swipe(command.direction);
             ForgetHint();

@@ -37,10 +37,6 @@ public:
     // How long "Level complete" stays up at least, in seconds.
     static constexpr double kBannerSeconds = 1.5;
 
-    // The restart and skip buttons the keys tap.
-    static constexpr const char* kRestartButton = "RestartButton";
-    static constexpr const char* kSkipButton = "SkipButton";
-
     explicit TerminalGame(std::string contentRoot);
     TerminalGame(std::string contentRoot, std::vector<LevelFile> levels);
     ~TerminalGame();

@@ -87,8 +87,8 @@ std::string WebGame::Start() {
 void WebGame::HandleKey(const BrowserKeys::Command& command) {
     switch (command.action) {
         case BrowserKeys::Action::Swipe: _game.Swipe(command.direction); break;
-        case BrowserKeys::Action::Restart: _game.Tap(kRestartButton); break;
-        case BrowserKeys::Action::Skip: _game.Tap(kSkipButton); break;
+        case BrowserKeys::Action::Restart: _game.Tap(Game::kRestartButton); break;
+        case BrowserKeys::Action::Skip: _game.Tap(Game::kSkipButton); break;
         case BrowserKeys::Action::Hint: _hint.Ask(_game); break;
         case BrowserKeys::Action::None: break;
     }

@@ -36,9 +36,6 @@ class WebGame {
 public:
     static constexpr float kLongestFrame = 0.1f;
     static constexpr const char* kContentRoot = "/content";
-    // The buttons of the game's interface the keys tap.
-    static constexpr const char* kRestartButton = "RestartButton";
-    static constexpr const char* kSkipButton = "SkipButton";
     // A swipe is as long on every screen as on the phones of three device
     // pixels per CSS pixel the game was tuned for (500 of their pixels): the
     // swipe detector's distance is this many CSS pixels in device pixels.

@@ -49,6 +49,10 @@ public:
     static constexpr const char* kTutorialBase = "scenes/tutorial.json";
     static constexpr const char* kTutorialBoard = "tutorial/board.json";
     static constexpr const char* kPreferencesFile = "preferences.json";
+    // The restart and skip buttons of every scene's interface (node names of
+    // the canvas template, templates/ui/canvas.json), which front-ends' keys tap.
+    static constexpr const char* kRestartButton = "RestartButton";
+    static constexpr const char* kSkipButton = "SkipButton";
 
     // The board file under the content root a scene of the game is built
     // from: the tutorial's own board, and levels/<scene>.json for a level.

@@ -404,7 +404,7 @@ TEST_F(DesktopGameTest, TheGameTakesANewPlayerThroughTheTutorialIntoLevelOneWhos
     ASSERT_TRUE(PlayUntil([&] { return played.TurnsInScene() == 1 && game->IsSettled(); }, 10));
     const Engine::Scene* before = &played.ActiveScene();
     const std::optional<OverlayRect> restart = Drawn([](const Engine::UiDrawItem& item) {
-        return item.kind == Engine::UiDrawItem::Kind::Image && item.node && item.node->GetName() == DesktopGame::kRestartButton;
+        return item.kind == Engine::UiDrawItem::Kind::Image && item.node && item.node->GetName() == Game::kRestartButton;
     });
     ASSERT_TRUE(restart.has_value());
     // Drawn pixels and window units are the same off-screen.
