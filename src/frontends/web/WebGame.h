@@ -23,8 +23,8 @@
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/BrowserTextRasteriser.h"
 #include "frontends/web/BrowserTouch.h"
-#include "frontends/web/HintButton.h"
 #include "game/app/Game.h"
+#include "game/app/HintRequest.h"
 
 namespace Kestrel::Engine {
 struct HapticCall;
@@ -61,6 +61,8 @@ public:
 private:
     void PlayHaptic(const Engine::HapticCall& call);
     void HandleKey(const BrowserKeys::Command& command);
+    // A tap (drawn pixels, origin bottom left) on the round hint button asks for a hint.
+    void HandleTap(Engine::Vec2 at);
     // The active scene's swipe detector asks for kSwipeCssPixels.
     void FitSwipeDistance();
     void Draw();
@@ -74,7 +76,7 @@ private:
     BrowserTextRasteriser _text;
     std::unique_ptr<GameView> _view;  // once the WebGL context is current
     LevelHud _hud;
-    HintButton _hint;
+    HintRequest _hint;  // its text shows beside the hint button
     BoardPictureReader _reader;
     Game _game{kContentRoot};
     long _frames = 0;

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +22,9 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldTextLabel.h"
 #include "frontends/gles/BoardPalette.h"
+#include "game/GameSaver/GameSaverBase.h"
+#include "game/GameSaver/SavePlatform.h"
+#include "game/app/HintRequest.h"
 #include "support/TempDirectory.h"
 #include "game/board/LevelFileReader.h"
 #include "game/movement/MovableTile.h"
@@ -359,6 +364,42 @@ TEST_F(DesktopGameTest, TheHintButtonShowsTheNextSwipeOfAShortestSolution) {
     ASSERT_TRUE(game->HintText().has_value());
     EXPECT_NE(game->HintText()->find("swipe Up"), std::string::npos) << *game->HintText();
     EXPECT_EQ(game->Session().TurnsBegun(), 0) << "the tap moved nothing";
+}
+
+// The first level's board after its first swipe (Up) needs Right. A hint
+// asked for before that turn is over is for the board the turn leaves; once
+// shown, a mouse drag's turn takes it away.
+TEST_F(DesktopGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeavesAndADragTakesItAway) {
+    struct Case {
+        const char* name;
+        bool askInTheSwipesFrame;
+    };
+    for (const Case& c : {Case{"asked in the frame of the swipe", true}, Case{"asked while sliding", false}}) {
+        SCOPED_TRACE(c.name);
+        Open({"01-first-drive.json"});
+        bool hintForTheOldBoard = false;
+        auto playUntil = [&](const std::function<bool()>& condition) {
+            return PlayUntil([&] {
+                hintForTheOldBoard |= game->HintText().value_or("").find("swipe Up") != std::string::npos;
+                return condition();
+            }, 10);
+        };
+        game->Swipe(MoveDirection::Up);
+        if (!c.askInTheSwipesFrame) {
+            ASSERT_TRUE(playUntil([&] { return game->Session().IsTurnRunning(); }));
+        }
+        game->AskForHint();
+        EXPECT_EQ(game->HintText(), std::optional<std::string>(HintRequest::kLooking));
+        ASSERT_TRUE(playUntil([&] { return game->HintText() == std::optional<std::string>("Hint: swipe Right, 1 to go"); }))
+            << game->HintText().value_or("no hint");
+        EXPECT_FALSE(hintForTheOldBoard);
+
+        const float w = static_cast<float>(game->Window().WindowWidth());
+        const float h = static_cast<float>(game->Window().WindowHeight());
+        PushDrag({w / 2, h / 2}, {w * 0.9f, h / 2});  // right
+        ASSERT_TRUE(playUntil([&] { return game->Session().TurnsBegun() == 2; }));
+        EXPECT_EQ(game->HintText(), std::nullopt) << "the hint was for the board before the drag";
+    }
 }
 
 // The whole game: a new player's tutorial swiped by mouse drags, then level
