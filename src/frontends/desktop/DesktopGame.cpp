@@ -248,6 +248,8 @@ void DesktopGame::HandleKey(int key) {
 void DesktopGame::Step(float seconds) {
     if (_game) {
         _game->Step(seconds);
+        // Nothing is left to play: the player is told why, not left on a finished board.
+        if (!_game->Failure().empty()) _failure = _game->Failure();
         _hint.Step(*_game);
     } else {
         _session->Step(seconds);

@@ -402,6 +402,38 @@ TEST_F(DesktopGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeavesAndADr
     }
 }
 
+// A level of the game whose scene cannot be built (its fences have no
+// template) ends the window's game with the reason, instead of leaving the
+// player on the finished level before it.
+TEST_F(DesktopGameTest, ALevelOfTheGameThatCannotBeBuiltEndsTheGameSayingWhy) {
+    std::filesystem::copy(std::string(KESTREL_SOURCE_DIR) + "/content", data / "content",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
+    Engine::DataDirectory::SetProgramChoice(data / "saves");
+    {
+        Engine::LogCapture log;  // the refused scene is logged
+        game = std::make_unique<DesktopGame>((data / "content").string());
+        OpenWindow();
+        Game& played = *game->PlayedGame();
+        bool playing = true;
+        auto playFor = [&](float seconds) {
+            for (float at = 0; playing && at < seconds; at += kFrame) playing = game->Frame(kFrame);
+        };
+        playFor(2);
+        for (MoveDirection swipe : {MoveDirection::Down, MoveDirection::Right, MoveDirection::Up, MoveDirection::Right}) {
+            game->Swipe(swipe);  // the tutorial, then the first level
+            playFor(4);
+        }
+        playFor(6);
+        EXPECT_FALSE(playing) << "on " << played.ActiveScene().GetName();
+        EXPECT_EQ(game->Failure(), played.Failure());
+        EXPECT_NE(game->Failure().find("02-straight-out"), std::string::npos) << game->Failure();
+        game.reset();
+    }
+    GameSaver::GameSaverBase::ForgetEverything();
+    GameSaver::SavePlatform::UseProgramDefaults();
+}
+
 // The whole game: a new player's tutorial swiped by mouse drags, then level
 // 1 with the interface's label, and its restart button tapped through the
 // engine's touch routing.
