@@ -7,8 +7,9 @@
 // checks that the saved progress was kept: the game resumes at the level
 // after the first, not at the tutorial. On the way: sound starts only with
 // the first touch, every vibration the game asks for reaches the browser,
-// the hint button answers, a notched screen's safe area reaches the engine
-// and keeps the buttons inside it, and an arrow key swipes.
+// the hint button answers (also when asked during a turn), a notched
+// screen's safe area reaches the engine and keeps the buttons inside it, and
+// an arrow key swipes.
 //
 //   node WebPageTest.mjs --source ROOT --kestrel KESTREL_PROGRAM [--no-build]
 //
@@ -380,6 +381,21 @@ async function main() {
     await page.swipe(sideways, kShortDragCss);
     await page.waitFor(`a ${kShortDragCss}-pixel drag ${sideways} starting a turn at one device pixel per CSS pixel`,
                        (s) => s.turns > dragged, 10);
+
+    // A hint asked for while a turn runs is for the board the turn leaves.
+    const shortDragged = state.scene;
+    state = await page.waitFor(`the level after ${shortDragged}`,
+                               (s) => s.scene !== shortDragged && s.vehicles && !s.turnRunning, 30);
+    const longer = solve(options, state.file);
+    check(longer.length >= 2, `${state.file} needs ${longer.length} swipe, too few to ask for a hint between two`);
+    const turnsThen = state.turns;
+    await page.swipe(longer[0], kShortDragCss);
+    state = await page.waitFor(`the swipe ${longer[0]} starting a turn in ${state.scene}`, (s) => s.turns > turnsThen, 10);
+    await page.tap(state.hintButton.x, state.hintButton.y);
+    const toGo = `, ${longer.length - 1} to go`;
+    state = await page.waitFor(`a hint asked for during the turn of ${longer[0]}, ending "${toGo}"`,
+                               (s) => (s.hint || '').startsWith('Hint: swipe ') && s.hint.endsWith(toGo), 10);
+    console.log(`during a turn: ${state.hint}`);
     console.log('the web page plays, and keeps the progress over a reload');
   } finally {
     await browser.close();
