@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -133,6 +134,12 @@ void WebGame::Frame(double seconds) {
     FitSwipeDistance();
     const float step = static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame)));
     _game.Step(step);
+    if (!_game.Failure().empty()) {
+        // Nothing is left to play: the player is told why, not left on a finished board.
+        std::printf("Kestrel: the game cannot go on: %s\n", _game.Failure().c_str());
+        kestrel_show_failure(("The game cannot go on: " + _game.Failure()).c_str(), _game.Failure().c_str());
+        return;
+    }
     _hint.Step(_game);
     _view->Step(step, loop);
     Draw();

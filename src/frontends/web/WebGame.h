@@ -57,6 +57,9 @@ public:
     static constexpr double kPacingShare = 0.6;
     // One displayed frame, `seconds` after the previous one.
     void Frame(double seconds);
+    // Why the game cannot go on (a scene it asked for could not be built),
+    // or an empty string; the page has shown it and the frames stop.
+    const std::string& Failure() const { return _game.Failure(); }
 
 private:
     void PlayHaptic(const Engine::HapticCall& call);
