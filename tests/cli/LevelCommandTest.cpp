@@ -28,11 +28,11 @@ protected:
         std::filesystem::temp_directory_path() / ("kestrel-faulty-" + std::to_string(::getpid()) + ".json");
 };
 
-// Shipped levels are ok and raise no warning either; on the two whose
+// Shipped levels are ok and raise no warning either; on the one whose
 // reachable states are more than check searches, it says it could not tell
 // whether every exit can be reached.
 TEST_F(LevelCommandTest, EveryShippedLevelIsOk) {
-    const std::set<std::string> beyondTheSearch = {"31-swiss-cheese.json", "38-twin-garages.json"};
+    const std::set<std::string> beyondTheSearch = {"31-swiss-cheese.json"};
     for (const std::string& file : ShippedLevels()) {
         auto result = KestrelProcess::Run("level check '" + file + "'");
         EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
