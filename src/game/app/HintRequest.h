@@ -34,15 +34,13 @@ public:
 
     // What to show beside the board, while there is something.
     const std::optional<std::string>& Text() const { return _text; }
-    // Asked for, and waiting for the board to come to rest.
-    bool IsWaiting() const { return _waiting; }
 
 private:
     // What the request reads of the board being played.
     struct Board {
         bool atRest = false;  // every swipe fed in is read and no turn runs
         int scene = 0;        // which scene is active
-        int turns = 0;        // turns begun in it
+        int turns = 0;        // turns begun so far
     };
     static Board Of(Game& game);
     static Board Of(LevelSession& session);
@@ -53,9 +51,9 @@ private:
 
     HintFinder _finder;
     std::optional<std::string> _text;
-    bool _waiting = false;
-    int _scene = 0;  // the scene it was asked in
-    int _turns = 0;  // the turns begun when the board was read
+    bool _waiting = false;  // asked for, the board not yet at rest
+    int _scene = 0;         // the scene it was asked in
+    int _turns = 0;         // the turns begun when the board was read
 };
 
 }  // namespace Kestrel
