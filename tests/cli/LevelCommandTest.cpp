@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,19 +27,14 @@ protected:
         std::filesystem::temp_directory_path() / ("kestrel-faulty-" + std::to_string(::getpid()) + ".json");
 };
 
-// Shipped levels are ok and raise no warning either; on the two whose
-// reachable states are more than check searches, it says it could not tell
-// whether every exit can be reached.
+// Shipped levels are ok and raise no warning either: check's search sees
+// every board each of them can reach, so it can tell that every exit can be
+// reached.
 TEST_F(LevelCommandTest, EveryShippedLevelIsOk) {
-    const std::set<std::string> beyondTheSearch = {"31-swiss-cheese.json", "38-twin-garages.json"};
     for (const std::string& file : ShippedLevels()) {
         auto result = KestrelProcess::Run("level check '" + file + "'");
         EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-        std::string expected = file + ": ok\n";
-        if (beyondTheSearch.contains(std::filesystem::path(file).filename().string()))
-            expected += file + ": warning: whether every exit can be reached is not known: the search gave up after "
-                               "1000000 states\n";
-        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(result.out, file + ": ok\n");
     }
 }
 

@@ -73,7 +73,7 @@ bool TerminalGame::Frame(TerminalScreen& screen, float seconds) {
 bool TerminalGame::OpenLevel(std::size_t index) {
     _current = index % _levels.size();
     _bannerShownFor = 0;
-    ForgetHint();
+    _hint.Forget();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     _failure = _session->Load(_levels[_current]);
@@ -95,10 +95,10 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
         case KeyAction::Swipe:
             if (_session->IsComplete()) break;
             _session->Swipe(command.direction);
-            ForgetHint();
+            _hint.Forget();
             break;
         case KeyAction::Hint:
-            if (!_session->IsComplete()) AskForHint();
+            _hint.Ask(*_session);
             break;
         default: break;
     }
@@ -109,14 +109,14 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
 // nothing when the screen shows no such button).
 bool TerminalGame::HandleGameKey(const KeyCommand& command) {
     switch (command.action) {
-        case KeyAction::Restart: _game->Tap(kRestartButton); break;
-        case KeyAction::NextLevel: _game->Tap(kSkipButton); break;
+        case KeyAction::Restart: _game->Tap(Game::kRestartButton); break;
+        case KeyAction::NextLevel: _game->Tap(Game::kSkipButton); break;
         case KeyAction::Swipe:
             _game->Swipe(command.direction);
-            ForgetHint();
+            _hint.Forget();
             break;
         case KeyAction::Hint:
-            if (!_game->IsLevelComplete()) AskForHint();
+            _hint.Ask(*_game);
             break;
         default: break;
     }
@@ -130,45 +130,16 @@ bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
            screen.Height() < ScreenPainter::RequiredHeight(*picture);
 }
 
-void TerminalGame::AskForHint() {
-    _hint.Cancel();
-    _hintWanted = true;
-    _hintText = "Looking for a hint...";
-}
-
-void TerminalGame::ForgetHint() {
-    _hint.Cancel();
-    _hintWanted = false;
-    _hintText.reset();
-}
-
-// The board is read once the swipes fed in are read and their turn is over,
-// so the hint fits what stands, however early the player asked.
-void TerminalGame::StepHint() {
-    const bool atRest = _game ? _game->IsTouchOver() && !_game->IsTurnRunning()
-                              : _session->IsTouchOver() && !_session->IsTurnRunning();
-    if (_hintWanted && atRest) {
-        _hintWanted = false;
-        if (_game)
-            _hint.Start(_game->SceneParts());
-        else
-            _hint.Start(_session->Scene());
-    }
-    if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
-}
-
 void TerminalGame::Update(float seconds) {
     if (_game) {
-        const Engine::Scene* before = &_game->ActiveScene();
         _game->Step(seconds);
         // Nothing is left to play: the player is told why, not left on a finished board.
         if (!_game->Failure().empty()) _failure = _game->Failure();
-        if (&_game->ActiveScene() != before) ForgetHint();  // a restart or the next level: it was for the old board
-        StepHint();
+        _hint.Step(*_game);
         return;
     }
     _session->Step(seconds);
-    StepHint();
+    _hint.Step(*_session);
     if (!_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
@@ -187,7 +158,7 @@ ScreenContent TerminalGame::GameContent() {
     for (Game::OpenWindow& window : _game->OpenWindows())
         content.windows.push_back({std::move(window.id), std::move(window.texts)});
     content.turns = _game->TurnsInScene();
-    content.hint = _hintText;
+    content.hint = _hint.Text();
     if (_game->IsLevelComplete()) content.banner = "Level complete";
     return content;
 }
@@ -205,7 +176,7 @@ ScreenContent TerminalGame::Content() {
     content.levelCount = static_cast<int>(_levels.size());
     content.turns = _session->TurnsBegun();
     if (_session->IsComplete()) content.banner = "Level complete";
-    content.hint = _hintText;
+    content.hint = _hint.Text();
     return content;
 }
 

@@ -229,6 +229,7 @@ void Game::WatchScene() {
     _buttonsWatched.clear();
     _levelComplete = false;
     _turnsBeforeScene = _turnsAccepted;
+    ++_scenesActivated;
     // A scene that goes in the middle of a turn takes the turn with it.
     _turnRunning = _input && !_input->IsActive();
     if (auto* endGame = scene.FindComponent<EndGameHandler>(true)) endGame->Subscribe(this, &Game::HandleLevelComplete);

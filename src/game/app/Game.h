@@ -49,6 +49,10 @@ public:
     static constexpr const char* kTutorialBase = "scenes/tutorial.json";
     static constexpr const char* kTutorialBoard = "tutorial/board.json";
     static constexpr const char* kPreferencesFile = "preferences.json";
+    // The restart and skip buttons of every scene's interface (node names of
+    // the canvas template, templates/ui/canvas.json), which front-ends' keys tap.
+    static constexpr const char* kRestartButton = "RestartButton";
+    static constexpr const char* kSkipButton = "SkipButton";
 
     // The board file under the content root a scene of the game is built
     // from: the tutorial's own board, and levels/<scene>.json for a level.
@@ -92,6 +96,9 @@ public:
     bool IsLevelComplete() const { return _levelComplete; }
     // Turns accepted since the active scene became active.
     int TurnsInScene() const { return _turnsAccepted - _turnsBeforeScene; }
+    // How many scenes have become active: another count is another scene
+    // (a restart too), even where the new one took the old one's memory.
+    int ScenesActivated() const { return _scenesActivated; }
 
     // The single instances of the active scene and its vehicles in the order
     // the level file lists them (for the solver and the hint).
@@ -134,6 +141,7 @@ private:
     int _turnsAccepted = 0;
     int _acceptedThisFrame = 0;
     int _turnsBeforeScene = 0;
+    int _scenesActivated = 0;
     bool _levelComplete = false;
     int _completedThisFrame = 0;
     std::vector<std::string> _clickedThisFrame;
