@@ -10,7 +10,7 @@
 #include "engine/data/DataFile.h"
 #include "engine/data/JsonExcerpt.h"
 #include "engine/data/JsonPointer.h"
-#include "engine/data/RapidJsonEvents.h"
+#include "engine/data/PlainJsonScanner.h"
 
 namespace Kestrel::Engine {
 
@@ -241,13 +241,13 @@ private:
     std::string _key;  // of the value the innermost object receives next
 };
 
-// Text is read by RapidJSON; anything it leaves (a fault among them) by
-// nlohmann's parser, from the start, into a fresh document.
+// Plain text is read by the quick scanner; anything it leaves (a fault
+// among them) by nlohmann's parser, from the start, into a fresh document.
 template <class Document>
 Document Parsed(std::string_view text) {
     {
         DocumentBuilder<Document> builder(text);
-        if (RapidJsonEvents(builder).Read(text)) return std::move(builder.Built());
+        if (PlainJsonScanner(text, builder).Scan()) return std::move(builder.Built());
     }
     DocumentBuilder<Document> builder(text);
     Json::sax_parse(text.begin(), text.end(), &builder);

@@ -18,7 +18,7 @@ namespace Kestrel::Engine {
 //    the last): at the key's pointer, "key given twice";
 //  - a number beyond the range of a double: at its pointer, "the number ...
 //    is too large".
-// Text is read by RapidJSON (RapidJsonEvents) where it can, faults by nlohmann's parser.
+// Plain text is read by PlainJsonScanner, the rest by nlohmann's parser.
 // Linear in the size of the text, however many objects or keys it holds,
 // and without recursion, so nesting depth costs heap, never stack.
 class JsonDocumentParser {

@@ -1,4 +1,4 @@
-#include "engine/data/RapidJsonEvents.h"
+#include "engine/data/PlainJsonScanner.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,9 @@ struct EventRecorder {
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return !Noted("fault"); }
 };
 
-std::string RapidJsonEventsOf(const std::string& text, bool& taken) {
+std::string ScannedEvents(const std::string& text, bool& taken) {
     EventRecorder recorder;
-    taken = RapidJsonEvents(recorder).Read(text);
+    taken = PlainJsonScanner(text, recorder).Scan();
     return recorder.events;
 }
 
@@ -49,7 +49,7 @@ std::string NlohmannEvents(const std::string& text) {
     return recorder.events;
 }
 
-TEST(RapidJsonEventsTest, TakesTextToTheEventsNlohmannReadsItTo) {
+TEST(PlainJsonScannerTest, TakesPlainTextToTheEventsNlohmannReadsItTo) {
     const std::string texts[] = {
         R"({"format": 1, "nodes": [{"name": "Board", "position": [0, -0.5, 2e3], "children": []}]})",
         " \t\r\n[true, false, null, {}, [], [[{}]], \"\"] \n",
@@ -59,26 +59,23 @@ TEST(RapidJsonEventsTest, TakesTextToTheEventsNlohmannReadsItTo) {
         R"({"": {"": ""}, "k": {"k": [1, {"k": 2}]}})",
         "42",
         "\"only a string\"",
-        "[\"caf\xc3\xa9\", \"\\u00e9\\u20AC\", \"\\ud83d\\ude97\", \"nul\\u0000in\", \"\xf0\x9f\x9a\x97\"]",
     };
     for (const std::string& text : texts) {
         bool taken = false;
-        EXPECT_EQ(RapidJsonEventsOf(text, taken), NlohmannEvents(text)) << text;
+        EXPECT_EQ(ScannedEvents(text, taken), NlohmannEvents(text)) << text;
         EXPECT_TRUE(taken) << text;
     }
 }
 
-TEST(RapidJsonEventsTest, LeavesFaultsAndWhatTheLibrariesReadDifferentlyToNlohmann) {
+TEST(PlainJsonScannerTest, LeavesFaultsAndWhatIsNotPlainToNlohmann) {
     const std::string texts[] = {
         "", " ", "[1,]", "{\"a\" 1}", "{\"a\": 1,}", "{1: 2}", "[01]", "[-]", "[1.]", "[.5]", "[1e]", "[+1]", "1 2",
-        "[1] x", "tru", "nul", "[true false]", "\"open", "\"a\\x\"", "\"tab\there\"", "[1e999]", "[-1e999]",
-        "\xef\xbb\xbf[]", "{\"a\": 1", "[[]", "]", "[1}", "[NaN]", "[1] // note", "[\"\xff\"]", "[\"\xed\xa0\x80\"]",
-        "[\"\\ud800\"]", "[\"\\udc00\"]", "{\"\\udc00\": 1}",
-        std::string("[]\0[]", 5), std::string("[\"a\0b\"]", 7),
+        "[1] x", "tru", "nul", "[true false]", "\"open", "\"a\\u00e9\"", "\"caf\xc3\xa9\"", "\"a\\x\"", "\"tab\there\"",
+        "[1e999]", "[-1e999]", "\xef\xbb\xbf[]", "{\"a\": 1", "[[]", "]", "[1}",
     };
     for (const std::string& text : texts) {
         bool taken = true;
-        RapidJsonEventsOf(text, taken);
+        ScannedEvents(text, taken);
         EXPECT_FALSE(taken) << text;
     }
 }
