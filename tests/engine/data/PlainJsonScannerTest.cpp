@@ -72,6 +72,7 @@ TEST(PlainJsonScannerTest, LeavesFaultsAndWhatIsNotPlainToNlohmann) {
         "", " ", "[1,]", "{\"a\" 1}", "{\"a\": 1,}", "{1: 2}", "[01]", "[-]", "[1.]", "[.5]", "[1e]", "[+1]", "1 2",
         "[1] x", "tru", "nul", "[true false]", "\"open", "\"a\\u00e9\"", "\"caf\xc3\xa9\"", "\"a\\x\"", "\"tab\there\"",
         "[1e999]", "[-1e999]", "\xef\xbb\xbf[]", "{\"a\": 1", "[[]", "]", "[1}",
+        std::string("[]\0[]", 5), std::string("[\"a\0b\"]", 7),
     };
     for (const std::string& text : texts) {
         bool taken = true;
