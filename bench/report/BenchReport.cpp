@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,11 +77,21 @@ std::string Percent(double share) {
     return text;
 }
 
+// Google Benchmark writes a figure that is no number (the spread of a
+// counter that is 0 in every repetition) as a bare NaN or Infinity, which
+// JSON has no word for: such a value reads as null.
+std::string WithNonNumbersAsNull(const std::string& text) {
+    static const std::regex nonNumber(R"((:\s*)-?(NaN|nan|Infinity|inf)\b)");
+    return std::regex_replace(text, nonNumber, "$1null");
+}
+
 Json ReadJson(const fs::path& path) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error(path.string() + ": cannot be opened");
+    std::ostringstream text;
+    text << file.rdbuf();
     try {
-        return Json::parse(file);
+        return Json::parse(WithNonNumbersAsNull(text.str()));
     } catch (const Json::exception& error) {
         throw std::runtime_error(path.string() + ": " + error.what());
     }
