@@ -3,6 +3,7 @@
 // MoveHandler: runs a turn from an accepted swipe until the last vehicle has arrived.
 
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -40,6 +41,12 @@ class SwipeDetector;
 class MoveHandler : public Engine::Component {
 public:
     using DirectionListeners = Engine::CallbackList<MoveDirection>;
+    // Gives a record's memory back to the handler's turn memory.
+    struct RecordDeleter {
+        std::pmr::memory_resource* memory = nullptr;
+        void operator()(MoveableObjectData* record) const;
+    };
+    using RecordPointer = std::unique_ptr<MoveableObjectData, RecordDeleter>;
 
     static void Describe(Engine::TypeDescription<MoveHandler>& type);
 
@@ -75,8 +82,8 @@ public:
 
     MoveDirection Direction() const { return _direction; }
     Engine::Vec2i SwipeVector() const { return _moveDirection; }
-    const std::vector<std::unique_ptr<MoveableObjectData>>& ObjectsToMove() const { return _objectsToMove; }
-    const TileTargetDictionary& TileTargets() const { return _tileTargetDictionary; }
+    const std::vector<RecordPointer>& ObjectsToMove() const { return _objectsToMove; }
+    const PooledTileTargetDictionary& TileTargets() const { return _tileTargetDictionary; }
     float CountObjectsToRotate() const { return _countObjectsToRotate; }
 
 protected:
@@ -106,14 +113,20 @@ private:
     bool _isDebugging = false;
     MoveDirection _direction = MoveDirection::None;
     Engine::Vec2i _moveDirection{};
+    // The records and the per-vehicle entries of the two tables below: a turn
+    // makes several of each per vehicle, and the memory of one turn serves the
+    // next, so after the first turn starting one asks the heap for none of
+    // them and they stay close together. Declared before its users, which
+    // give their memory back when they go.
+    std::pmr::unsynchronized_pool_resource _turnMemory;
     // Records still travelling, in the order they were added.
-    std::vector<std::unique_ptr<MoveableObjectData>> _objectsToMove;
+    std::vector<RecordPointer> _objectsToMove;
     // The vehicles of _objectsToMove, so a second record is refused without a search.
-    std::unordered_set<const MovableTile*> _vehiclesToMove;
+    std::pmr::unordered_set<const MovableTile*> _vehiclesToMove{&_turnMemory};
     // Records that arrived in the current frame, in arrival order.
-    std::vector<std::unique_ptr<MoveableObjectData>> _finishedMove;
+    std::vector<RecordPointer> _finishedMove;
     std::vector<Engine::Vec2i> _tilesToRestore;
-    TileTargetDictionary _tileTargetDictionary;
+    PooledTileTargetDictionary _tileTargetDictionary{&_turnMemory};
     std::unique_ptr<AcrossLineChecker> _moveController;
     std::unique_ptr<InteractionHandler> _interactionController;
     float _countObjectsToRotate = 0;
