@@ -18,8 +18,8 @@ TargetInteractPair AcrossLineChecker::GetTargetPositionAndOtherInLine(MovableTil
     return Resolve(movable, tileTargetDictionary);
 }
 
-TargetInteractPair AcrossLineChecker::GetTargetPositionAndOtherInLine(MovableTile* movable,
-                                                                      PooledTileTargetDictionary& tileTargetDictionary) {
+TargetInteractPair AcrossLineChecker::GetTargetPositionAndOtherInLine(
+    MovableTile* movable, PooledTileTargetDictionary& tileTargetDictionary) {
     return Resolve(movable, tileTargetDictionary);
 }
 

@@ -161,8 +161,8 @@ MoveableObjectData* MoveHandler::MoveObject(MovableTile* movable, Vec2i start, V
     if (!_map.IsAlive()) return nullptr;
     if (!_vehiclesToMove.insert(movable).second) return nullptr;
 
-    RecordPointer record(std::pmr::polymorphic_allocator<>(&_turnMemory).new_object<MoveableObjectData>(start, end, movable),
-                         RecordDeleter{&_turnMemory});
+    std::pmr::polymorphic_allocator<> allocator(&_turnMemory);
+    RecordPointer record(allocator.new_object<MoveableObjectData>(start, end, movable), RecordDeleter{&_turnMemory});
     record->IsExiting = isExiting;
     movable->IsExiting(isExiting);
     record->SetTileMover(_map->PositionConverter(), _travelTime).SetSpeedCoefficients(_speedCurve);
