@@ -15,16 +15,6 @@ void AcrossLineChecker::SetDirection(Engine::Vec2i moveDirection, MoveDirection 
 
 TargetInteractPair AcrossLineChecker::GetTargetPositionAndOtherInLine(MovableTile* movable,
                                                                       TileTargetDictionary& tileTargetDictionary) {
-    return Resolve(movable, tileTargetDictionary);
-}
-
-TargetInteractPair AcrossLineChecker::GetTargetPositionAndOtherInLine(
-    MovableTile* movable, PooledTileTargetDictionary& tileTargetDictionary) {
-    return Resolve(movable, tileTargetDictionary);
-}
-
-template <class Table>
-TargetInteractPair AcrossLineChecker::Resolve(MovableTile* movable, Table& tileTargetDictionary) {
     if (!movable) return {};
     static const CellArray noBoard;
     MapSlideBoard board(_map ? _map->Cells() : noBoard, *this);

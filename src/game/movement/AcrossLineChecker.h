@@ -2,9 +2,11 @@
 
 // The line checker: every vehicle's target, exit and hit for one swipe, on the scene's board.
 
-#include <memory_resource>
+#include <functional>
 #include <unordered_map>
+#include <utility>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/math/Vec2i.h"
 #include "game/board/Cell.h"
 #include "game/board/MoveDirection.h"
@@ -18,11 +20,11 @@ class MapBuilder;
 class MovableTile;
 
 // One turn's results, per vehicle; owned by the move handler and cleared
-// at the start of every turn.
-using TileTargetDictionary = std::unordered_map<MovableTile*, TargetInteractPair>;
-// The same table with its entries in memory the owner provides: the move
-// handler keeps that memory from turn to turn.
-using PooledTileTargetDictionary = std::pmr::unordered_map<MovableTile*, TargetInteractPair>;
+// at the start of every turn. Its entries live in the owner's pool when it is
+// made with one (the move handler's keeps them from turn to turn), else on the heap.
+using TileTargetDictionary =
+    std::unordered_map<MovableTile*, TargetInteractPair, std::hash<MovableTile*>, std::equal_to<MovableTile*>,
+                       Engine::PoolAllocator<std::pair<MovableTile* const, TargetInteractPair>>>;
 
 // The rules of the slide for the game's board: where each vehicle stops,
 // whether it leaves through an exit, and what it bumps into. The rules
@@ -39,8 +41,6 @@ public:
     // The vehicle's result for the current direction: from the table, or
     // worked out (with every vehicle it depends on) and stored there.
     TargetInteractPair GetTargetPositionAndOtherInLine(MovableTile* movable, TileTargetDictionary& tileTargetDictionary);
-    TargetInteractPair GetTargetPositionAndOtherInLine(MovableTile* movable,
-                                                       PooledTileTargetDictionary& tileTargetDictionary);
 
     // The wall checks of a cell's ground tile for the current direction; the
     // answer is kept in `check`.
@@ -56,9 +56,6 @@ public:
     WallCheck check;
 
 private:
-    template <class Table>
-    TargetInteractPair Resolve(MovableTile* movable, Table& tileTargetDictionary);
-
     MapBuilder* _map;
     Engine::Vec2i _moveDirection;
     MoveDirection _directionMask = MoveDirection::None;

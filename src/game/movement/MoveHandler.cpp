@@ -34,10 +34,6 @@ void MoveHandler::Describe(Engine::TypeDescription<MoveHandler>& type) {
     type.Initializer(&MoveHandler::Initialize);
 }
 
-void MoveHandler::RecordDeleter::operator()(MoveableObjectData* record) const {
-    std::pmr::polymorphic_allocator<>(memory).delete_object(record);
-}
-
 MoveHandler::MoveHandler() = default;
 
 MoveHandler::~MoveHandler() = default;
@@ -161,8 +157,7 @@ MoveableObjectData* MoveHandler::MoveObject(MovableTile* movable, Vec2i start, V
     if (!_map.IsAlive()) return nullptr;
     if (!_vehiclesToMove.insert(movable).second) return nullptr;
 
-    std::pmr::polymorphic_allocator<> allocator(&_turnMemory);
-    RecordPointer record(allocator.new_object<MoveableObjectData>(start, end, movable), RecordDeleter{&_turnMemory});
+    RecordPointer record(_turnMemory.New<MoveableObjectData>(start, end, movable), RecordDeleter{&_turnMemory});
     record->IsExiting = isExiting;
     movable->IsExiting(isExiting);
     record->SetTileMover(_map->PositionConverter(), _travelTime).SetSpeedCoefficients(_speedCurve);

@@ -3,12 +3,13 @@
 // MoveHandler: runs a turn from an accepted swipe until the last vehicle has arrived.
 
 #include <memory>
-#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/CallbackList.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/math/FloatCurve.h"
 #include "engine/math/Vec2i.h"
@@ -43,8 +44,8 @@ public:
     using DirectionListeners = Engine::CallbackList<MoveDirection>;
     // Gives a record's memory back to the handler's turn memory.
     struct RecordDeleter {
-        std::pmr::memory_resource* memory = nullptr;
-        void operator()(MoveableObjectData* record) const;
+        Engine::BlockPool* pool = nullptr;
+        void operator()(MoveableObjectData* record) const { pool->Delete(record); }
     };
     using RecordPointer = std::unique_ptr<MoveableObjectData, RecordDeleter>;
 
@@ -83,7 +84,7 @@ public:
     MoveDirection Direction() const { return _direction; }
     Engine::Vec2i SwipeVector() const { return _moveDirection; }
     const std::vector<RecordPointer>& ObjectsToMove() const { return _objectsToMove; }
-    const PooledTileTargetDictionary& TileTargets() const { return _tileTargetDictionary; }
+    const TileTargetDictionary& TileTargets() const { return _tileTargetDictionary; }
     float CountObjectsToRotate() const { return _countObjectsToRotate; }
 
 protected:
@@ -118,15 +119,17 @@ private:
     // next, so after the first turn starting one asks the heap for none of
     // them and they stay close together. Declared before its users, which
     // give their memory back when they go.
-    std::pmr::unsynchronized_pool_resource _turnMemory;
+    Engine::BlockPool _turnMemory;
     // Records still travelling, in the order they were added.
     std::vector<RecordPointer> _objectsToMove;
     // The vehicles of _objectsToMove, so a second record is refused without a search.
-    std::pmr::unordered_set<const MovableTile*> _vehiclesToMove{&_turnMemory};
+    std::unordered_set<const MovableTile*, std::hash<const MovableTile*>, std::equal_to<const MovableTile*>,
+                       Engine::PoolAllocator<const MovableTile*>>
+        _vehiclesToMove{Engine::PoolAllocator<const MovableTile*>(&_turnMemory)};
     // Records that arrived in the current frame, in arrival order.
     std::vector<RecordPointer> _finishedMove;
     std::vector<Engine::Vec2i> _tilesToRestore;
-    PooledTileTargetDictionary _tileTargetDictionary{&_turnMemory};
+    TileTargetDictionary _tileTargetDictionary{TileTargetDictionary::allocator_type(&_turnMemory)};
     std::unique_ptr<AcrossLineChecker> _moveController;
     std::unique_ptr<InteractionHandler> _interactionController;
     float _countObjectsToRotate = 0;
