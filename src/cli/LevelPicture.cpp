@@ -94,7 +94,7 @@ Frontends::BoardPicture LevelPicture::Of(const LevelFile& level) {
         picture.exits.push_back({exit.cell.x, exit.cell.y, exit.color, exit.direction, 0, counts[exit.color], exit.places});
     for (const auto& vehicle : level.vehicles)
         picture.vehicles.push_back({vehicle.id, vehicle.color, static_cast<float>(vehicle.cell.x),
-                                    static_cast<float>(vehicle.cell.y), vehicle.facing, true});
+                                    static_cast<float>(vehicle.cell.y), vehicle.facing, true, {}});
     return picture;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vec3.h"
 #include "game/board/ColorType.h"
 #include "game/board/MoveDirection.h"
 
@@ -30,6 +31,7 @@ struct BoardPicture {
         float column = 0;
         MoveDirection facing = MoveDirection::Up;
         bool onBoard = true;
+        Engine::Vec3 world;  // its node's world position
     };
 
     std::string levelName;

@@ -78,6 +78,7 @@ void BoardPictureReader::ReadVehicles(const Engine::Scene& scene, MapBuilder& ma
         drawn.column = (world.x - _origin.x) / _cellSize.x;
         drawn.facing = FacingOf(*vehicle);
         drawn.onBoard = std::find(onBoard.begin(), onBoard.end(), vehicle) != onBoard.end();
+        drawn.world = world;
         picture.vehicles.push_back(drawn);
     }
 }

@@ -1,7 +1,6 @@
 #include "frontends/desktop/DesktopGame.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,10 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "frontends/desktop/AudioOutput.h"
-#include "frontends/desktop/BoardCamera.h"
-#include "frontends/desktop/DrawListPainter.h"
-#include "frontends/desktop/LevelHud.h"
-#include "frontends/desktop/OverlayRenderer.h"
+#include "frontends/gles/GlApi.h"
 
 namespace Kestrel::Frontends {
 
@@ -44,9 +40,8 @@ std::string DesktopGame::Open(const GlWindow::Options& options) {
     std::string error;
     _window = GlWindow::Open(options, &error);
     if (!_window) return _failure = error;
-    if (error = _renderer.Init(); !error.empty()) return _failure = error;
-    _overlay = std::make_unique<OverlayRenderer>();
-    if (error = _overlay->Init(); !error.empty()) return _failure = error;
+    _view = std::make_unique<GameView>(_text);
+    if (error = _view->Init(); !error.empty()) return _failure = error;
     // Screenshots, tests and benchmarks are silent.
     if (!options.offscreen) _audio = AudioOutput::Open();
     if (!_game) {
@@ -90,7 +85,7 @@ bool DesktopGame::OpenLevel(std::size_t index) {
     _mouseDown = false;
     _pressedButton.reset();
     ForgetHint();
-    _band = BoardCamera::DefaultBand();
+    if (_view) _view->ResetBand();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     UpdateScreen();
@@ -273,10 +268,7 @@ void DesktopGame::Step(float seconds) {
         _session->Step(seconds);
     }
     if (_audio) _audio->Feed(Loop().Service<Engine::AudioMixer>(), _muted);
-    const PictureBand target = TargetBand();
-    const float share = std::min(1.0f, seconds * kBandEasing);
-    _band.bottom += (target.bottom - _band.bottom) * share;
-    _band.top += (target.top - _band.top) * share;
+    if (_view) _view->Step(seconds, Loop());
     if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
     if (_game || !_session->IsComplete()) return;
     _bannerShownFor += seconds;
@@ -285,17 +277,6 @@ void DesktopGame::Step(float seconds) {
 
 void DesktopGame::Draw() {
     const int width = _window->PixelWidth(), height = _window->PixelHeight();
-    _geometry.Clear();
-    const BoardBounds bounds = _reader.Read(ActiveScene(), _geometry);
-    const float aspect = height > 0 ? static_cast<float>(width) / height : 1;
-    const CameraShakeOffset shake = ReadCameraShake(ActiveScene());
-    const CameraView view = BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect, _band), shake.position, shake.turn);
-    _reader.AddParticles(ActiveScene(), view, _geometry);
-    const float radius = bounds.empty ? 6 : (bounds.max - bounds.min).Length() * 0.5f;
-    _renderer.Draw(_geometry, view, width, height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
-    _viewProjection = Mat4::Perspective(view.verticalFov, aspect, view.nearPlane, view.farPlane) *
-                      Mat4::View(view.eye, view.forward, view.up);
-
     _hud.Layout(width, height);
     HudContent content;
     content.levelControls = !_game;
@@ -309,40 +290,11 @@ void DesktopGame::Draw() {
     content.muted = _muted;
     content.pressed = _pressedButton;
     content.hint = _hintText;
-    _overlay->Begin(width, height);
-    Engine::FrameLoop& loop = Loop();
-    const float scale = static_cast<float>(height) / std::max(1, loop.Screen().Height());
-    DrawListPainter::Paint(Engine::UiSystem::Of(loop).BuildDrawList(), scale, *_overlay);
-    _hud.Draw(*_overlay, content);
-    _overlay->End();
-}
-
-PictureBand DesktopGame::TargetBand() {
-    const Engine::ScreenInfo& screen = Loop().Screen();
-    const float width = static_cast<float>(std::max(1, screen.Width()));
-    const float height = static_cast<float>(std::max(1, screen.Height()));
-    float blockedBottom = 1, blockedTop = 0;
-    for (const Engine::UiDrawItem& item : Engine::UiSystem::Of(Loop()).BuildDrawList().screen) {
-        const Engine::PixelRect& r = item.rect;
-        if (item.kind != Engine::UiDrawItem::Kind::Image || item.color.a <= 0.05f) continue;
-        if (r.width * r.height < kLargeWindowArea * width * height || r.width < kLargeWindowWidth * width) continue;
-        blockedBottom = std::min(blockedBottom, r.y / height);
-        blockedTop = std::max(blockedTop, (r.y + r.height) / height);
-    }
-    const PictureBand whole = BoardCamera::DefaultBand();
-    if (blockedTop <= blockedBottom) return whole;
-    const PictureBand below{whole.bottom, std::min(whole.top, blockedBottom - BoardCamera::kMarginShare)};
-    const PictureBand above{std::max(whole.bottom, blockedTop + BoardCamera::kMarginShare), whole.top};
-    const PictureBand& taller = below.top - below.bottom >= above.top - above.bottom ? below : above;
-    return taller.top - taller.bottom >= kLeastBand ? taller : whole;
+    _view->Draw(ActiveScene(), Loop(), width, height, _hud, content);
 }
 
 std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const {
-    const Mat4& m = _viewProjection;
-    const float w = m.At(3, 0) * world.x + m.At(3, 1) * world.y + m.At(3, 2) * world.z + m.At(3, 3);
-    if (w <= 0) return std::nullopt;
-    const Engine::Vec3 device = m.TransformPoint(world);
-    return Engine::Vec2{(device.x * 0.5f + 0.5f) * _window->PixelWidth(), (0.5f - device.y * 0.5f) * _window->PixelHeight()};
+    return _view ? _view->PictureOf(world) : std::nullopt;
 }
 
 Engine::PngImage DesktopGame::Capture() const {

@@ -20,13 +20,10 @@
 #include <vector>
 
 #include "engine/platform/PngImage.h"
-#include "frontends/desktop/BoardCamera.h"
-#include "frontends/desktop/FrameGeometry.h"
 #include "frontends/desktop/GlWindow.h"
-#include "frontends/desktop/LevelHud.h"
-#include "frontends/desktop/Mat4.h"
-#include "frontends/desktop/SceneGeometryReader.h"
-#include "frontends/desktop/SceneRenderer.h"
+#include "frontends/desktop/TtfTextRasteriser.h"
+#include "frontends/gles/GameView.h"
+#include "frontends/gles/LevelHud.h"
 #include "game/app/Game.h"
 #include "game/app/HintFinder.h"
 #include "game/app/LevelSession.h"
@@ -38,7 +35,6 @@ union SDL_Event;
 namespace Kestrel::Frontends {
 
 class AudioOutput;
-class OverlayRenderer;
 
 class DesktopGame {
 public:
@@ -46,14 +42,6 @@ public:
     static constexpr double kBannerSeconds = 1.5;
     // A longer pause (the window was dragged, the machine slept) must not fast-forward a turn.
     static constexpr float kLongestFrame = 0.1f;
-    // A window of the interface this large (share of the screen's area and
-    // width) keeps the board out of its way.
-    static constexpr float kLargeWindowArea = 0.1f;
-    static constexpr float kLargeWindowWidth = 0.5f;
-    // The least share of the height left to the board beside such a window.
-    static constexpr float kLeastBand = 0.2f;
-    // How fast the board glides to its new place, in shares of the way per second.
-    static constexpr float kBandEasing = 6;
 
     // The restart and skip buttons of the game's interface that `r` and `n` tap.
     static constexpr const char* kRestartButton = "RestartButton";
@@ -111,7 +99,7 @@ public:
     // The label and buttons as last laid out, in drawn pixels (origin bottom left).
     const LevelHud& Hud() const { return _hud; }
     // The number of particles in the last picture.
-    std::size_t ParticlesDrawn() const { return _geometry.particles.size() / 6; }
+    std::size_t ParticlesDrawn() const { return _view ? _view->ParticlesDrawn() : 0; }
 
 private:
     bool OpenLevel(std::size_t index);
@@ -123,9 +111,6 @@ private:
     void HandleKey(int key);
     void HandlePress(float windowX, float windowY);
     void HandleRelease(float windowX, float windowY);
-    // Where the board goes in the picture: clear of a large window of the
-    // interface (the tutorial's panels), eased there so the board glides.
-    PictureBand TargetBand();
     // Drawn pixels (origin bottom left) of a window point.
     Engine::Vec2 ToDrawn(float windowX, float windowY) const;
 
@@ -136,16 +121,12 @@ private:
     std::unique_ptr<Game> _game;
     // The window first: what draws with its context goes before it.
     std::unique_ptr<GlWindow> _window;
-    SceneRenderer _renderer;
-    std::unique_ptr<OverlayRenderer> _overlay;
+    TtfTextRasteriser _text;
+    std::unique_ptr<GameView> _view;
     std::unique_ptr<AudioOutput> _audio;  // none: silent
-    SceneGeometryReader _reader;
-    FrameGeometry _geometry;
     HintFinder _hint;
     std::optional<std::string> _hintText;
     LevelHud _hud;
-    PictureBand _band = BoardCamera::DefaultBand();
-    Mat4 _viewProjection;
     double _bannerShownFor = 0;
     bool _mouseDown = false;
     std::optional<HudButton> _pressedButton;  // the press began on it

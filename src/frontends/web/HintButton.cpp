@@ -1,31 +1,19 @@
 #include "frontends/web/HintButton.h"
 
-#include <algorithm>
-
-#include "frontends/web/TextLayer.h"
-#include "frontends/web/TriangleBatch.h"
 #include "game/app/Game.h"
 
 namespace Kestrel::Frontends {
 
 namespace {
 
-constexpr Engine::Rgba kButton{0.16f, 0.2f, 0.27f, 0.9f};  // as the game's round buttons
-constexpr Engine::Rgba kText{1, 1, 1, 1};
 constexpr const char* kLooking = "Looking for a hint...";
 
 }  // namespace
 
-void HintButton::Layout(const Engine::PixelRect& band) {
-    const float size = std::min(band.width * kWidthShare, band.height * 0.8f);
-    _rect = {band.x + (band.width - size) / 2, band.y + (band.height - size) / 2, size, size};
-    _safeWidth = band.width;
-}
-
-bool HintButton::Tap(Engine::Vec2 at, Game& game) {
-    const Engine::Vec2 centre{_rect.x + _rect.width / 2, _rect.y + _rect.height / 2};
+bool HintButton::Tap(Engine::Vec2 at, const OverlayRect& area, Game& game) {
+    const Engine::Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
     const Engine::Vec2 from = at - centre;
-    const float radius = _rect.width / 2;
+    const float radius = area.width / 2;
     if (from.x * from.x + from.y * from.y > radius * radius) return false;
     Ask(game);
     return true;
@@ -53,19 +41,6 @@ void HintButton::Update(Game& game) {
         return;
     }
     if (std::optional<HintFinder::Hint> hint = _finder.Step()) _text = hint->message;
-}
-
-void HintButton::Add(TriangleBatch& batch, TextLayer& texts) const {
-    if (_rect.width <= 0) return;
-    const Engine::Vec2 centre{_rect.x + _rect.width / 2, _rect.y + _rect.height / 2};
-    batch.AddEllipse(centre, {_rect.width / 2, _rect.height / 2}, kButton);
-    texts.Add("?", _rect, _rect.height * 0.55f, kText);
-    if (_text) {
-        const float height = _rect.height * 0.6f;
-        const Engine::PixelRect above{centre.x - _safeWidth / 2, _rect.y + _rect.height + height * 0.2f, _safeWidth,
-                                      height};
-        texts.Add(*_text, above, _rect.height * 0.26f, kText);
-    }
 }
 
 }  // namespace Kestrel::Frontends

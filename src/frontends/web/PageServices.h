@@ -17,11 +17,12 @@ double kestrel_device_pixel_ratio();
 
 void kestrel_vibrate(int milliseconds);
 
-// The text layer over the canvas (device pixels, origin bottom left).
-void kestrel_text_clear();
-// Anchored at (x, y): across 0, 1, 2 is the text's left, centre or right;
-// upwards 0, 1, 2 its bottom, middle or top. Lines break at '\n'.
-void kestrel_text_draw(const char* text, float x, float y, float size, unsigned rgba, int across, int upwards);
+// Sets one line of text in white at a pixel size (bold when asked) on the
+// page's text canvas; writes its width and height in pixels (0 when the
+// browser cannot set it).
+void kestrel_text_rasterise(const char* text, int sizePixels, int bold, int* twoInts);
+// Copies the text last set, as RGBA bytes from its top row (width * height * 4).
+void kestrel_text_pixels(unsigned char* rgba);
 
 // Tells the player the game cannot run here (the page shows it).
 void kestrel_show_failure(const char* why);

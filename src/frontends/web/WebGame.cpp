@@ -1,6 +1,5 @@
 #include "frontends/web/WebGame.h"
 
-#include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -11,16 +10,27 @@
 #include "engine/data/EnumNames.h"
 #include "engine/haptics/HapticsService.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UiSystem.h"
-#include "frontends/web/BoardPalette.h"
 #include "frontends/web/PageServices.h"
+#include "game/movement/SwipeDetector.h"
 
 namespace Kestrel::Frontends {
 
 namespace {
 
-// The label's text height, as a share of its band.
-constexpr float kLabelTextShare = 0.42f;
+// A vehicle's bonnet from its node: ahead of its middle along its facing, and up.
+constexpr float kBonnetAhead = 0.3f;
+constexpr float kBonnetHeight = 0.25f;
+
+// The world's direction of a facing: rows along z, columns along x.
+Engine::Vec3 ForwardOf(MoveDirection facing) {
+    switch (facing) {
+        case MoveDirection::Up: return {0, 0, 1};
+        case MoveDirection::Down: return {0, 0, -1};
+        case MoveDirection::Left: return {-1, 0, 0};
+        case MoveDirection::Right: return {1, 0, 0};
+        default: return {0, 0, 0};
+    }
+}
 
 // How long the phone vibrates for each haptic: a tick for a selection, a
 // short buzz for light impacts, longer ones as they get heavier.
@@ -57,7 +67,8 @@ std::string WebGame::Start() {
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
     if (context <= 0) return "this browser gives the page no WebGL 2 context";
     emscripten_webgl_make_context_current(context);
-    if (std::string error = _batch.Create(); !error.empty()) return error;
+    _view = std::make_unique<GameView>(_text);
+    if (std::string error = _view->Init(); !error.empty()) return error;
 
     if (std::string error = _game.Start(); !error.empty()) return error;
     Engine::FrameLoop& loop = _game.Loop();
@@ -65,7 +76,7 @@ std::string WebGame::Start() {
     loop.Service<Engine::HapticsService>().SetPlayer([this](const Engine::HapticCall& call) { PlayHaptic(call); });
     _touch = std::make_unique<BrowserTouch>(_canvas, loop.Input());
     _touch->onGestureEnded = [this] { _audio.Open(); };
-    _touch->onTap = [this](Engine::Vec2 at) { _hint.Tap(at, _game); };
+    _touch->onTap = [this](Engine::Vec2 at) { _hint.Tap(at, _hud.ButtonArea(HudButton::Hint), _game); };
     _keys.onKeyPressed = [this] { _audio.Open(); };
     _keys.onCommand = [this](const BrowserKeys::Command& command) { HandleKey(command); };
     return {};
@@ -83,10 +94,14 @@ void WebGame::HandleKey(const BrowserKeys::Command& command) {
     }
 }
 
-std::string WebGame::ActiveLevelFile() {
-    const std::string& scene = _game.ActiveScene().GetName();
-    if (scene == Game::kTutorialScene) return Game::kTutorialBoard;
-    return "levels/" + scene + ".json";
+void WebGame::FitSwipeDistance() {
+    auto* swipe = _game.ActiveScene().FindComponent<SwipeDetector>();
+    if (!swipe) return;
+    const float pixels = kSwipeCssPixels * BrowserCanvas::PixelRatio();
+    if (swipe->SwipeDetectDistance() == pixels) return;
+    // Both: the detector takes its distance from the scene's data on its first frame.
+    swipe->SetSwipeDetectDistancePixels(pixels);
+    swipe->SetSwipeDetectDistance(pixels);
 }
 
 void WebGame::PlayHaptic(const Engine::HapticCall& call) {
@@ -105,41 +120,29 @@ void WebGame::Frame(double seconds) {
     Engine::FrameLoop& loop = _game.Loop();
     _canvas.Fit(loop.Screen());
     _audio.Pump(loop.Service<Engine::AudioMixer>());
-    _game.Step(static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame))));
+    FitSwipeDistance();
+    const float step = static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame)));
+    _game.Step(step);
     _hint.Update(_game);
-    const std::optional<BoardPicture> picture = _reader.Read(_game.ActiveScene());
-    const BoardLayout layout =
-        BoardLayout::Fit(_canvas.SafeArea(), picture ? picture->rows : 1, picture ? picture->columns : 1);
-    _hint.Layout(layout.buttons);
-    Draw(picture ? &*picture : nullptr, layout);
+    _view->Step(step, loop);
+    Draw();
     ++_frames;
-    PublishState(picture ? &*picture : nullptr, layout);
+    const std::optional<BoardPicture> picture = _reader.Read(_game.ActiveScene());
+    PublishState(picture ? &*picture : nullptr);
 }
 
-void WebGame::Draw(const BoardPicture* picture, const BoardLayout& layout) {
-    const int width = _canvas.Width(), height = _canvas.Height();
-    glViewport(0, 0, width, height);
-    const auto& background = BoardPalette::kBackground;
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (picture) _board.Add(*picture, layout, _batch);
-    const Engine::DrawList& interface = Engine::UiSystem::Of(_game.Loop()).BuildDrawList();
-    _interface.Add(interface, _batch, _texts);
-    if (picture) _hint.Add(_batch, _texts);
-    const bool labelled = std::any_of(interface.screen.begin(), interface.screen.end(), [](const auto& item) {
-        return item.kind == Engine::UiDrawItem::Kind::Text && !item.text.empty();
-    });
-    // A scene without an interface of its own still says which level it is.
-    if (picture && !labelled)
-        _texts.Add(picture->levelName, layout.label, layout.label.height * kLabelTextShare, BoardPalette::kText);
-    if (picture && picture->complete)
-        _texts.Add("Level complete", layout.Board(picture->rows, picture->columns),
-                   layout.label.height * kLabelTextShare, BoardPalette::kText);
-    _batch.Draw(width, height);
-    _texts.Present(width, height);
+void WebGame::Draw() {
+    // The engine's screen is the canvas, in device pixels as drawn.
+    const Engine::PixelRect& safe = _canvas.SafeArea();
+    _hud.Layout(OverlayRect{safe.x, safe.y, safe.width, safe.height});
+    HudContent content;
+    content.levelControls = false;  // the game's interface has its label and buttons
+    content.complete = _game.IsLevelComplete();
+    content.hint = _hint.Text();
+    _view->Draw(_game.ActiveScene(), _game.Loop(), _canvas.Width(), _canvas.Height(), _hud, content);
 }
 
-void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layout) {
+void WebGame::PublishState(const BoardPicture* picture) {
     // Positions in CSS pixels from the page's top-left corner, as a test
     // dispatches touches and reads screenshots.
     const float ratio = BrowserCanvas::PixelRatio();
@@ -148,7 +151,7 @@ void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layou
     nlohmann::json state;
     state["frames"] = _frames;
     state["scene"] = _game.ActiveScene().GetName();
-    state["file"] = ActiveLevelFile();
+    state["file"] = Game::BoardFileOf(_game.ActiveScene().GetName());
     state["turns"] = _game.TurnsAccepted();
     state["turnRunning"] = _game.IsTurnRunning();
     state["soundOpen"] = _audio.IsOpen();
@@ -157,25 +160,27 @@ void WebGame::PublishState(const BoardPicture* picture, const BoardLayout& layou
     // The engine's safe area, as the page's CSS px: left, top, width, height.
     const Engine::PixelRect& safe = _game.Loop().Screen().SafeArea();
     state["safeArea"] = {cssX(safe.x), cssY(safe.y + safe.height), safe.width / ratio, safe.height / ratio};
-    const Engine::PixelRect& hint = _hint.Rect();
+    const OverlayRect& hint = _hud.ButtonArea(HudButton::Hint);
     state["hintButton"] = {{"x", cssX(hint.x + hint.width / 2)},
                            {"y", cssY(hint.y + hint.height / 2)},
                            {"radius", hint.width / 2 / ratio}};
     if (_hint.Text()) state["hint"] = *_hint.Text();
-    state["cell"] = layout.cell / ratio;
     if (picture) {
         state["name"] = picture->levelName;
         state["complete"] = picture->complete;
         auto& vehicles = state["vehicles"] = nlohmann::json::array();
         for (const auto& vehicle : picture->vehicles) {
-            const Engine::Vec2 centre = layout.Centre(vehicle.row, vehicle.column);
+            // Where its bonnet is drawn: paint, clear of windows and wheels.
+            const Engine::Vec3 bonnet = vehicle.world + ForwardOf(vehicle.facing) * kBonnetAhead +
+                                        Engine::Vec3{0, kBonnetHeight, 0};
+            const Engine::Vec2 drawn = _view->PictureOf(bonnet).value_or(Engine::Vec2{-1, -1});
             vehicles.push_back({{"id", vehicle.id},
                                 {"color", std::string(Engine::EnumName(vehicle.color))},
                                 {"row", vehicle.row},
                                 {"column", vehicle.column},
                                 {"onBoard", vehicle.onBoard},
-                                {"x", cssX(centre.x)},
-                                {"y", cssY(centre.y)}});
+                                {"x", drawn.x / ratio},
+                                {"y", drawn.y / ratio}});
         }
     }
     kestrel_publish_state(state.dump().c_str());

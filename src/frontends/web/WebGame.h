@@ -3,8 +3,9 @@
 // The whole game in a web page (the tutorial for a new player, then the
 // level sequence, with the player's progress kept): the browser's canvas,
 // touches, sound, vibration and persistent storage around the game's own
-// composition root, drawn with WebGL 2 (the board, then the interface on
-// top, then the texts). The front-end only draws and feeds input: touches go
+// composition root, drawn on a WebGL 2 context by the renderer the desktop
+// window draws with (the board in 3D, the interface and the label and
+// buttons over it). The front-end only draws and feeds input: touches go
 // to the engine's touch input, which the swipe detector and the buttons read.
 // The browser calls Frame() once per display refresh; it feeds the time the
 // frame took (at most kLongestFrame, so a hidden tab does not fast-forward a
@@ -14,16 +15,15 @@
 #include <string>
 
 #include "frontends/common/BoardPictureReader.h"
-#include "frontends/web/BoardRenderer.h"
+#include "frontends/gles/GameView.h"
+#include "frontends/gles/LevelHud.h"
 #include "frontends/web/BrowserAudio.h"
 #include "frontends/web/BrowserCanvas.h"
 #include "frontends/web/BrowserKeys.h"
 #include "frontends/web/BrowserStorage.h"
+#include "frontends/web/BrowserTextRasteriser.h"
 #include "frontends/web/BrowserTouch.h"
 #include "frontends/web/HintButton.h"
-#include "frontends/web/InterfaceRenderer.h"
-#include "frontends/web/TextLayer.h"
-#include "frontends/web/TriangleBatch.h"
 #include "game/app/Game.h"
 
 namespace Kestrel::Engine {
@@ -39,6 +39,10 @@ public:
     // The buttons of the game's interface the keys tap.
     static constexpr const char* kRestartButton = "RestartButton";
     static constexpr const char* kSkipButton = "SkipButton";
+    // A swipe is as long on every screen as on the phones of three device
+    // pixels per CSS pixel the game was tuned for (500 of their pixels): the
+    // swipe detector's distance is this many CSS pixels in device pixels.
+    static constexpr float kSwipeCssPixels = 500.0f / 3;
 
     WebGame();
     ~WebGame();
@@ -58,24 +62,21 @@ public:
     void Frame(double seconds);
 
 private:
-    // The level file the active scene was built from, under the content root
-    // (the game builds each level scene from levels/<scene>.json, and the
-    // tutorial from its own board), for what the page publishes.
-    std::string ActiveLevelFile();
     void PlayHaptic(const Engine::HapticCall& call);
     void HandleKey(const BrowserKeys::Command& command);
-    void Draw(const BoardPicture* picture, const BoardLayout& layout);
-    void PublishState(const BoardPicture* picture, const BoardLayout& layout);
+    // The active scene's swipe detector asks for kSwipeCssPixels.
+    void FitSwipeDistance();
+    void Draw();
+    void PublishState(const BoardPicture* picture);
 
     BrowserStorage _storage;
     BrowserCanvas _canvas;
     BrowserAudio _audio;
     std::unique_ptr<BrowserTouch> _touch;
     BrowserKeys _keys;
-    TriangleBatch _batch;
-    TextLayer _texts;
-    BoardRenderer _board;
-    InterfaceRenderer _interface;
+    BrowserTextRasteriser _text;
+    std::unique_ptr<GameView> _view;  // once the WebGL context is current
+    LevelHud _hud;
     HintButton _hint;
     BoardPictureReader _reader;
     Game _game{kContentRoot};

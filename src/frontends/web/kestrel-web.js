@@ -1,7 +1,7 @@
 // The page services the web front-end calls from C++ (an emscripten
 // --js-library): the persistent data directory in IndexedDB, the canvas's
-// size and safe area in device pixels, vibration and the text layer drawn
-// over the canvas.
+// size and safe area in device pixels, vibration, and texts set by the
+// browser for the renderer.
 
 mergeInto(LibraryManager.library, {
   // Mounts the browser's persistent storage at `path` and reads what it kept;
@@ -84,35 +84,43 @@ mergeInto(LibraryManager.library, {
     if (navigator.vibrate) navigator.vibrate(milliseconds);
   },
 
-  // The text layer: a 2D canvas over the WebGL one. Texts are drawn in device
-  // pixels with the origin at the bottom left, as the engine lays them out.
-  kestrel_text_clear: function() {
-    var layer = document.getElementById('text-layer');
-    if (!layer) return;
-    var canvas = Module['canvas'];
-    if (layer.width !== canvas.width) layer.width = canvas.width;
-    if (layer.height !== canvas.height) layer.height = canvas.height;
-    layer.getContext('2d').clearRect(0, 0, layer.width, layer.height);
+  // The renderer's texts: one line set in white on a 2D canvas of its own,
+  // sized to the text (the font's ascent and descent high), read back as RGBA
+  // pixels by kestrel_text_pixels. Writes width and height at `out`.
+  kestrel_text_rasterise: function(textPointer, size, bold, out) {
+    var canvas = Module['kestrelTextCanvas'];
+    if (!canvas) canvas = Module['kestrelTextCanvas'] = document.createElement('canvas');
+    var context = canvas.getContext('2d', {willReadFrequently: true});
+    var font = (bold ? 'bold ' : '') + size + 'px system-ui, -apple-system, "Segoe UI", Roboto, "DejaVu Sans", sans-serif';
+    var text = UTF8ToString(textPointer);
+    context.font = font;
+    var metrics = context.measureText(text);
+    var ascent = Math.ceil(metrics.fontBoundingBoxAscent || size * 0.93);
+    var descent = Math.ceil(metrics.fontBoundingBoxDescent || size * 0.24);
+    // Glyphs may reach past the advance on either side.
+    var left = Math.max(0, Math.ceil(metrics.actualBoundingBoxLeft || 0));
+    var width = left + Math.ceil(Math.max(metrics.width, metrics.actualBoundingBoxRight || 0));
+    var height = ascent + descent;
+    if (!text || width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+      HEAP32[(out >> 2) + 0] = 0;
+      HEAP32[(out >> 2) + 1] = 0;
+      return;
+    }
+    canvas.width = width;  // resizing clears the canvas and resets its state
+    canvas.height = height;
+    context.font = font;
+    context.fillStyle = '#fff';
+    context.textBaseline = 'alphabetic';
+    context.fillText(text, left, ascent);
+    HEAP32[(out >> 2) + 0] = width;
+    HEAP32[(out >> 2) + 1] = height;
   },
 
-  // Anchored at (x, y): across 0, 1, 2 puts the point at the text's left,
-  // centre or right; upwards 0, 1, 2 at its bottom, middle or top. Lines
-  // break at "\n". size is the font's pixel height; rgba packed 0xRRGGBBAA.
-  kestrel_text_draw: function(textPointer, x, y, size, rgba, across, upwards) {
-    var layer = document.getElementById('text-layer');
-    if (!layer) return;
-    var context = layer.getContext('2d');
-    context.font = 'bold ' + Math.round(size) + 'px system-ui, -apple-system, "Segoe UI", Roboto, sans-serif';
-    context.textAlign = ['left', 'center', 'right'][across];
-    context.textBaseline = 'middle';
-    context.fillStyle = 'rgba(' + ((rgba >>> 24) & 255) + ',' + ((rgba >>> 16) & 255) + ',' + ((rgba >>> 8) & 255) +
-                        ',' + (rgba & 255) / 255 + ')';
-    var lines = UTF8ToString(textPointer).split('\n');
-    var lineHeight = size * 1.2;
-    var height = lineHeight * lines.length;
-    // The first line's middle, in the layer's own coordinates (y down).
-    var top = layer.height - y - [height, height / 2, 0][upwards] + lineHeight / 2;
-    for (var i = 0; i < lines.length; i++) context.fillText(lines[i], x, top + i * lineHeight);
+  kestrel_text_pixels: function(out) {
+    var canvas = Module['kestrelTextCanvas'];
+    if (!canvas) return;
+    var pixels = canvas.getContext('2d', {willReadFrequently: true}).getImageData(0, 0, canvas.width, canvas.height);
+    HEAPU8.set(pixels.data, out);
   },
 
   kestrel_show_failure: function(whyPointer) {

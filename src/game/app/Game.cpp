@@ -32,9 +32,12 @@ namespace {
 
 constexpr const char* kNoScene = "No scene";
 
-std::string LevelFileOf(const std::string& sceneName) { return "levels/" + sceneName + ".json"; }
-
 }  // namespace
+
+std::string Game::BoardFileOf(const std::string& sceneName) {
+    if (sceneName == kTutorialScene) return kTutorialBoard;
+    return "levels/" + sceneName + ".json";
+}
 
 Game::Game(std::string contentRoot) : _builder(_loop, std::move(contentRoot)) {
     _loop.Screen().SetSize(kScreenWidth, kScreenHeight);
@@ -61,7 +64,7 @@ std::string Game::Start() {
     _builder.AddGameScene(kTutorialScene, kTutorialBoard, kTutorialBase);
     for (const auto& level : container->Levels()) {
         if (!level.HasValue()) return std::string("an entry of ") + kLevelContainer + " names no scene";
-        _builder.AddGameScene(level.SceneName(), LevelFileOf(level.SceneName()));
+        _builder.AddGameScene(level.SceneName(), BoardFileOf(level.SceneName()));
     }
 
     _input = _builder.Library().LoadAsset<Engine::BoolEvent>(LevelSceneBuilder::kInputFlag);

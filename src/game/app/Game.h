@@ -50,6 +50,10 @@ public:
     static constexpr const char* kTutorialBoard = "tutorial/board.json";
     static constexpr const char* kPreferencesFile = "preferences.json";
 
+    // The board file under the content root a scene of the game is built
+    // from: the tutorial's own board, and levels/<scene>.json for a level.
+    static std::string BoardFileOf(const std::string& sceneName);
+
     explicit Game(std::string contentRoot);
     ~Game();
     Game(const Game&) = delete;

@@ -48,11 +48,19 @@ TEST_F(BoardPictureReaderTest, ThePictureShowsTheBoardAsTheLevelFileDescribesIt)
 
 TEST_F(BoardPictureReaderTest, VehiclesAreDrawnWhereTheTurnLeftThem) {
     Load(LevelFileReader::Read(kContent + "/levels/01-first-drive.json"));
+    const BoardPicture::Vehicle before = Vehicle(Picture(), "red1");
     PlayTurn(MoveDirection::Up);
     const BoardPicture picture = Picture();
     EXPECT_FLOAT_EQ(Vehicle(picture, "red1").row, 2);
     EXPECT_FLOAT_EQ(Vehicle(picture, "red2").row, 2);
     EXPECT_TRUE(Vehicle(picture, "red2").onBoard);
+    // Its place in the world moved with it: a cell is a unit, rows along z, columns along x.
+    const BoardPicture::Vehicle& red1 = Vehicle(picture, "red1");
+    const BoardPicture::Vehicle& red2 = Vehicle(picture, "red2");
+    EXPECT_NEAR(red1.world.z - before.world.z, red1.row - before.row, 1e-4f);
+    EXPECT_NEAR(red1.world.x, before.world.x, 1e-4f);
+    EXPECT_NEAR(red2.world.x - red1.world.x, red2.column - red1.column, 1e-4f);
+    EXPECT_NEAR(red2.world.z, red1.world.z, 1e-4f);
 }
 
 TEST_F(BoardPictureReaderTest, EachExitCountsWhatItTookItself) {

@@ -16,8 +16,10 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "frontends/desktop/BoardPalette.h"
+#include "engine/ui/WorldTextLabel.h"
+#include "frontends/gles/BoardPalette.h"
 #include "support/TempDirectory.h"
 #include "game/board/LevelFileReader.h"
 #include "game/movement/MovableTile.h"
@@ -185,6 +187,35 @@ TEST_F(DesktopGameTest, DrawsEachVehicleInItsColourOnItsCellAndTheExitInItsColou
     EXPECT_GE(CountHue(picture, Where(BonnetPoint(1, 2)), 3, red), 10);
     EXPECT_GE(CountHue(picture, Where(CellPoint(2, 3, 0.02f)), 3, red), 10) << "the exit's arrow";
     EXPECT_EQ(CountHue(picture, Where(CellPoint(1, 0, 0.0f)), 3, red), 0) << "an empty cell";
+}
+
+// World items of the draw list stand in the 3D picture: sprites in their
+// node's plane, 3D texts facing the camera, both hidden where the scene is
+// in front of them.
+TEST_F(DesktopGameTest, DrawsTheScenesSpritesAndTextsWhereTheyStandBehindWhatIsNearer) {
+    Open({"01-first-drive.json"});
+    Engine::Scene& scene = game->Session().ActiveScene();
+    const Rgba magenta{0.8f, 0.1f, 0.9f, 1}, cyan{0.1f, 0.85f, 0.9f, 1};
+    auto sprite = [&scene](const Vec3& at, const Rgba& color) {
+        Engine::SceneNode* node = scene.CreateNode("Sign");
+        node->SetPosition(at);
+        node->SetLocalScale({0.6f, 0.6f, 0.6f});
+        node->AddComponent<Engine::SpriteRenderer>()->color = color;
+    };
+    sprite(CellPoint(1, 0, 0.5f), magenta);
+    sprite(CellPoint(0, 1, -0.6f), magenta);  // under the ground
+    Engine::SceneNode* label = scene.CreateNode("Label");
+    label->SetPosition(CellPoint(0, 3, 0.5f));
+    auto* text = label->AddComponent<Engine::WorldTextLabel>();
+    text->text = "\u25A0";  // a filled square
+    text->color = cyan;
+    text->fontSize = 0.8f;
+    game->Step(kFrame);
+    const PngImage picture = Picture();
+    EXPECT_GE(CountHue(picture, Where(CellPoint(1, 0, 0.5f)), 3, magenta), 20) << "the sprite";
+    EXPECT_EQ(CountHue(picture, Where(CellPoint(0, 1, -0.6f)), 3, magenta), 0) << "the sprite under the ground";
+    EXPECT_GE(CountHue(picture, Where(CellPoint(0, 3, 0.5f)), 3, cyan), 20) << "the text";
+    EXPECT_EQ(CountHue(picture, Where(CellPoint(2, 0, 0.0f)), 3, magenta), 0) << "a cell with no sprite";
 }
 
 // Fences and a train: a fence on the down side of [1, 3] and one on the left side of [0, 3].

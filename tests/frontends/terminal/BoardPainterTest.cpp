@@ -17,7 +17,7 @@ BoardPicture SmallBoard() {
     picture.ground = {true, true, false, true, true, true};
     picture.fences = {static_cast<int>(Wall::Up), 0, 0, 0, 0, 0};
     picture.exits.push_back({1, 2, ColorType::Red, MoveDirection::Right, 0, 1, 3});
-    picture.vehicles.push_back({"red1", ColorType::Red, 0, 0, MoveDirection::Right, true});
+    picture.vehicles.push_back({"red1", ColorType::Red, 0, 0, MoveDirection::Right, true, {}});
     return picture;
 }
 

@@ -1,7 +1,7 @@
 // The game's web page on a phone-sized headless Chromium, as a new player
 // meets it: builds the page (./run web), serves it on 127.0.0.1, plays the
 // tutorial with touch drags, checks that the first level is drawn (each
-// vehicle's colour where it stands), plays it to the end with touch drags
+// vehicle's paint where it stands, lit), plays it to the end with touch drags
 // (the swipes the game's own solver finds), checking after every turn that
 // the vehicles' colours are where they stopped, then reloads the page and
 // checks that the saved progress was kept: the game resumes at the level
@@ -26,20 +26,44 @@ import { decodePng } from './PngPixels.mjs';
 const kSkipped = 77;
 // A common phone in portrait: 360 x 740 CSS pixels at 3 device pixels each.
 const kPhone = { width: 360, height: 740, deviceScaleFactor: 3, mobile: true };
-// A drag long enough for the swipe detector (500 device pixels) in every direction.
+// A drag long enough for the swipe detector (the page asks for 500 / 3 CSS pixels) in every direction.
 const kDragCss = 240;
-// How far a drawn colour may be from the palette's (antialiasing, rounding).
-const kColourTolerance = 20;
+// Still long enough, though shorter.
+const kShortDragCss = 200;
+// The vehicles' paint (the game's VehicleColors), in bytes.
 const kPalette = {
-  Red: [0xe5, 0x39, 0x35],
-  Green: [0x43, 0xa0, 0x47],
-  Blue: [0x1e, 0x88, 0xe5],
-  Yellow: [0xfd, 0xd8, 0x35],
-  Black: [0x21, 0x21, 0x21],
-  White: [0xfa, 0xfa, 0xfa],
-  Pink: [0xec, 0x40, 0x7a],
+  Red: [213, 94, 0],
+  Green: [0, 158, 115],
+  Blue: [0, 114, 178],
+  Yellow: [240, 228, 66],
+  Black: [31, 31, 31],
+  White: [237, 237, 237],
+  Pink: [204, 121, 167],
 };
+// What else a vehicle's place could show were it not drawn there: the
+// board's ground tiles, kerb, fences and floor, the haze and the background.
+const kBoardColours = {
+  'light ground': [179, 189, 186],
+  'dark ground': [163, 173, 173],
+  kerb: [77, 87, 97],
+  floor: [107, 158, 179],
+  fence: [245, 184, 51],
+  haze: [158, 204, 224],
+  'background top': [140, 194, 219],
+  'background bottom': [84, 140, 168],
+};
+// The renderer lights its surfaces: a vehicle's sunlit bonnet shows its
+// paint a little darker or brighter. A colour is compared at the brightness
+// within this range that matches the pixel best.
+const kLightRange = [0.8, 1.2];
+// Every channel of the round buttons' dark blue-grey is below this.
+const kDarkButton = 90;
+// How far a drawn colour may be from the lit palette's (antialiasing, rounding).
+const kColourTolerance = 24;
 const kSecond = 1000;
+// How often, and how many times, a running turn is looked at.
+const kLookInterval = 150;
+const kLooksDuringATurn = 6;
 
 function parseArguments(args) {
   const options = { source: null, kestrel: null, build: true };
@@ -145,11 +169,11 @@ class Page {
     await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
-  // One finger dragged across the screen in the swipe's direction.
-  async swipe(letter) {
+  // One finger dragged `length` CSS pixels across the screen in the swipe's direction.
+  async swipe(letter, length = kDragCss) {
     const step = { U: [0, -1], D: [0, 1], L: [-1, 0], R: [1, 0] }[letter];
-    const start = { x: kPhone.width / 2 - (step[0] * kDragCss) / 2, y: kPhone.height / 2 - (step[1] * kDragCss) / 2 };
-    const point = (share) => [{ x: start.x + step[0] * kDragCss * share, y: start.y + step[1] * kDragCss * share }];
+    const start = { x: kPhone.width / 2 - (step[0] * length) / 2, y: kPhone.height / 2 - (step[1] * length) / 2 };
+    const point = (share) => [{ x: start.x + step[0] * length * share, y: start.y + step[1] * length * share }];
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
     for (let i = 1; i <= 8; i++) {
       await sleep(16);
@@ -164,24 +188,56 @@ function colourDistance(a, b) {
   return Math.max(...a.map((value, i) => Math.abs(value - b[i])));
 }
 
-// Every vehicle on the board shows its own colour at its centre.
+// The distance to a colour under the light that matches best.
+function litDistance(seen, colour) {
+  let best = Infinity;
+  for (let light = kLightRange[0]; light <= kLightRange[1] + 1e-6; light += 0.01)
+    best = Math.min(best, colourDistance(seen, colour.map((value) => Math.min(255, value * light))));
+  return best;
+}
+
+// The palette or board colour nearest to a pixel, and how near.
+function nearestColour(seen) {
+  let nearest = { name: null, distance: Infinity };
+  for (const [name, colour] of [...Object.entries(kPalette), ...Object.entries(kBoardColours)]) {
+    const distance = litDistance(seen, colour);
+    if (distance < nearest.distance) nearest = { name, distance };
+  }
+  return nearest;
+}
+
+// The hint button's dark disc is drawn where the page says it is (beside its
+// "?", which is white), over whatever the scene shows.
+function checkHintButtonDrawn(picture, state, when) {
+  const { x, y, radius } = state.hintButton;
+  const disc = picture.at((x - radius * 0.65) * kPhone.deviceScaleFactor, y * kPhone.deviceScaleFactor);
+  check(disc.every((value) => value < kDarkButton),
+        `${when}: the hint button is drawn as rgb(${disc}) beside its "?", not as its dark disc`);
+}
+
+// Every vehicle on the board shows its own paint where its bonnet is drawn:
+// of the vehicle colours and the board's own, its colour is the nearest.
 async function checkVehiclesDrawn(page, state, when) {
   const picture = await page.screenshot();
   check(picture.width === kPhone.width * kPhone.deviceScaleFactor,
         `the screenshot is ${picture.width} pixels wide, not the phone's ${kPhone.width * kPhone.deviceScaleFactor}`);
   const onBoard = state.vehicles.filter((vehicle) => vehicle.onBoard);
   for (const vehicle of onBoard) {
-    const expected = kPalette[vehicle.color];
-    check(expected, `vehicle ${vehicle.id} has the unknown colour ${vehicle.color}`);
-    const seen = picture.at(vehicle.x * kPhone.deviceScaleFactor, vehicle.y * kPhone.deviceScaleFactor);
-    check(colourDistance(seen, expected) <= kColourTolerance,
+    check(kPalette[vehicle.color], `vehicle ${vehicle.id} has the unknown colour ${vehicle.color}`);
+    const x = vehicle.x * kPhone.deviceScaleFactor, y = vehicle.y * kPhone.deviceScaleFactor;
+    check(x >= 0 && y >= 0 && x < picture.width && y < picture.height,
+          `${when}: vehicle ${vehicle.id} is drawn at (${x}, ${y}), outside the screen`);
+    const seen = picture.at(x, y);
+    const nearest = nearestColour(seen);
+    check(nearest.name === vehicle.color && nearest.distance <= kColourTolerance,
           `${when}: vehicle ${vehicle.id} (${vehicle.color}) at row ${vehicle.row}, column ${vehicle.column} ` +
-          `is drawn as rgb(${seen}) where it stands, not rgb(${expected})`);
+          `is drawn as rgb(${seen}) where it stands, nearest to ${nearest.name} (by ${nearest.distance})`);
   }
+  checkHintButtonDrawn(picture, state, when);
   // And the board is not simply painted over: the screen's corner is background.
   const corner = picture.at(2, picture.height - 3);
   for (const vehicle of onBoard)
-    check(colourDistance(corner, kPalette[vehicle.color]) > kColourTolerance,
+    check(litDistance(corner, kPalette[vehicle.color]) > kColourTolerance,
           `${when}: the screen's corner has the colour of vehicle ${vehicle.id}`);
   return onBoard.length;
 }
@@ -205,6 +261,12 @@ async function playScene(page, options, state, checkColours) {
     const before = state.turns;
     await page.swipe(letter);
     state = await page.waitFor(`the swipe ${letter} starting a turn in ${scene}`, (s) => s.turns > before, 10);
+    // While vehicles move and the scene's interface changes, the buttons stay drawn.
+    for (let look = 0; look < kLooksDuringATurn && state.turnRunning; look++) {
+      checkHintButtonDrawn(await page.screenshot(), state, `${scene} during swipe ${letter}`);
+      await sleep(kLookInterval);
+      state = await page.state();
+    }
     state = await page.waitFor(`the turn of swipe ${letter} ending in ${scene}`, (s) => !s.turnRunning, 30);
     if (checkColours && !state.complete && state.scene === scene) {
       await checkVehiclesDrawn(page, state, `${scene} after swipe ${letter}`);
@@ -304,6 +366,20 @@ async function main() {
     await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: key[0], code: key[0], windowsVirtualKeyCode: key[1] });
     await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: key[0], code: key[0], windowsVirtualKeyCode: key[1] });
     await page.waitFor(`the key ${key[0]} starting a turn`, (s) => s.turns > turnsBefore, 10);
+
+    // On a screen of one device pixel per CSS pixel (a desktop browser) a
+    // drag as long as on the phone swipes too: the swipe detector's distance
+    // follows the device pixel ratio (500 device pixels would be longer than
+    // this screen is wide).
+    const keyed = state.scene;
+    state = await page.waitFor(`the level after ${keyed}`, (s) => s.scene !== keyed && s.vehicles && !s.turnRunning, 30);
+    await page.send('Emulation.setDeviceMetricsOverride', { ...kPhone, deviceScaleFactor: 1 });
+    state = await page.waitFor('the page at one device pixel per CSS pixel', (s) => s.frames > state.frames + 2, 10);
+    const sideways = solve(options, state.file)[0];
+    const dragged = state.turns;
+    await page.swipe(sideways, kShortDragCss);
+    await page.waitFor(`a ${kShortDragCss}-pixel drag ${sideways} starting a turn at one device pixel per CSS pixel`,
+                       (s) => s.turns > dragged, 10);
     console.log('the web page plays, and keeps the progress over a reload');
   } finally {
     await browser.close();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the desktop window's camera stands: looking down at the board at an
+// Where the renderer's camera stands: looking down at the board at an
 // angle from the player's side, as close as it can while the whole board
 // (any size up to 10 x 10, with its fences and the trucks' first places)
 // stays inside the picture, leaving the top of the screen to the level label
@@ -8,8 +8,8 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "frontends/desktop/SceneGeometryReader.h"
-#include "frontends/desktop/SceneRenderer.h"
+#include "frontends/gles/SceneGeometryReader.h"
+#include "frontends/gles/SceneRenderer.h"
 
 namespace Kestrel::Frontends {
 

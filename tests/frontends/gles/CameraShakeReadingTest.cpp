@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/CameraShaker.h"
-#include "frontends/desktop/SceneGeometryReader.h"
+#include "frontends/gles/SceneGeometryReader.h"
 #include "support/TestLoop.h"
 
 namespace Kestrel::Frontends {

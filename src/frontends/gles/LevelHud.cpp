@@ -1,4 +1,4 @@
-#include "frontends/desktop/LevelHud.h"
+#include "frontends/gles/LevelHud.h"
 
 #include <algorithm>
 
@@ -17,21 +17,21 @@ OverlayRect Offset(const OverlayRect& rect, float dx, float dy) { return {rect.x
 
 }  // namespace
 
-void LevelHud::Layout(int width, int height) {
-    _unit = std::min(width, height) * kButtonShare;
+void LevelHud::Layout(const OverlayRect& area) {
+    _unit = std::min(area.width, area.height) * kButtonShare;
     const float margin = _unit * 0.3f;
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    _restart = {margin, h - margin - _unit, _unit, _unit};
-    _skip = {w - margin - _unit, h - margin - _unit, _unit, _unit};
+    const float left = area.x, right = area.x + area.width, top = area.y + area.height;
+    _restart = {left + margin, top - margin - _unit, _unit, _unit};
+    _skip = {right - margin - _unit, top - margin - _unit, _unit, _unit};
     const float labelLeft = _restart.x + _unit + margin * 0.5f;
-    _label = {labelLeft, h - margin - _unit * 0.62f, w - 2 * labelLeft, _unit * 0.62f};
+    _label = {labelLeft, top - margin - _unit * 0.62f, right - labelLeft - (labelLeft - left), _unit * 0.62f};
     _subtitle = {labelLeft, _label.y - _unit * 0.42f, _label.width, _unit * 0.42f};
     // Above the board, below the label: the celebration stays in sight.
-    _banner = {w * 0.16f, h * 0.74f - _unit * 0.4f, w * 0.68f, _unit * 0.8f};
-    _footer = {margin, margin * 0.5f, w - 2 * margin, _unit * 0.3f};
+    _banner = {left + area.width * 0.16f, area.y + area.height * 0.74f - _unit * 0.4f, area.width * 0.68f, _unit * 0.8f};
+    _footer = {left + margin, area.y + margin * 0.5f, area.width - 2 * margin, _unit * 0.3f};
     // The hint under the skip button, its answer beside it.
-    _hintButton = {w - margin - _unit * 0.85f, _skip.y - margin * 0.6f - _unit * 0.7f, _unit * 0.7f, _unit * 0.7f};
-    _hintText = {margin, _hintButton.y + _unit * 0.1f, _hintButton.x - 1.5f * margin, _unit * 0.5f};
+    _hintButton = {right - margin - _unit * 0.85f, _skip.y - margin * 0.6f - _unit * 0.7f, _unit * 0.7f, _unit * 0.7f};
+    _hintText = {left + margin, _hintButton.y + _unit * 0.1f, _hintButton.x - left - 1.5f * margin, _unit * 0.5f};
 }
 
 void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content) const {

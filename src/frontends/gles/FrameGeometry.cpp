@@ -1,4 +1,4 @@
-#include "frontends/desktop/FrameGeometry.h"
+#include "frontends/gles/FrameGeometry.h"
 
 namespace Kestrel::Frontends {
 

@@ -1,4 +1,4 @@
-#include "frontends/desktop/DrawListPainter.h"
+#include "frontends/gles/DrawListPainter.h"
 
 #include <algorithm>
 #include <string_view>
@@ -56,19 +56,29 @@ void DrawListPainter::Paint(const Engine::DrawList& list, float scale, OverlayRe
     overlay.ClearTurn();
 }
 
+std::optional<std::string_view> DrawListPainter::GlyphOf(std::string_view sprite) {
+    for (const GlyphSprite& glyph : kGlyphSprites)
+        if (sprite == glyph.name) return glyph.glyph;
+    return std::nullopt;
+}
+
+float DrawListPainter::CornerShareOf(std::string_view sprite) {
+    if (sprite == "button-round") return 0.5f;
+    if (sprite == "panel") return 0.25f;
+    return sprite.empty() ? 0.0f : 0.125f;
+}
+
 void DrawListPainter::PaintImage(const UiDrawItem& item, const OverlayRect& rect, float scale, OverlayRenderer& overlay) {
     if (item.color.a <= 0) return;
-    for (const GlyphSprite& sprite : kGlyphSprites) {
-        if (item.sprite != sprite.name) continue;
-        overlay.Text(sprite.glyph, rect, std::min(rect.width, rect.height) * 0.9f, item.color,
-                     OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+    const float shortSide = std::min(rect.width, rect.height);
+    if (const std::optional<std::string_view> glyph = GlyphOf(item.sprite)) {
+        overlay.Text(*glyph, rect, shortSide * 0.9f, item.color, OverlayRenderer::Align::Center,
+                     OverlayRenderer::Weight::Bold);
         return;
     }
-    const float shortSide = std::min(rect.width, rect.height);
-    float radius = 0;
-    if (item.sprite == "button-round") radius = shortSide / 2;
-    else if (item.sprite == "panel") radius = std::min(shortSide / 4, 36 * scale);
-    else if (!item.sprite.empty()) radius = shortSide / 8;
+    float radius = shortSide * CornerShareOf(item.sprite);
+    // A large panel keeps the corners of a phone-sized one.
+    if (item.sprite == "panel") radius = std::min(radius, 36 * scale);
     overlay.Rect(rect, item.color, radius, item.fillAmount, FillOf(item.fillMethod));
 }
 

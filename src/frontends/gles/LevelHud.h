@@ -1,15 +1,16 @@
 #pragma once
 
-// The level's label and buttons of the desktop window: restart on the
-// left, skip on the right, the level's number and name between them at the
-// top; the hint button under the skip button with the hint beside it; and
-// the "Level complete" banner.
-// Laid out in drawn pixels (origin bottom left, y up) for any window size.
+// The level's label and buttons the desktop window and the web page draw
+// over the game: restart on the left, skip on the right, the level's number
+// and name between them at the top (when the scene has no interface of its
+// own); the hint button under the skip button with the hint beside it; and
+// the "Level complete" banner. Laid out in drawn pixels (origin bottom
+// left, y up) for any picture size, inside its safe area.
 
 #include <optional>
 #include <string>
 
-#include "frontends/desktop/OverlayRenderer.h"
+#include "frontends/gles/OverlayRenderer.h"
 
 namespace Kestrel::Frontends {
 
@@ -34,7 +35,9 @@ public:
     // The layout's unit: a share of the shorter side of the window.
     static constexpr float kButtonShare = 0.14f;
 
-    void Layout(int width, int height);
+    void Layout(int width, int height) { Layout({0, 0, static_cast<float>(width), static_cast<float>(height)}); }
+    // Within the safe part of the picture (clear of notches and bars).
+    void Layout(const OverlayRect& safeArea);
     void Draw(OverlayRenderer& overlay, const HudContent& content) const;
     // The button under a point of the drawing, if any; only the hint
     // button without the level controls.

@@ -7,8 +7,11 @@
 // content uses has a drawing here (round buttons, panels, icons, the
 // tutorial's hand and arrow), and an unknown name draws a plain rectangle.
 
+#include <optional>
+#include <string_view>
+
 #include "engine/ui/DrawList.h"
-#include "frontends/desktop/OverlayRenderer.h"
+#include "frontends/gles/OverlayRenderer.h"
 
 namespace Kestrel::Frontends {
 
@@ -16,6 +19,12 @@ class DrawListPainter {
 public:
     // scale: drawn pixels per engine screen pixel.
     static void Paint(const Engine::DrawList& list, float scale, OverlayRenderer& overlay);
+
+    // How a sprite's name is drawn, wherever it stands: as one glyph filling
+    // its rectangle, or else as a rectangle whose corners are rounded by this
+    // share of its shorter side.
+    static std::optional<std::string_view> GlyphOf(std::string_view sprite);
+    static float CornerShareOf(std::string_view sprite);
 
 private:
     static void PaintImage(const Engine::UiDrawItem& item, const OverlayRect& rect, float scale, OverlayRenderer& overlay);

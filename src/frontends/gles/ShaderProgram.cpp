@@ -1,8 +1,8 @@
-#include "frontends/desktop/ShaderProgram.h"
-
-#include <epoxy/gl.h>
+#include "frontends/gles/ShaderProgram.h"
 
 #include <vector>
+
+#include "frontends/gles/GlApi.h"
 
 namespace Kestrel::Frontends {
 

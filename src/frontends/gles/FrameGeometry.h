@@ -10,7 +10,7 @@
 
 #include "engine/math/Rgba.h"
 #include "engine/math/Vec3.h"
-#include "frontends/desktop/Mat4.h"
+#include "frontends/gles/Mat4.h"
 
 namespace Kestrel::Frontends {
 

@@ -1,12 +1,12 @@
 // The desktop camera frames every board up to 10 x 10, in portrait and landscape windows.
 
-#include "frontends/desktop/BoardCamera.h"
+#include "frontends/gles/BoardCamera.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "frontends/desktop/Mat4.h"
+#include "frontends/gles/Mat4.h"
 
 namespace Kestrel::Frontends {
 namespace {

@@ -2,18 +2,18 @@
 
 // Draws the flat interface over the 3D picture, in drawn pixels with the
 // origin at the bottom left and y up (as the engine's interface lays it out):
-// rounded rectangles, partly filled ones, and texts set with SDL2_ttf in
-// DejaVu Sans. Text pictures are kept between frames while they are drawn.
+// rounded rectangles, partly filled ones, and texts set by the front-end's
+// text rasteriser. Text pictures are kept between frames while they are drawn.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/math/Rgba.h"
-#include "frontends/desktop/ShaderProgram.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "frontends/gles/ShaderProgram.h"
+#include "frontends/gles/TextRasteriser.h"
 
 namespace Kestrel::Frontends {
 
@@ -26,15 +26,15 @@ class OverlayRenderer {
 public:
     enum class Align { Left, Center, Right };
     enum class VerticalAlign { Bottom, Middle, Top };
-    enum class Weight { Regular, Bold };
+    using Weight = TextWeight;
     enum class Fill { Horizontal, Vertical, Radial };
 
-    OverlayRenderer() = default;
+    explicit OverlayRenderer(TextRasteriser& text) : _rasteriser(text) {}
     ~OverlayRenderer();
     OverlayRenderer(const OverlayRenderer&) = delete;
     OverlayRenderer& operator=(const OverlayRenderer&) = delete;
 
-    // Answers why the fonts or GPU objects could not be made, or an empty string.
+    // Answers why the text rasteriser or the GPU objects could not be made, or an empty string.
     std::string Init();
 
     void Begin(int width, int height);
@@ -53,6 +53,15 @@ public:
     // Drops the text pictures this frame did not draw.
     void End();
 
+    // A text's picture (white, its alpha the glyphs), for texts drawn in the
+    // 3D picture; kept like the overlay's own while frames draw it. Nothing
+    // when the text cannot be set.
+    struct TextImage {
+        unsigned texture = 0;
+        int width = 0, height = 0;
+    };
+    std::optional<TextImage> ImageOf(std::string_view text, int sizePixels, Weight weight);
+
 private:
     struct TextPicture {
         unsigned texture = 0;
@@ -61,16 +70,14 @@ private:
     };
     using TextKey = std::pair<std::string, int>;  // text, size and weight
 
-    TTF_Font* FontOf(int sizePixels, Weight weight);
     TextPicture* PictureOf(std::string_view text, int sizePixels, Weight weight);
     void DrawQuad(const OverlayRect& rect);
 
+    TextRasteriser& _rasteriser;
     ShaderProgram _shader;
     unsigned _vertexArray = 0;
     unsigned _buffer = 0;
     int _width = 1, _height = 1;
-    bool _ttfStarted = false;
-    std::map<std::pair<int, int>, TTF_Font*> _fonts;  // size, weight
     std::map<TextKey, TextPicture> _texts;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The colours the desktop window paints the board with.
+// The colours the renderer paints the board with (the window's and the page's).
 
 #include "engine/math/Rgba.h"
 #include "game/board/ColorType.h"

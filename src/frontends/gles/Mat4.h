@@ -1,7 +1,7 @@
 #pragma once
 
 // A 4 x 4 float matrix in the column-major layout OpenGL reads, with the few
-// constructions the desktop renderer needs (placement, camera, projection).
+// constructions the renderer needs (placement, camera, projection).
 
 #include <array>
 #include <cmath>

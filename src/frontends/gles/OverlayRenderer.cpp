@@ -1,11 +1,9 @@
-#include "frontends/desktop/OverlayRenderer.h"
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-#include <epoxy/gl.h>
+#include "frontends/gles/OverlayRenderer.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "frontends/gles/GlApi.h"
 
 namespace Kestrel::Frontends {
 
@@ -70,16 +68,12 @@ void main() {
 
 OverlayRenderer::~OverlayRenderer() {
     for (auto& [key, picture] : _texts) glDeleteTextures(1, &picture.texture);
-    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
-    if (_ttfStarted) TTF_Quit();
     if (_buffer) glDeleteBuffers(1, &_buffer);
     if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
 }
 
 std::string OverlayRenderer::Init() {
-    if (TTF_Init() != 0) return std::string("SDL2_ttf cannot start: ") + TTF_GetError();
-    _ttfStarted = true;
-    if (!FontOf(24, Weight::Regular)) return std::string("cannot open the font " KESTREL_FONT_FILE ": ") + TTF_GetError();
+    if (std::string error = _rasteriser.Init(); !error.empty()) return error;
     if (std::string error = _shader.Build(kVertex, kFragment); !error.empty()) return "overlay " + error;
     static constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &_vertexArray);
@@ -93,39 +87,35 @@ std::string OverlayRenderer::Init() {
     return {};
 }
 
-TTF_Font* OverlayRenderer::FontOf(int sizePixels, Weight weight) {
-    const auto key = std::make_pair(sizePixels, static_cast<int>(weight));
-    if (auto found = _fonts.find(key); found != _fonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(weight == Weight::Bold ? KESTREL_BOLD_FONT_FILE : KESTREL_FONT_FILE, sizePixels);
-    if (font) _fonts[key] = font;
-    return font;
-}
-
 OverlayRenderer::TextPicture* OverlayRenderer::PictureOf(std::string_view text, int sizePixels, Weight weight) {
     TextKey key{std::string(text), sizePixels * 2 + static_cast<int>(weight)};
     if (auto found = _texts.find(key); found != _texts.end()) return &found->second;
-    TTF_Font* font = FontOf(sizePixels, weight);
-    if (!font) return nullptr;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, key.first.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return nullptr;
+    std::optional<TextPixels> pixels = _rasteriser.Rasterise(key.first, sizePixels, weight);
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
+        pixels->rgba.size() != static_cast<std::size_t>(pixels->width) * pixels->height * 4)
+        return nullptr;
     TextPicture picture;
-    picture.width = rgba->w;
-    picture.height = rgba->h;
+    picture.width = pixels->width;
+    picture.height = pixels->height;
     glGenTextures(1, &picture.texture);
     glBindTexture(GL_TEXTURE_2D, picture.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels->rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    SDL_FreeSurface(rgba);
     return &(_texts[std::move(key)] = picture);
+}
+
+std::optional<OverlayRenderer::TextImage> OverlayRenderer::ImageOf(std::string_view text, int sizePixels,
+                                                                   Weight weight) {
+    if (text.empty() || sizePixels < 1) return std::nullopt;
+    TextPicture* picture = PictureOf(text, std::min(kLargestFontPixels, sizePixels), weight);
+    if (!picture) return std::nullopt;
+    picture->used = true;
+    return TextImage{picture->texture, picture->width, picture->height};
 }
 
 void OverlayRenderer::Begin(int width, int height) {
@@ -136,6 +126,11 @@ void OverlayRenderer::Begin(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Nothing the 3D picture left bound is sampled: WebGL refuses a draw
+    // whose plain sampler has a depth-compare texture (the shadow map) bound,
+    // even when the shader does not read it.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     _shader.Use();
     glUniform2f(_shader.Uniform("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
     ClearTurn();

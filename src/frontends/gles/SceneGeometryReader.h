@@ -1,6 +1,6 @@
 #pragma once
 
-// Reads what the desktop window draws in 3D off a running level scene: the
+// Reads what the renderer draws in 3D off a running level scene: the
 // ground tiles, fences, exits and the trucks behind them, built here from the
 // board's own components at their nodes' world placements (so a shaking
 // fence or a rising container is drawn where it is now); every mesh
@@ -11,8 +11,8 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "frontends/desktop/FrameGeometry.h"
-#include "frontends/desktop/SceneRenderer.h"
+#include "frontends/gles/FrameGeometry.h"
+#include "frontends/gles/SceneRenderer.h"
 
 namespace Kestrel::Engine {
 class Scene;

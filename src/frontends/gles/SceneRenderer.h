@@ -8,9 +8,9 @@
 
 #include "engine/math/Rgba.h"
 #include "engine/math/Vec3.h"
-#include "frontends/desktop/FrameGeometry.h"
-#include "frontends/desktop/Mat4.h"
-#include "frontends/desktop/ShaderProgram.h"
+#include "frontends/gles/FrameGeometry.h"
+#include "frontends/gles/Mat4.h"
+#include "frontends/gles/ShaderProgram.h"
 
 namespace Kestrel::Frontends {
 

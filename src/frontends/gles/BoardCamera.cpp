@@ -1,9 +1,9 @@
-#include "frontends/desktop/BoardCamera.h"
+#include "frontends/gles/BoardCamera.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "frontends/desktop/Mat4.h"
+#include "frontends/gles/Mat4.h"
 
 namespace Kestrel::Frontends {
 

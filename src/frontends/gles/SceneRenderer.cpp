@@ -1,9 +1,9 @@
-#include "frontends/desktop/SceneRenderer.h"
-
-#include <epoxy/gl.h>
+#include "frontends/gles/SceneRenderer.h"
 
 #include <algorithm>
 #include <cstddef>
+
+#include "frontends/gles/GlApi.h"
 
 namespace Kestrel::Frontends {
 
@@ -271,6 +271,7 @@ void SceneRenderer::Draw(const FrameGeometry& geometry, const CameraView& camera
         glBindTexture(GL_TEXTURE_2D, _shadowTexture);
         glUniform1i(_lit.Uniform("uShadow"), 0);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry.solid.size()));
+        glBindTexture(GL_TEXTURE_2D, 0);
     }
 
     if (!geometry.particles.empty()) {

@@ -1,4 +1,4 @@
-#include "frontends/desktop/SceneGeometryReader.h"
+#include "frontends/gles/SceneGeometryReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
-#include "frontends/desktop/BoardPalette.h"
+#include "frontends/gles/BoardPalette.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/FenceTile.h"
 #include "game/exits/ExitTile.h"
