@@ -1,5 +1,10 @@
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +118,7 @@ int Render(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--png") {
             if (i + 1 >= args.size()) return Fail("--png needs a file to write");
+            if (png) return Fail("--png is given twice; give it once");
             png = args[++i];
         } else if (!file) {
             file = args[i];
@@ -129,13 +135,17 @@ int Render(const std::vector<std::string>& args) {
     }
     std::string error;
     const std::vector<std::uint8_t> bytes = LevelPicture::Png(*level).EncodePng(&error);
-    std::ofstream out(*png, std::ios::binary);
-    if (bytes.empty() || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        std::fprintf(stderr, "kestrel level: cannot write %s%s%s\n", PrintableText(*png).c_str(), error.empty() ? "" : ": ",
-                     error.c_str());
-        return 1;
+    if (!bytes.empty()) {
+        errno = 0;
+        std::ofstream out(*png, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (out) return 0;
+        error = errno != 0 ? std::strerror(errno) : "the write failed";
     }
-    return 0;
+    std::fprintf(stderr, "kestrel level: cannot write %s: %s\n", PrintableText(*png).c_str(),
+                 PrintableText(error).c_str());
+    return 1;
 }
 
 int Curve(const std::vector<std::string>& files) {
@@ -164,6 +174,15 @@ std::optional<long long> Integer(const std::string& text) {
     return std::nullopt;
 }
 
+// The generator's seed is any unsigned 64-bit number, written in decimal digits only.
+std::optional<std::uint64_t> Seed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end) return std::nullopt;
+    return value;
+}
+
 int Generate(const std::vector<std::string>& args) {
     Tools::LevelGenerator::Request request;
     struct Option {
@@ -177,19 +196,28 @@ int Generate(const std::vector<std::string>& args) {
             if (args[i] == o.name) option = &o;
         if (!option) return Fail("unknown option '" + args[i] + "'");
         if (i + 1 >= args.size()) return Fail(args[i] + " needs a value");
-        const std::optional<long long> value = Integer(args[i + 1]);
-        const bool isSeed = option == &options[5];
-        if (!value || (isSeed ? *value < 0 : (*value < 0 || *value > 1'000'000)))
-            return Fail(args[i] + " needs a whole number, found '" + args[i + 1] + "'");
+        // A second value would silently replace the first.
+        if (option->seen) return Fail(args[i] + " is given twice; give it once");
         option->seen = true;
-        const int small = static_cast<int>(isSeed ? 0 : *value);
+        if (option == &options[5]) {
+            const std::optional<std::uint64_t> seed = Seed(args[i + 1]);
+            if (!seed)
+                return Fail("--seed needs a whole number from 0 to " +
+                            std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", found '" + args[i + 1] +
+                            "'");
+            request.seed = *seed;
+            continue;
+        }
+        const std::optional<long long> value = Integer(args[i + 1]);
+        if (!value || *value < 0 || *value > 1'000'000)
+            return Fail(args[i] + " needs a whole number, found '" + args[i + 1] + "'");
+        const int small = static_cast<int>(*value);
         switch (option - options) {
             case 0: request.rows = small; break;
             case 1: request.columns = small; break;
             case 2: request.colors = small; break;
             case 3: request.vehicles = small; break;
-            case 4: request.minSwipes = small; break;
-            default: request.seed = static_cast<std::uint64_t>(*value); break;
+            default: request.minSwipes = small; break;
         }
     }
     for (const Option& o : options)

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Command.h"
+#include "PrintableText.h"
 #include "SwipeSequence.h"
 #include "frontends/desktop/DesktopGame.h"
 #include "frontends/desktop/GlWindow.h"
@@ -27,6 +29,7 @@ constexpr const char* kUsage =
     "usage: kestrel play [--ui sdl|term] [LEVEL.json ...]\n"
     "       kestrel play --ui sdl --screenshot OUT.png [--swipes SEQ] [--after SECONDS] [LEVEL.json ...]\n"
     "       kestrel play --ui none [--steps \"STEP; STEP; ...\" | --script FILE]\n"
+    "       --content DIR reads scenes, levels and assets from DIR instead of the shipped content\n"
     "steps: swipe U|D|L|R, tap NAME, wait SECONDS, solve, quit";
 
 struct PlayOptions {
@@ -79,25 +82,31 @@ std::string CheckScreenshot(PlayOptions& options) {
 
 // Answers an error message, or an empty string.
 std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& options) {
+    std::set<std::string> given;  // a second value would silently replace the first
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string value;
         std::string error;
-        if (TakeValue(args, i, "--ui", value, error)) {
+        const auto take = [&](const std::string& name) {
+            if (!TakeValue(args, i, name, value, error)) return false;
+            if (error.empty() && !given.insert(name).second) error = name + " is given twice; give it once";
+            return true;
+        };
+        if (take("--ui")) {
             options.ui = value;
-        } else if (TakeValue(args, i, "--steps", value, error)) {
+        } else if (take("--steps")) {
             if (options.steps || options.script) return "give the steps once, by --steps or --script";
             options.steps = value;
-        } else if (TakeValue(args, i, "--script", value, error)) {
+        } else if (take("--script")) {
             if (options.steps || options.script) return "give the steps once, by --steps or --script";
             options.script = value;
-        } else if (TakeValue(args, i, "--content", value, error)) {
+        } else if (take("--content")) {
             options.content = value;
-        } else if (TakeValue(args, i, "--screenshot", value, error)) {
+        } else if (take("--screenshot")) {
             options.screenshot.emplace();
             options.screenshot->outputPath = value;
-        } else if (TakeValue(args, i, "--swipes", value, error)) {
+        } else if (take("--swipes")) {
             options.swipes = value;
-        } else if (TakeValue(args, i, "--after", value, error)) {
+        } else if (take("--after")) {
             options.after = value;
         } else if (args[i].rfind("--", 0) == 0) {
             return "unknown option " + args[i];
@@ -124,7 +133,8 @@ int RunHeadless(const PlayOptions& options) {
     if (options.steps) refusal = Frontends::PlayScript::FromSteps(*options.steps, buttons, steps);
     if (options.script) refusal = Frontends::PlayScript::FromFile(*options.script, buttons, steps);
     if (refusal) {
-        std::fprintf(stderr, "kestrel play: %s\n", refusal->c_str());
+        // A script's lines come from outside: its control characters are shown, never sent to the terminal.
+        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(*refusal).c_str());
         return 2;
     }
     Game game(options.content);
@@ -185,7 +195,7 @@ int RunPlay(const std::vector<std::string>& args) {
 }
 
 CommandRegistration registration{
-    {"play", "play [--ui sdl|term|none] [--screenshot OUT.png [--swipes SEQ] [--after S]] [--steps S | --script F] [LEVEL.json ...]",
+    {"play", "play [--ui sdl|term|none] [--screenshot OUT.png [--swipes SEQ] [--after S]] [--steps S | --script F] [--content DIR] [LEVEL.json ...]",
      "play the game (or level files) in a window, in this terminal, or headless", &RunPlay}};
 
 }  // namespace

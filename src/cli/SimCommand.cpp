@@ -42,6 +42,7 @@ std::optional<std::string> ReadOptions(const std::vector<std::string>& args, Opt
             options.log = true;
         } else if (arg == "--feedback") {
             if (i + 1 >= args.size()) return "--feedback needs a file to write";
+            if (!options.feedback.empty()) return "--feedback is given twice; give one file";
             options.feedback = args[++i];
         } else if (arg == "--swipes") {
             if (i + 1 >= args.size()) return "--swipes needs a sequence of U, D, L and R";

@@ -1,6 +1,7 @@
 #include "tools/LevelWarnings.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/data/EnumNames.h"
@@ -10,7 +11,7 @@
 
 namespace Kestrel::Tools {
 
-std::vector<LevelWarning> LevelWarnings::Find(const LevelFile& level) {
+std::vector<LevelWarning> LevelWarnings::Find(const LevelFile& level, std::size_t stateBudget) {
     std::vector<LevelWarning> warnings;
     std::set<ColorType> exitColors;
     for (const auto& exit : level.exits) exitColors.insert(exit.color);
@@ -26,10 +27,12 @@ std::vector<LevelWarning> LevelWarnings::Find(const LevelFile& level) {
     // left over does the search go through every reachable state.
     const BoardState board = BoardState::FromLevel(level);
     BoardSolver::Options options;
-    options.maxStates = kStateBudget;
+    options.maxStates = stateBudget;
     BoardSolver::Answer answer = BoardSolver::Solve(board, options);
     std::vector<bool> used(level.exits.size(), false);
     bool sawEverything = answer.verdict == BoardSolver::Verdict::CannotBeFinished;
+    std::optional<std::size_t> gaveUpAfter;  // states seen by a search that ran out of its budget
+    if (answer.verdict == BoardSolver::Verdict::OutOfBudget) gaveUpAfter = answer.states;
     if (answer.verdict == BoardSolver::Verdict::Solved) {
         BoardSlide slide(board);
         for (MoveDirection swipe : answer.swipes) {
@@ -41,7 +44,10 @@ std::vector<LevelWarning> LevelWarnings::Find(const LevelFile& level) {
             options.exploreAll = true;
             const BoardSolver::Answer all = BoardSolver::Solve(board, options);
             sawEverything = all.verdict == BoardSolver::Verdict::Solved && !all.exitsUsed.empty();
-            if (sawEverything) used = all.exitsUsed;
+            if (sawEverything)
+                used = all.exitsUsed;
+            else
+                gaveUpAfter = all.states;
         }
     } else if (sawEverything) {
         used = answer.exitsUsed;
@@ -56,6 +62,13 @@ std::vector<LevelWarning> LevelWarnings::Find(const LevelFile& level) {
     }
     if (answer.verdict == BoardSolver::Verdict::CannotBeFinished)
         warnings.push_back({"", "the level cannot be finished (" + std::to_string(answer.states) + " states)"});
+    // Silence would read as a level with nothing to fear.
+    if (gaveUpAfter)
+        warnings.push_back({"", std::string(answer.verdict == BoardSolver::Verdict::Solved
+                                                ? "whether every exit can be reached"
+                                                : "whether the level can be finished") +
+                                    " is not known: the search gave up after " + std::to_string(*gaveUpAfter) +
+                                    " states"});
     return warnings;
 }
 

@@ -27,7 +27,9 @@ protected:
         std::filesystem::temp_directory_path() / ("kestrel-faulty-" + std::to_string(::getpid()) + ".json");
 };
 
-// Shipped levels are ok and raise no warning either.
+// Shipped levels are ok and raise no warning either: check's search sees
+// every board each of them can reach, so it can tell that every exit can be
+// reached.
 TEST_F(LevelCommandTest, EveryShippedLevelIsOk) {
     for (const std::string& file : ShippedLevels()) {
         auto result = KestrelProcess::Run("level check '" + file + "'");

@@ -111,6 +111,15 @@ TEST_F(LevelToolsTest, RenderWritesAPngPicture) {
     EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// A picture that cannot be written is told with the file and the system's reason.
+TEST_F(LevelToolsTest, RenderSaysWhyAPictureCannotBeWritten) {
+    const std::string file = Write(kTwoColours);
+    const std::string png = (_dir / "no-such-folder" / "board.png").string();
+    auto result = KestrelProcess::Run("level render '" + file + "' --png '" + png + "'");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "kestrel level: cannot write " + png + ": No such file or directory\n");
+}
+
 TEST_F(LevelToolsTest, GenerateMakesTheSameFinishableLevelForTheSameArgumentsNeedingTheSwipesAsked) {
     const std::string arguments = "level generate --rows 5 --columns 5 --colors 2 --vehicles 5 --min-swipes 5 --seed 7";
     auto first = KestrelProcess::Run(arguments);
@@ -143,6 +152,44 @@ TEST_F(LevelToolsTest, GenerateRefusesBadArguments) {
         auto result = KestrelProcess::Run(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_EQ(result.err.rfind("kestrel level: ", 0), 0u) << result.err;
+    }
+}
+
+// Every seed the generator takes can be given: all of the unsigned 64 bits.
+TEST_F(LevelToolsTest, GenerateTakesEverySixtyFourBitSeed) {
+    const std::string arguments = "level generate --rows 4 --columns 4 --colors 1 --vehicles 2 --min-swipes 1 --seed ";
+    auto largest = KestrelProcess::Run(arguments + "18446744073709551615");
+    EXPECT_EQ(largest.exitCode, 0) << largest.err;
+    EXPECT_NE(largest.out.find("\"Generated 18446744073709551615\""), std::string::npos) << largest.out;
+    for (const char* seed : {"18446744073709551616", "-1"}) {
+        auto refused = KestrelProcess::Run(arguments + seed);
+        EXPECT_EQ(refused.exitCode, 2) << seed;
+        EXPECT_EQ(refused.err.rfind(std::string("kestrel level: --seed needs a whole number from 0 to "
+                                                "18446744073709551615, found '") + seed + "'\n", 0),
+                  0u)
+            << refused.err;
+    }
+}
+
+// A second value would silently replace the first: the option is refused.
+TEST_F(LevelToolsTest, AnOptionGivenTwiceIsRefused) {
+    const std::string file = Write(kTwoColours);
+    struct Case {
+        std::string arguments;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"level generate --rows 5 --columns 5 --colors 2 --vehicles 5 --min-swipes 5 --seed 1 --rows 6",
+         "--rows is given twice; give it once"},
+        {"level render '" + file + "' --png '" + (_dir / "a.png").string() + "' --png '" + (_dir / "b.png").string() +
+             "'",
+         "--png is given twice; give it once"},
+    };
+    for (const Case& c : cases) {
+        auto result = KestrelProcess::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_EQ(result.out, "") << c.arguments;
+        EXPECT_EQ(result.err.rfind("kestrel level: " + c.reason + "\n", 0), 0u) << result.err;
     }
 }
 

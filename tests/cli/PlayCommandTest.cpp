@@ -272,6 +272,51 @@ void EditContent(const std::filesystem::path& root, const std::string& path,
     std::ofstream(root / path) << document.dump();
 }
 
+// A level of the container that cannot be played would leave the player on
+// the level before it, its board empty, with nothing said: the game refuses
+// to start instead, naming the file and its fault, and writes no save.
+TEST_F(PlayCommandTest, AContainerLevelThatCannotBePlayedIsRefusedAtTheStart) {
+    struct Case {
+        const char* name;
+        std::string fileText;  // of levels/02-straight-out.json; empty: no such file
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"a missing file", "", "02-straight-out.json: cannot be opened"},
+        {"a broken file", "{\"format\": 1, \"rows\": 3}", "02-straight-out.json: /columns: required key missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data / "content");
+        const std::string content = SmallContent({"01-first-drive", "02-straight-out"}, 1);
+        const auto level = data / "content" / "levels" / "02-straight-out.json";
+        if (c.fileText.empty())
+            std::filesystem::remove(level);
+        else
+            std::ofstream(level) << c.fileText;
+        KestrelProcess refused = Play("quit", content);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find("02-straight-out"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find(c.fault), std::string::npos) << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(data / "Prog" / "SData.json"));
+    }
+}
+
+// A level whose scene cannot be built (its fences have no template) would
+// leave the player on the finished level before it: the run ends with
+// status 1 and the reason, instead of going on as if all were well.
+TEST_F(PlayCommandTest, ALevelSceneThatCannotBeBuiltEndsTheRunWithTheReason) {
+    const std::string content = SmallContent({"01-first-drive", "02-straight-out"}, 1);
+    std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
+    KestrelProcess played = Play(std::string(kTutorial) + "; swipe U; swipe R; wait 2", content);
+    EXPECT_EQ(played.exitCode, 1);
+    EXPECT_EQ(played.out, std::string(kTutorialLines) + "turn U\nturn R\ncomplete\n");
+    EXPECT_NE(played.err.find("step 6 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
+        << played.err;
+    EXPECT_NE(played.err.find("02-straight-out"), std::string::npos) << played.err;
+}
+
 // With one window, the first end of a turn reports both steps and marks the
 // tutorial as done; the board is still full, so the tutorial goes on.
 TEST_F(PlayCommandTest, ATutorialOfOneWindowIsDoneAtTheFirstEndOfATurn) {
@@ -325,6 +370,18 @@ TEST_F(PlayCommandTest, AScriptFilePlaysLikeTheSameSteps) {
                                                 "' --script '" + script.string() + "'");
     ASSERT_EQ(played.exitCode, 0) << played.err;
     EXPECT_EQ(played.out, std::string(kTutorialLines) + "quit\n");
+}
+
+// A refused line of a script is shown with its control characters made
+// visible (ESC [ 2 J would clear the screen), as level check shows ids.
+TEST_F(PlayCommandTest, ARefusedScriptLineShowsItsControlCharacters) {
+    const auto script = data / "escape.steps";
+    std::ofstream(script) << "swipe \x1b[2J\n";
+    KestrelProcess refused = KestrelProcess::Run("play --ui none --data-dir '" + data.Path().string() +
+                                                 "' --script '" + script.string() + "'");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "kestrel play: " + script.string() +
+                               ":1 \"swipe ^[[2J\": unknown direction \"^[[2J\" (expected U, D, L or R)\n");
 }
 
 }  // namespace

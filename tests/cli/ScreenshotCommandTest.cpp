@@ -64,6 +64,8 @@ TEST(ScreenshotCommandTest, RefusesOptionsThatDoNotFit) {
         {"--ui sdl --screenshot x.png --after 601", "--after needs a number of seconds from 0 to 600"},
         {"--ui web", "unknown user interface 'web'"},
         {"--screenshot", "--screenshot needs a value"},
+        {"--ui sdl --ui term", "--ui is given twice; give it once"},
+        {"--ui sdl --screenshot a.png --screenshot=b.png", "--screenshot is given twice; give it once"},
     };
     for (const Case& c : cases) {
         const KestrelProcess result = KestrelProcess::Run(Play(c.arguments));

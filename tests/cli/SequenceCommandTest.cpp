@@ -66,7 +66,9 @@ TEST(SequenceCommandTest, BadArgumentsAreRefusedWithTheReason) {
                    Case{"--levels 0", "--levels must be at least 1, not 0"},
                    Case{"--levels 5 --cycles -1", "--cycles must be at least 1, not -1"},
                    Case{"--levels 100000 --cycles 1000", "--cycles times --levels must not exceed 10000000"},
-                   Case{"--levels 5 --shuffle", "unknown option '--shuffle'"}}) {
+                   Case{"--levels 5 --shuffle", "unknown option '--shuffle'"},
+                   Case{"--levels 2 --levels 3", "--levels is given twice; give it once"},
+                   Case{"--levels 2 --seed 1 --seed 2", "--seed is given twice; give it once"}}) {
         Result result = RunKestrel(std::string("sequence ") + c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments;
         EXPECT_EQ(result.out, "") << c.arguments;

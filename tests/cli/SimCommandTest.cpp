@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, SimSolvesTheExamples,
                                            Solution{"35-double-parked.json", "DLULDRULRDL"},
                                            Solution{"36-ramps-and-rails.json", "ULURDRDLDRDR"},
                                            Solution{"37-bait-and-switch.json", "UDRULDRURULD"},
-                                           Solution{"38-twin-garages.json", "ULURULDRULRU"},
+                                           Solution{"38-twin-garages.json", "URULURUDLRU"},
                                            Solution{"39-the-big-lot.json", "RDLURDLUDRDR"},
                                            Solution{"40-night-shift.json", "DRDRULURDRLU"},
                                            Solution{"41-gridlock.json", "ULDRULRDLULDR"},
@@ -205,6 +205,7 @@ TEST_F(SimCommandTest, BadArgumentsAreRefusedWithTheUsage) {
                    Case{"sim a.json --swipes U --swipes R", "--swipes is given twice; give the whole sequence once"},
                    Case{"sim a.json --swipes-file", "--swipes-file needs a file, or - for standard input"},
                    Case{"sim a.json --swipes-file a --swipes-file b", "--swipes-file is given twice; give one file"},
+                   Case{"sim a.json --swipes U --feedback a --feedback b", "--feedback is given twice; give one file"},
                    Case{"sim a.json --swipes U --swipes-file -", "--swipes and --swipes-file cannot be given together"}}) {
         auto result = KestrelProcess::Run(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments;

@@ -64,18 +64,13 @@ bool DesktopGame::IsSettled() {
     return _session->IsTouchOver() && !_session->IsTurnRunning();
 }
 
-void DesktopGame::ForgetHint() {
-    _hint.Cancel();
-    _hintText.reset();
-}
-
 void DesktopGame::Restart() {
-    if (_game) _game->Tap(kRestartButton);
+    if (_game) _game->Tap(Game::kRestartButton);
     else OpenLevel(_current);
 }
 
 void DesktopGame::NextLevel() {
-    if (_game) _game->Tap(kSkipButton);
+    if (_game) _game->Tap(Game::kSkipButton);
     else OpenLevel(_current + 1);
 }
 
@@ -84,7 +79,7 @@ bool DesktopGame::OpenLevel(std::size_t index) {
     _bannerShownFor = 0;
     _mouseDown = false;
     _pressedButton.reset();
-    ForgetHint();
+    _hint.Forget();
     if (_view) _view->ResetBand();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
@@ -119,20 +114,12 @@ void DesktopGame::Swipe(MoveDirection direction) {
     if (IsLevelComplete()) return;
     if (_game) _game->Swipe(direction);
     else _session->Swipe(direction);
-    ForgetHint();
+    _hint.Forget();
 }
 
 void DesktopGame::AskForHint() {
-    // The board is read once the turn is over, so the hint fits what stands.
-    if (IsLevelComplete()) return;
-    if (_game) {
-        if (_game->IsTurnRunning()) return;
-        _hint.Start(_game->SceneParts());
-    } else {
-        if (_session->IsTurnRunning()) return;
-        _hint.Start(_session->Scene());
-    }
-    _hintText = "Looking for a hint...";
+    if (_game) _hint.Ask(*_game);
+    else _hint.Ask(*_session);
 }
 
 int DesktopGame::Run() {
@@ -260,16 +247,16 @@ void DesktopGame::HandleKey(int key) {
 
 void DesktopGame::Step(float seconds) {
     if (_game) {
-        const Engine::Scene* before = &_game->ActiveScene();
         _game->Step(seconds);
-        // A restart or the next level: the hint was for the old board.
-        if (&_game->ActiveScene() != before) ForgetHint();
+        // Nothing is left to play: the player is told why, not left on a finished board.
+        if (!_game->Failure().empty()) _failure = _game->Failure();
+        _hint.Step(*_game);
     } else {
         _session->Step(seconds);
+        _hint.Step(*_session);
     }
     if (_audio) _audio->Feed(Loop().Service<Engine::AudioMixer>(), _muted);
     if (_view) _view->Step(seconds, Loop());
-    if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
     if (_game || !_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
@@ -289,7 +276,7 @@ void DesktopGame::Draw() {
     content.complete = IsLevelComplete();
     content.muted = _muted;
     content.pressed = _pressedButton;
-    content.hint = _hintText;
+    content.hint = _hint.Text();
     _view->Draw(ActiveScene(), Loop(), width, height, _hud, content);
 }
 

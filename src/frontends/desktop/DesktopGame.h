@@ -25,7 +25,7 @@
 #include "frontends/gles/GameView.h"
 #include "frontends/gles/LevelHud.h"
 #include "game/app/Game.h"
-#include "game/app/HintFinder.h"
+#include "game/app/HintRequest.h"
 #include "game/app/LevelSession.h"
 #include "game/board/LevelFile.h"
 #include "game/board/MoveDirection.h"
@@ -42,10 +42,6 @@ public:
     static constexpr double kBannerSeconds = 1.5;
     // A longer pause (the window was dragged, the machine slept) must not fast-forward a turn.
     static constexpr float kLongestFrame = 0.1f;
-
-    // The restart and skip buttons of the game's interface that `r` and `n` tap.
-    static constexpr const char* kRestartButton = "RestartButton";
-    static constexpr const char* kSkipButton = "SkipButton";
 
     explicit DesktopGame(std::string contentRoot);
     DesktopGame(std::string contentRoot, std::vector<LevelFile> levels);
@@ -73,10 +69,10 @@ public:
     void NextLevel();
     // The swipes fed in have been read to their end and no turn runs.
     bool IsSettled();
-    // Starts looking for the next swipe of a shortest solution; the hint
-    // is shown once found (the search takes a share of each frame).
+    // Asks for the next swipe of a shortest solution from the board at
+    // rest; the hint is shown once found (the search takes a share of each frame).
     void AskForHint();
-    const std::optional<std::string>& HintText() const { return _hintText; }
+    const std::optional<std::string>& HintText() const { return _hint.Text(); }
     bool IsMuted() const { return _muted; }
     bool HasQuit() const { return _quit; }
 
@@ -105,7 +101,6 @@ private:
     bool OpenLevel(std::size_t index);
     Engine::Scene& ActiveScene();
     bool IsLevelComplete() const;
-    void ForgetHint();
     // The engine's screen follows the window's shape at the session's height.
     void UpdateScreen();
     void HandleKey(int key);
@@ -124,8 +119,7 @@ private:
     TtfTextRasteriser _text;
     std::unique_ptr<GameView> _view;
     std::unique_ptr<AudioOutput> _audio;  // none: silent
-    HintFinder _hint;
-    std::optional<std::string> _hintText;
+    HintRequest _hint;
     LevelHud _hud;
     double _bannerShownFor = 0;
     bool _mouseDown = false;

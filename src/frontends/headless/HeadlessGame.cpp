@@ -73,9 +73,12 @@ std::set<std::string> HeadlessGame::KnownButtons(const std::string& contentRoot)
 }
 
 int HeadlessGame::Run(const std::vector<PlayStep>& steps) {
-    for (int frame = 0; frame < kStartFrames && _scenesShown == 0; ++frame) _game.Step(kFrame);
+    for (int frame = 0; frame < kStartFrames && _scenesShown == 0 && _game.Failure().empty(); ++frame)
+        _game.Step(kFrame);
     if (_scenesShown == 0) {
-        std::fprintf(stderr, "kestrel play: the game showed no scene after its start-up\n");
+        std::fflush(_out);
+        std::fprintf(stderr, "kestrel play: the game showed no scene after its start-up%s%s\n",
+                     _game.Failure().empty() ? "" : ": ", _game.Failure().c_str());
         return 1;
     }
     _game.Step(kFrame);  // the scene's first frame has run; its labels and windows are told
@@ -92,7 +95,7 @@ bool HeadlessGame::Play(const PlayStep& step) {
     switch (step.kind) {
         case PlayStep::Kind::Swipe: return Swipe(step);
         case PlayStep::Kind::Tap: return Tap(step);
-        case PlayStep::Kind::Wait: return Wait(step.seconds);
+        case PlayStep::Kind::Wait: return Wait(step);
         case PlayStep::Kind::Solve: return Solve(step);
         case PlayStep::Kind::Quit: return true;
     }
@@ -101,6 +104,7 @@ bool HeadlessGame::Play(const PlayStep& step) {
 
 bool HeadlessGame::Frame(double startedAt, const PlayStep& step) {
     _game.Step(kFrame);
+    if (!_game.Failure().empty()) return Fail(step, _game.Failure());
     if (_game.Now() - startedAt <= kLongestStep) return true;
     return Fail(step, "still running after 10 minutes of game time");
 }
@@ -137,9 +141,12 @@ bool HeadlessGame::Tap(const PlayStep& step) {
     return true;
 }
 
-bool HeadlessGame::Wait(double seconds) {
-    const double until = _game.Now() + seconds - 1e-9;
-    while (_game.Now() < until) _game.Step(kFrame);
+bool HeadlessGame::Wait(const PlayStep& step) {
+    const double until = _game.Now() + step.seconds - 1e-9;
+    while (_game.Now() < until) {
+        _game.Step(kFrame);
+        if (!_game.Failure().empty()) return Fail(step, _game.Failure());
+    }
     return true;
 }
 

@@ -24,7 +24,8 @@ namespace Kestrel::Frontends {
 // swipe is fed as a touch drag, then the game steps until the turn is over
 // or the scene changed; a tap presses and releases the centre of the
 // button's rectangle, then the game steps until the touch is read and any
-// load it asked for is done.
+// load it asked for is done. A scene the game cannot build ends the run
+// with status 1 and the reason.
 class HeadlessGame {
 public:
     // Game time a step may take at most before the run is given up.
@@ -45,7 +46,7 @@ private:
     bool Play(const PlayStep& step);
     bool Swipe(const PlayStep& step);
     bool Tap(const PlayStep& step);
-    bool Wait(double seconds);
+    bool Wait(const PlayStep& step);
     bool Solve(const PlayStep& step);
     // One frame of the fixed clock; false when the step has run too long.
     bool Frame(double startedAt, const PlayStep& step);

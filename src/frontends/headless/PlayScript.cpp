@@ -1,6 +1,7 @@
 #include "frontends/headless/PlayScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -111,6 +112,9 @@ std::optional<std::string> PlayScript::FromSteps(const std::string& text, const 
 
 std::optional<std::string> PlayScript::FromFile(const std::string& path, const std::set<std::string>& knownButtons,
                                                 std::vector<PlayStep>& steps) {
+    // A folder opens like a file and then reads as no lines at all.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return path + ": cannot be read: it is a folder";
     std::ifstream file(path);
     if (!file) return path + ": cannot be read";
     std::string text;
@@ -123,6 +127,7 @@ std::optional<std::string> PlayScript::FromFile(const std::string& path, const s
         if (auto refusal = ParseStep(step.line, knownButtons, step)) return Refuse(step, *refusal);
         steps.push_back(step);
     }
+    if (file.bad()) return path + ": cannot be read to its end";
     return std::nullopt;
 }
 

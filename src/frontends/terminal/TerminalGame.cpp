@@ -73,8 +73,7 @@ bool TerminalGame::Frame(TerminalScreen& screen, float seconds) {
 bool TerminalGame::OpenLevel(std::size_t index) {
     _current = index % _levels.size();
     _bannerShownFor = 0;
-    _hint.Cancel();
-    _hintText.reset();
+    _hint.Forget();
     _session.reset();  // the old scene goes before the new one is built
     _session = std::make_unique<LevelSession>(_contentRoot);
     _failure = _session->Load(_levels[_current]);
@@ -96,14 +95,10 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
         case KeyAction::Swipe:
             if (_session->IsComplete()) break;
             _session->Swipe(command.direction);
-            _hint.Cancel();
-            _hintText.reset();
+            _hint.Forget();
             break;
         case KeyAction::Hint:
-            // The board is read once the turn is over, so the hint fits what stands.
-            if (_session->IsComplete() || _session->IsTurnRunning()) break;
-            _hint.Start(_session->Scene());
-            _hintText = "Looking for a hint...";
+            _hint.Ask(*_session);
             break;
         default: break;
     }
@@ -114,17 +109,14 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
 // nothing when the screen shows no such button).
 bool TerminalGame::HandleGameKey(const KeyCommand& command) {
     switch (command.action) {
-        case KeyAction::Restart: _game->Tap(kRestartButton); break;
-        case KeyAction::NextLevel: _game->Tap(kSkipButton); break;
+        case KeyAction::Restart: _game->Tap(Game::kRestartButton); break;
+        case KeyAction::NextLevel: _game->Tap(Game::kSkipButton); break;
         case KeyAction::Swipe:
             _game->Swipe(command.direction);
-            _hint.Cancel();
-            _hintText.reset();
+            _hint.Forget();
             break;
         case KeyAction::Hint:
-            if (_game->IsLevelComplete() || _game->IsTurnRunning()) break;
-            _hint.Start(_game->SceneParts());
-            _hintText = "Looking for a hint...";
+            _hint.Ask(*_game);
             break;
         default: break;
     }
@@ -140,17 +132,14 @@ bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
 
 void TerminalGame::Update(float seconds) {
     if (_game) {
-        const Engine::Scene* before = &_game->ActiveScene();
         _game->Step(seconds);
-        if (&_game->ActiveScene() != before) {  // a restart or the next level: the hint was for the old board
-            _hint.Cancel();
-            _hintText.reset();
-        }
-        if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
+        // Nothing is left to play: the player is told why, not left on a finished board.
+        if (!_game->Failure().empty()) _failure = _game->Failure();
+        _hint.Step(*_game);
         return;
     }
     _session->Step(seconds);
-    if (std::optional<HintFinder::Hint> hint = _hint.Step()) _hintText = hint->message;
+    _hint.Step(*_session);
     if (!_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
@@ -169,7 +158,7 @@ ScreenContent TerminalGame::GameContent() {
     for (Game::OpenWindow& window : _game->OpenWindows())
         content.windows.push_back({std::move(window.id), std::move(window.texts)});
     content.turns = _game->TurnsInScene();
-    content.hint = _hintText;
+    content.hint = _hint.Text();
     if (_game->IsLevelComplete()) content.banner = "Level complete";
     return content;
 }
@@ -187,7 +176,7 @@ ScreenContent TerminalGame::Content() {
     content.levelCount = static_cast<int>(_levels.size());
     content.turns = _session->TurnsBegun();
     if (_session->IsComplete()) content.banner = "Level complete";
-    content.hint = _hintText;
+    content.hint = _hint.Text();
     return content;
 }
 

@@ -25,7 +25,7 @@
 #include "frontends/terminal/ScreenPainter.h"
 #include "frontends/terminal/TerminalScreen.h"
 #include "game/app/Game.h"
-#include "game/app/HintFinder.h"
+#include "game/app/HintRequest.h"
 #include "game/app/LevelSession.h"
 #include "game/board/LevelFile.h"
 
@@ -36,10 +36,6 @@ public:
     static constexpr int kFramesPerSecond = 30;
     // How long "Level complete" stays up at least, in seconds.
     static constexpr double kBannerSeconds = 1.5;
-
-    // The restart and skip buttons the keys tap.
-    static constexpr const char* kRestartButton = "RestartButton";
-    static constexpr const char* kSkipButton = "SkipButton";
 
     explicit TerminalGame(std::string contentRoot);
     TerminalGame(std::string contentRoot, std::vector<LevelFile> levels);
@@ -80,8 +76,7 @@ private:
     std::unique_ptr<Game> _game;
     BoardPictureReader _reader;
     double _bannerShownFor = 0;
-    HintFinder _hint;                 // searched a slice per frame
-    std::optional<std::string> _hintText;  // shown until the board changes
+    HintRequest _hint;
     std::string _failure;
 };
 

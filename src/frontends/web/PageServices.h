@@ -24,8 +24,9 @@ void kestrel_text_rasterise(const char* text, int sizePixels, int bold, int* two
 // Copies the text last set, as RGBA bytes from its top row (width * height * 4).
 void kestrel_text_pixels(unsigned char* rgba);
 
-// Tells the player the game cannot run here (the page shows it).
-void kestrel_show_failure(const char* why);
+// Tells the player the game cannot run here or cannot go on: the page shows
+// `message` and keeps `why` (the reason alone) for tests.
+void kestrel_show_failure(const char* message, const char* why);
 
 // What tests and tools read after every frame.
 void kestrel_publish_state(const char* json);

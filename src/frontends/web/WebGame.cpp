@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -76,7 +77,7 @@ std::string WebGame::Start() {
     loop.Service<Engine::HapticsService>().SetPlayer([this](const Engine::HapticCall& call) { PlayHaptic(call); });
     _touch = std::make_unique<BrowserTouch>(_canvas, loop.Input());
     _touch->onGestureEnded = [this] { _audio.Open(); };
-    _touch->onTap = [this](Engine::Vec2 at) { _hint.Tap(at, _hud.ButtonArea(HudButton::Hint), _game); };
+    _touch->onTap = [this](Engine::Vec2 at) { HandleTap(at); };
     _keys.onKeyPressed = [this] { _audio.Open(); };
     _keys.onCommand = [this](const BrowserKeys::Command& command) { HandleKey(command); };
     return {};
@@ -86,12 +87,22 @@ std::string WebGame::Start() {
 // nothing when the screen shows no such button).
 void WebGame::HandleKey(const BrowserKeys::Command& command) {
     switch (command.action) {
-        case BrowserKeys::Action::Swipe: _game.Swipe(command.direction); break;
-        case BrowserKeys::Action::Restart: _game.Tap(kRestartButton); break;
-        case BrowserKeys::Action::Skip: _game.Tap(kSkipButton); break;
+        case BrowserKeys::Action::Swipe:
+            _game.Swipe(command.direction);
+            _hint.Forget();
+            break;
+        case BrowserKeys::Action::Restart: _game.Tap(Game::kRestartButton); break;
+        case BrowserKeys::Action::Skip: _game.Tap(Game::kSkipButton); break;
         case BrowserKeys::Action::Hint: _hint.Ask(_game); break;
         case BrowserKeys::Action::None: break;
     }
+}
+
+void WebGame::HandleTap(Engine::Vec2 at) {
+    const OverlayRect& area = _hud.ButtonArea(HudButton::Hint);
+    const Engine::Vec2 fromCentre = at - Engine::Vec2{area.x + area.width / 2, area.y + area.height / 2};
+    const float radius = area.width / 2;
+    if (fromCentre.x * fromCentre.x + fromCentre.y * fromCentre.y <= radius * radius) _hint.Ask(_game);
 }
 
 void WebGame::FitSwipeDistance() {
@@ -123,7 +134,13 @@ void WebGame::Frame(double seconds) {
     FitSwipeDistance();
     const float step = static_cast<float>(std::min(seconds, static_cast<double>(kLongestFrame)));
     _game.Step(step);
-    _hint.Update(_game);
+    if (!_game.Failure().empty()) {
+        // Nothing is left to play: the player is told why, not left on a finished board.
+        std::printf("Kestrel: the game cannot go on: %s\n", _game.Failure().c_str());
+        kestrel_show_failure(("The game cannot go on: " + _game.Failure()).c_str(), _game.Failure().c_str());
+        return;
+    }
+    _hint.Step(_game);
     _view->Step(step, loop);
     Draw();
     ++_frames;

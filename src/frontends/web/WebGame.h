@@ -23,8 +23,8 @@
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/BrowserTextRasteriser.h"
 #include "frontends/web/BrowserTouch.h"
-#include "frontends/web/HintButton.h"
 #include "game/app/Game.h"
+#include "game/app/HintRequest.h"
 
 namespace Kestrel::Engine {
 struct HapticCall;
@@ -36,9 +36,6 @@ class WebGame {
 public:
     static constexpr float kLongestFrame = 0.1f;
     static constexpr const char* kContentRoot = "/content";
-    // The buttons of the game's interface the keys tap.
-    static constexpr const char* kRestartButton = "RestartButton";
-    static constexpr const char* kSkipButton = "SkipButton";
     // A swipe is as long on every screen as on the phones of three device
     // pixels per CSS pixel the game was tuned for (500 of their pixels): the
     // swipe detector's distance is this many CSS pixels in device pixels.
@@ -60,10 +57,15 @@ public:
     static constexpr double kPacingShare = 0.6;
     // One displayed frame, `seconds` after the previous one.
     void Frame(double seconds);
+    // Why the game cannot go on (a scene it asked for could not be built),
+    // or an empty string; the page has shown it and the frames stop.
+    const std::string& Failure() const { return _game.Failure(); }
 
 private:
     void PlayHaptic(const Engine::HapticCall& call);
     void HandleKey(const BrowserKeys::Command& command);
+    // A tap (drawn pixels, origin bottom left) on the round hint button asks for a hint.
+    void HandleTap(Engine::Vec2 at);
     // The active scene's swipe detector asks for kSwipeCssPixels.
     void FitSwipeDistance();
     void Draw();
@@ -77,7 +79,7 @@ private:
     BrowserTextRasteriser _text;
     std::unique_ptr<GameView> _view;  // once the WebGL context is current
     LevelHud _hud;
-    HintButton _hint;
+    HintRequest _hint;  // its text shows beside the hint button
     BoardPictureReader _reader;
     Game _game{kContentRoot};
     long _frames = 0;

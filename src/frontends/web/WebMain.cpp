@@ -21,6 +21,7 @@ void RunFrame() {
     if (!game->IsFrameDue(seconds)) return;  // the canvas keeps the last frame
     game->Frame(seconds);
     lastFrameAt = now;
+    if (!game->Failure().empty()) emscripten_cancel_main_loop();  // the page says why
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void KestrelWebStart() {
     game = std::make_unique<Kestrel::Frontends::WebGame>();
     if (std::string error = game->Start(); !error.empty()) {
         std::printf("Kestrel: the game cannot start: %s\n", error.c_str());
-        kestrel_show_failure(error.c_str());
+        kestrel_show_failure(("The game cannot start: " + error).c_str(), error.c_str());
         game.reset();
         return;
     }

@@ -123,12 +123,11 @@ mergeInto(LibraryManager.library, {
     HEAPU8.set(pixels.data, out);
   },
 
-  kestrel_show_failure: function(whyPointer) {
-    var why = UTF8ToString(whyPointer);
-    Module['kestrelFailure'] = why;
+  kestrel_show_failure: function(messagePointer, whyPointer) {
+    Module['kestrelFailure'] = UTF8ToString(whyPointer);
     var message = document.getElementById('message');
     if (message) {
-      message.textContent = 'The game cannot start: ' + why;
+      message.textContent = UTF8ToString(messagePointer);
       message.hidden = false;
     }
   },

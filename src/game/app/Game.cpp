@@ -18,11 +18,9 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
 #include "game/UserInterfaceManager/Window.h"
-#include "game/board/MapBuilder.h"
+#include "game/board/LevelFileError.h"
+#include "game/board/LevelFileReader.h"
 #include "game/exits/EndGameHandler.h"
-#include "game/exits/ExitHandler.h"
-#include "game/movement/MovableTile.h"
-#include "game/movement/SwipeDetector.h"
 #include "game/levels/LevelView.h"
 #include "game/movement/MoveHandler.h"
 
@@ -39,11 +37,23 @@ std::string Game::BoardFileOf(const std::string& sceneName) {
     return "levels/" + sceneName + ".json";
 }
 
+// Why the level file at levelPath (under the content root) cannot be played,
+// or an empty string.
+std::string Game::Unplayable(const std::string& levelPath) const {
+    try {
+        LevelFileReader::Read(_builder.ContentRoot() + "/" + levelPath);
+    } catch (const LevelFileError& error) {
+        return std::string("cannot be played: ") + error.what();
+    }
+    return {};
+}
+
 Game::Game(std::string contentRoot) : _builder(_loop, std::move(contentRoot)) {
     _loop.Screen().SetSize(kScreenWidth, kScreenHeight);
 }
 
 Game::~Game() {
+    if (_logSink >= 0) Engine::Log::RemoveSink(_logSink);
     if (Engine::BoolEvent* input = _input.Get()) input->UnsubscribeAll(this);
     // Every node goes while the content library that built it is still there.
     _loop.Scenes().Add(kNoScene, [](Engine::Scene&) { return true; });
@@ -61,9 +71,14 @@ std::string Game::Start() {
     auto* container = _builder.Library().LoadAsset<LevelManagement::LevelContainer>(kLevelContainer);
     if (!container) return std::string("the level container ") + kLevelContainer + " cannot be read";
     if (container->Count() == 0) return std::string("the level container ") + kLevelContainer + " lists no levels";
+    if (std::string refusal = Unplayable(kTutorialBoard); !refusal.empty()) return "the tutorial's board " + refusal;
     _builder.AddGameScene(kTutorialScene, kTutorialBoard, kTutorialBase);
     for (const auto& level : container->Levels()) {
         if (!level.HasValue()) return std::string("an entry of ") + kLevelContainer + " names no scene";
+        // Refused now, not when the player reaches it: a scene that cannot be
+        // built leaves the level before it on the screen with nothing said.
+        if (std::string refusal = Unplayable(BoardFileOf(level.SceneName())); !refusal.empty())
+            return std::string("the level ") + level.SceneName() + " of " + kLevelContainer + " " + refusal;
         _builder.AddGameScene(level.SceneName(), BoardFileOf(level.SceneName()));
     }
 
@@ -71,6 +86,9 @@ std::string Game::Start() {
     if (!_input) return std::string("the input flag ") + LevelSceneBuilder::kInputFlag + " cannot be read";
     _input->Subscribe(this, &Game::HandleInputChanged);
 
+    _logSink = Engine::Log::AddSink([this](const Engine::LogEntry& entry) {
+        if (entry.level == Engine::LogLevel::Error) _errorsThisFrame.push_back(entry.message);
+    });
     _shownScene = &_loop.ActiveScene();  // the empty scene before the first load is no news
     if (!_builder.Library().BuildPersistentScene(kGameScene))
         return std::string("the game's context ") + kGameScene + " cannot be built";
@@ -78,8 +96,22 @@ std::string Game::Start() {
 }
 
 void Game::Step(float seconds) {
+    // A load asked for is made at the start of the next frame; a scene that
+    // cannot be built leaves the active one in place.
+    const bool loadAsked = _loop.HasPendingLoad();
+    const Engine::Scene* before = &_loop.ActiveScene();
+    _errorsThisFrame.clear();
     _loop.Step(seconds);
     Observe();
+    if (loadAsked && &_loop.ActiveScene() == before && _failure.empty()) {
+        _failure = "a scene the game asked for could not be built";
+        const char* separator = ": ";
+        for (const std::string& error : _errorsThisFrame) {
+            _failure.append(separator).append(error);
+            separator = "; ";
+        }
+        onSceneRefused.Raise(_failure);
+    }
 }
 
 void Game::Swipe(MoveDirection direction) { FeedSwipe(_loop, direction, kDragPixels); }
@@ -130,20 +162,7 @@ void Game::Observe() {
     for (; _completedThisFrame > 0; --_completedThisFrame) onLevelComplete.Raise();
 }
 
-LevelScene Game::SceneParts() {
-    Engine::Scene& scene = _loop.ActiveScene();
-    LevelScene parts;
-    parts.mapBuilder = scene.FindComponent<MapBuilder>();
-    parts.moveHandler = scene.FindComponent<MoveHandler>();
-    parts.swipe = scene.FindComponent<SwipeDetector>();
-    parts.exitHandler = scene.FindComponent<ExitHandler>();
-    parts.endGame = scene.FindComponent<EndGameHandler>();
-    parts.input = _input.Get();
-    if (Engine::SceneNode* vehicles = scene.Find("Board/Vehicles"))
-        for (std::size_t i = 0; i < vehicles->GetChildCount(); ++i)
-            parts.vehicles.emplace_back(vehicles->GetChild(i)->GetComponent<MovableTile>());
-    return parts;
-}
+LevelScene Game::SceneParts() { return _builder.Collect(_builder.BuiltLevel(), _loop.ActiveScene()); }
 
 std::optional<std::string> Game::LevelLabel() {
     for (const LevelView* view : _loop.ActiveScene().FindComponents<LevelView>())
@@ -210,6 +229,7 @@ void Game::WatchScene() {
     _buttonsWatched.clear();
     _levelComplete = false;
     _turnsBeforeScene = _turnsAccepted;
+    ++_scenesActivated;
     // A scene that goes in the middle of a turn takes the turn with it.
     _turnRunning = _input && !_input->IsActive();
     if (auto* endGame = scene.FindComponent<EndGameHandler>(true)) endGame->Subscribe(this, &Game::HandleLevelComplete);

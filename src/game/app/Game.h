@@ -49,6 +49,10 @@ public:
     static constexpr const char* kTutorialBase = "scenes/tutorial.json";
     static constexpr const char* kTutorialBoard = "tutorial/board.json";
     static constexpr const char* kPreferencesFile = "preferences.json";
+    // The restart and skip buttons of every scene's interface (node names of
+    // the canvas template, templates/ui/canvas.json), which front-ends' keys tap.
+    static constexpr const char* kRestartButton = "RestartButton";
+    static constexpr const char* kSkipButton = "SkipButton";
 
     // The board file under the content root a scene of the game is built
     // from: the tutorial's own board, and levels/<scene>.json for a level.
@@ -92,6 +96,9 @@ public:
     bool IsLevelComplete() const { return _levelComplete; }
     // Turns accepted since the active scene became active.
     int TurnsInScene() const { return _turnsAccepted - _turnsBeforeScene; }
+    // How many scenes have become active: another count is another scene
+    // (a restart too), even where the new one took the old one's memory.
+    int ScenesActivated() const { return _scenesActivated; }
 
     // The single instances of the active scene and its vehicles in the order
     // the level file lists them (for the solver and the hint).
@@ -101,6 +108,12 @@ public:
     bool IsTurnRunning() const { return _turnRunning; }
     int TurnsAccepted() const { return _turnsAccepted; }
 
+    // Why the game cannot go on, or an empty string: a scene it asked for
+    // (the next level, a restart) could not be built, so the one before it
+    // stays on the screen with nothing left to do. The engine log's errors of
+    // that frame say why. Told once by onSceneRefused.
+    const std::string& Failure() const { return _failure; }
+
     Engine::CallbackList<const std::string&> onSceneActivated;
     Engine::CallbackList<const std::string&> onWindowOpened;
     Engine::CallbackList<const std::string&> onWindowClosed;
@@ -108,8 +121,10 @@ public:
     Engine::CallbackList<MoveDirection> onTurnAccepted;
     Engine::CallbackList<const std::string&> onButtonClicked;
     Engine::CallbackList<> onLevelComplete;
+    Engine::CallbackList<const std::string&> onSceneRefused;
 
 private:
+    std::string Unplayable(const std::string& levelPath) const;
     void HandleInputChanged(const std::string& eventName);
     void HandleLevelComplete();
     void Observe();
@@ -126,6 +141,7 @@ private:
     int _turnsAccepted = 0;
     int _acceptedThisFrame = 0;
     int _turnsBeforeScene = 0;
+    int _scenesActivated = 0;
     bool _levelComplete = false;
     int _completedThisFrame = 0;
     std::vector<std::string> _clickedThisFrame;
@@ -137,6 +153,9 @@ private:
     std::vector<WatchedWindow> _windows;
     std::vector<Engine::Handle<Engine::Component>> _labelsTold;
     std::vector<Engine::Handle<Engine::Component>> _buttonsWatched;
+    int _logSink = -1;
+    std::vector<std::string> _errorsThisFrame;  // of the engine log
+    std::string _failure;
 };
 
 }  // namespace Kestrel

@@ -56,7 +56,9 @@ void HintFinder::Start(const BoardState& board) {
     _ready.reset();
     _search.reset();
     if (board.IsCleared()) {
-        _ready = Hint{Kind::Cleared, MoveDirection::None, 0, "The board is clear"};
+        BoardSolver::Answer nothingToDo;
+        nothingToDo.verdict = BoardSolver::Verdict::Solved;
+        _ready = HintOf(nothingToDo);
         return;
     }
     _search = std::make_unique<BoardSearch>(board, HintOptions());

@@ -226,12 +226,12 @@ bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& 
         Engine::Log::Error("Scene {0} cannot be built: no base scene {1}", scene.GetName(), basePath);
         return false;
     }
+    LevelFile level;
     try {
-        LevelFile level = LevelFileReader::Read(_contentRoot + "/" + levelPath);
+        level = LevelFileReader::Read(_contentRoot + "/" + levelPath);
         Json document = Expand(level, Json::parse(*baseText));
         JoinTheGame(document);
         _expanded = document.dump();
-        _level = std::move(level);
     } catch (const LevelFileError& error) {
         Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), std::string(error.what()));
         return false;
@@ -240,9 +240,9 @@ bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& 
                            std::string(error.what()));
         return false;
     }
-    if (!_library->BuildScene(scene, kExpandedPath) || !AddFences(_level, scene)) return false;
-    TurnVehicles(_level, scene);
-    PlaceTrucks(_level, scene);
+    // A scene refused leaves the one before it playing, and that one's level built.
+    if (!Populate(level, scene)) return false;
+    _level = std::move(level);
     return true;
 }
 
@@ -261,15 +261,29 @@ std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
     // plays the same way on every run.
     _loop.Random().Seed(kLevelSeed);
     _loop.Scenes().Add(kSceneName, [this](Engine::Scene& target) { return Build(target); });
-    if (!_loop.LoadSceneNow(kSceneName)) return "the level scene could not be built";
+    Engine::LogCapture log;  // what went wrong is logged where it went wrong
+    if (!_loop.LoadSceneNow(kSceneName)) {
+        std::string failure = "the level scene could not be built";
+        const char* separator = ": ";
+        for (const std::string& error : log.Messages(Engine::LogLevel::Error)) {
+            failure.append(separator).append(error);
+            separator = "; ";
+        }
+        return failure;
+    }
     scene = Collect(level, _loop.ActiveScene());
     return {};
 }
 
+bool LevelSceneBuilder::Populate(const LevelFile& level, Engine::Scene& scene) {
+    if (!_library->BuildScene(scene, kExpandedPath) || !AddFences(level, scene)) return false;
+    TurnVehicles(level, scene);
+    PlaceTrucks(level, scene);
+    return true;
+}
+
 bool LevelSceneBuilder::Build(Engine::Scene& scene) {
-    if (!_library->BuildScene(scene, kExpandedPath) || !AddFences(_level, scene)) return false;
-    TurnVehicles(_level, scene);
-    PlaceTrucks(_level, scene);
+    if (!Populate(_level, scene)) return false;
     // Every component has its collaborators now; without the manager the
     // end-of-level handler ends the level and requests nothing.
     if (_after == AfterTheLevel::Nothing)

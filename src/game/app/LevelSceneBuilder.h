@@ -76,19 +76,25 @@ public:
 
     // The level file of the scene built last: the scene being played once a load has happened.
     const LevelFile& BuiltLevel() const { return _level; }
+    // The single instances of a scene built from the level, and its vehicles
+    // in file order (an empty handle for one no longer under the board).
+    LevelScene Collect(const LevelFile& level, Engine::Scene& scene);
 
+    const std::string& ContentRoot() const { return _contentRoot; }
     Engine::ContentLibrary& Library() { return *_library; }
     Engine::ComponentTypeRegistry& Types() { return _types; }
 
 private:
     bool Build(Engine::Scene& scene);
+    // The expanded document built into the scene, then what a document
+    // cannot say: the fences, the vehicles' facings, the trucks' places.
+    bool Populate(const LevelFile& level, Engine::Scene& scene);
     bool BuildGameScene(Engine::Scene& scene, const std::string& levelPath, const std::string& basePath);
     std::optional<std::string> ReadContent(const std::string& path) const;
     static std::optional<std::string> ReadAll(std::istream& file);
     bool AddFences(const LevelFile& level, Engine::Scene& scene);
     static void TurnVehicles(const LevelFile& level, Engine::Scene& scene);
     static void PlaceTrucks(const LevelFile& level, Engine::Scene& scene);
-    LevelScene Collect(const LevelFile& level, Engine::Scene& scene);
 
     Engine::FrameLoop& _loop;
     std::string _contentRoot;

@@ -230,6 +230,21 @@ LevelFile::Vehicle ReadVehicle(const Json& value, const JsonPointer& place, std:
     return vehicle;
 }
 
+// A vehicle without an id is named after its place in the list, and that
+// name may already be the id of a vehicle before it: the fault is the
+// missing id, at the vehicle that has none (it has no "id" to point at).
+void CheckDefaultIds(const Json& level, const std::vector<LevelFile::Vehicle>& vehicles) {
+    const Json& list = level["vehicles"];
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+        if (list[i].contains("id")) continue;
+        for (std::size_t earlier = 0; earlier < i; ++earlier)
+            if (vehicles[earlier].id == vehicles[i].id)
+                Fail(JsonPointer() / "vehicles" / i, "has no id, and the one it would get, \"" + vehicles[i].id +
+                                                         "\", is already the id of /vehicles/" +
+                                                         std::to_string(earlier));
+    }
+}
+
 LevelFile::Tuning ReadTuning(const Json& level) {
     LevelFile::Tuning tuning;
     const Json* value = Optional(level, "tuning");
@@ -271,6 +286,7 @@ LevelFile ReadLevel(const Json& level, const std::string& fileName) {
     file.exits = ReadList<LevelFile::Exit>(level, "exits", LevelFileReader::kMaxExits, ReadExit);
     Required(level, root, "vehicles");
     file.vehicles = ReadList<LevelFile::Vehicle>(level, "vehicles", LevelFileReader::kMaxVehicles, ReadVehicle);
+    CheckDefaultIds(level, file.vehicles);
     file.tuning = ReadTuning(level);
     return file;
 }

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +22,9 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldTextLabel.h"
 #include "frontends/gles/BoardPalette.h"
+#include "game/GameSaver/GameSaverBase.h"
+#include "game/GameSaver/SavePlatform.h"
+#include "game/app/HintRequest.h"
 #include "support/TempDirectory.h"
 #include "game/board/LevelFileReader.h"
 #include "game/movement/MovableTile.h"
@@ -361,6 +366,74 @@ TEST_F(DesktopGameTest, TheHintButtonShowsTheNextSwipeOfAShortestSolution) {
     EXPECT_EQ(game->Session().TurnsBegun(), 0) << "the tap moved nothing";
 }
 
+// The first level's board after its first swipe (Up) needs Right. A hint
+// asked for before that turn is over is for the board the turn leaves; once
+// shown, a mouse drag's turn takes it away.
+TEST_F(DesktopGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeavesAndADragTakesItAway) {
+    struct Case {
+        const char* name;
+        bool askInTheSwipesFrame;
+    };
+    for (const Case& c : {Case{"asked in the frame of the swipe", true}, Case{"asked while sliding", false}}) {
+        SCOPED_TRACE(c.name);
+        Open({"01-first-drive.json"});
+        bool hintForTheOldBoard = false;
+        auto playUntil = [&](const std::function<bool()>& condition) {
+            return PlayUntil([&] {
+                hintForTheOldBoard |= game->HintText().value_or("").find("swipe Up") != std::string::npos;
+                return condition();
+            }, 10);
+        };
+        game->Swipe(MoveDirection::Up);
+        if (!c.askInTheSwipesFrame) {
+            ASSERT_TRUE(playUntil([&] { return game->Session().IsTurnRunning(); }));
+        }
+        game->AskForHint();
+        EXPECT_EQ(game->HintText(), std::optional<std::string>(HintRequest::kLooking));
+        ASSERT_TRUE(playUntil([&] { return game->HintText() == std::optional<std::string>("Hint: swipe Right, 1 to go"); }))
+            << game->HintText().value_or("no hint");
+        EXPECT_FALSE(hintForTheOldBoard);
+
+        const float w = static_cast<float>(game->Window().WindowWidth());
+        const float h = static_cast<float>(game->Window().WindowHeight());
+        PushDrag({w / 2, h / 2}, {w * 0.9f, h / 2});  // right
+        ASSERT_TRUE(playUntil([&] { return game->Session().TurnsBegun() == 2; }));
+        EXPECT_EQ(game->HintText(), std::nullopt) << "the hint was for the board before the drag";
+    }
+}
+
+// A level of the game whose scene cannot be built (its fences have no
+// template) ends the window's game with the reason, instead of leaving the
+// player on the finished level before it.
+TEST_F(DesktopGameTest, ALevelOfTheGameThatCannotBeBuiltEndsTheGameSayingWhy) {
+    std::filesystem::copy(std::string(KESTREL_SOURCE_DIR) + "/content", data / "content",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
+    Engine::DataDirectory::SetProgramChoice(data / "saves");
+    {
+        Engine::LogCapture log;  // the refused scene is logged
+        game = std::make_unique<DesktopGame>((data / "content").string());
+        OpenWindow();
+        Game& played = *game->PlayedGame();
+        bool playing = true;
+        auto playFor = [&](float seconds) {
+            for (float at = 0; playing && at < seconds; at += kFrame) playing = game->Frame(kFrame);
+        };
+        playFor(2);
+        for (MoveDirection swipe : {MoveDirection::Down, MoveDirection::Right, MoveDirection::Up, MoveDirection::Right}) {
+            game->Swipe(swipe);  // the tutorial, then the first level
+            playFor(4);
+        }
+        playFor(6);
+        EXPECT_FALSE(playing) << "on " << played.ActiveScene().GetName();
+        EXPECT_EQ(game->Failure(), played.Failure());
+        EXPECT_NE(game->Failure().find("02-straight-out"), std::string::npos) << game->Failure();
+        game.reset();
+    }
+    GameSaver::GameSaverBase::ForgetEverything();
+    GameSaver::SavePlatform::UseProgramDefaults();
+}
+
 // The whole game: a new player's tutorial swiped by mouse drags, then level
 // 1 with the interface's label, and its restart button tapped through the
 // engine's touch routing.
@@ -404,7 +477,7 @@ TEST_F(DesktopGameTest, TheGameTakesANewPlayerThroughTheTutorialIntoLevelOneWhos
     ASSERT_TRUE(PlayUntil([&] { return played.TurnsInScene() == 1 && game->IsSettled(); }, 10));
     const Engine::Scene* before = &played.ActiveScene();
     const std::optional<OverlayRect> restart = Drawn([](const Engine::UiDrawItem& item) {
-        return item.kind == Engine::UiDrawItem::Kind::Image && item.node && item.node->GetName() == DesktopGame::kRestartButton;
+        return item.kind == Engine::UiDrawItem::Kind::Image && item.node && item.node->GetName() == Game::kRestartButton;
     });
     ASSERT_TRUE(restart.has_value());
     // Drawn pixels and window units are the same off-screen.

@@ -91,5 +91,14 @@ TEST(PlayScript, AScriptFileHasOneStepALineAndComments) {
               (folder / "missing").string() + ": cannot be read");
 }
 
+// A folder opens like a file but holds no lines: it is refused, not played
+// as a script without steps.
+TEST(PlayScript, AFolderIsNoScript) {
+    Testing::TempDirectory folder;
+    std::vector<PlayStep> steps;
+    EXPECT_EQ(PlayScript::FromFile(folder.Path().string(), kButtons, steps),
+              folder.Path().string() + ": cannot be read: it is a folder");
+}
+
 }  // namespace
 }  // namespace Kestrel::Frontends

@@ -7,8 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 
+#include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
+#include "game/GameSaver/GameSaverBase.h"
+#include "game/GameSaver/SavePlatform.h"
 #include "game/board/LevelFileReader.h"
+#include "support/TempDirectory.h"
 
 namespace Kestrel::Frontends {
 namespace {
@@ -136,6 +142,70 @@ TEST_F(TerminalGameTest, TheHintKeyShowsTheNextSwipeAndFollowingItFinishesTheLev
     ASSERT_TRUE(FramesUntil(screen, "Hint: swipe Right, 1 to go")) << screen.text;
     screen.keys = {KEY_RIGHT};
     ASSERT_TRUE(FramesUntil(screen, "Level complete")) << screen.text;
+}
+
+// A hint asked for before the board is at rest (with the swipe in the same
+// frame, or while the vehicles slide) is looked for on the board the turn
+// leaves, never on the one it started from, and never dropped.
+TEST_F(TerminalGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeaves) {
+    struct Case {
+        const char* name;
+        bool hintInTheSwipesFrame;
+    };
+    for (const Case& c : {Case{"h in the frame of the swipe", true}, Case{"h while sliding", false}}) {
+        SCOPED_TRACE(c.name);
+        TerminalGame fresh(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json")});
+        ASSERT_TRUE(fresh.Start()) << fresh.Failure();
+        FakeScreen screen(80, 24);
+        bool hintForTheOldBoard = false;
+        auto framesUntil = [&](const std::string& text) {
+            for (int frame = 0; frame < TerminalGame::kFramesPerSecond * 10; ++frame) {
+                if (!fresh.Frame(screen, kFrame)) return false;
+                hintForTheOldBoard |= screen.text.find("Hint: swipe Up") != std::string::npos;
+                if (screen.text.find(text) != std::string::npos) return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(framesUntil("Your move")) << screen.text;
+        if (c.hintInTheSwipesFrame) {
+            screen.keys = {KEY_UP, 'h'};
+        } else {
+            screen.keys = {KEY_UP};
+            ASSERT_TRUE(framesUntil("Sliding...")) << screen.text;
+            screen.keys = {'h'};
+        }
+        EXPECT_TRUE(framesUntil("Hint: swipe Right, 1 to go")) << screen.text;
+        EXPECT_FALSE(hintForTheOldBoard);
+    }
+}
+
+// The game, not level files: a level whose scene cannot be built (its
+// fences have no template) ends the terminal game with the reason, instead
+// of leaving the player on the finished level before it.
+TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
+    Testing::TempDirectory data;
+    std::filesystem::copy(kContent, data / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
+    Engine::DataDirectory::SetProgramChoice(data / "saves");
+    {
+        Engine::LogCapture log;
+        TerminalGame game((data / "content").string());
+        ASSERT_TRUE(game.Start()) << game.Failure();
+        FakeScreen screen(80, 24);
+        bool playing = true;
+        for (int key : {KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_RIGHT}) {  // the tutorial, then the first level
+            for (int frame = 0; playing && frame < TerminalGame::kFramesPerSecond * 4; ++frame)
+                playing = game.Frame(screen, kFrame);
+            screen.keys = {key};
+        }
+        for (int frame = 0; playing && frame < TerminalGame::kFramesPerSecond * 10; ++frame)
+            playing = game.Frame(screen, kFrame);
+        EXPECT_FALSE(playing) << screen.text;
+        EXPECT_NE(game.Failure().find("02-straight-out"), std::string::npos) << game.Failure();
+    }
+    GameSaver::GameSaverBase::ForgetEverything();
+    GameSaver::SavePlatform::UseProgramDefaults();
+    Engine::DataDirectory::SetProgramChoice(std::nullopt);
 }
 
 }  // namespace

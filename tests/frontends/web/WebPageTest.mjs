@@ -7,8 +7,9 @@
 // checks that the saved progress was kept: the game resumes at the level
 // after the first, not at the tutorial. On the way: sound starts only with
 // the first touch, every vibration the game asks for reaches the browser,
-// the hint button answers, a notched screen's safe area reaches the engine
-// and keeps the buttons inside it, and an arrow key swipes.
+// the hint button answers (also when asked during a turn), a notched
+// screen's safe area reaches the engine and keeps the buttons inside it, an
+// arrow key swipes, and a level that cannot be built is told on the page.
 //
 //   node WebPageTest.mjs --source ROOT --kestrel KESTREL_PROGRAM [--no-build]
 //
@@ -150,7 +151,7 @@ class Page {
       state = await this.state();
       if (state && holds(state)) return state;
       const failure = await this.evaluate('window.Module && Module.kestrelFailure || ""');
-      check(!failure, `the game failed to start: ${failure}`);
+      check(!failure, `the game failed: ${failure}`);
       await sleep(50);
     }
     throw new Failure(`${what} within ${seconds} s; last state: ${JSON.stringify(state)}\n` +
@@ -380,6 +381,43 @@ async function main() {
     await page.swipe(sideways, kShortDragCss);
     await page.waitFor(`a ${kShortDragCss}-pixel drag ${sideways} starting a turn at one device pixel per CSS pixel`,
                        (s) => s.turns > dragged, 10);
+
+    // A hint asked for while a turn runs is for the board the turn leaves.
+    const shortDragged = state.scene;
+    state = await page.waitFor(`the level after ${shortDragged}`,
+                               (s) => s.scene !== shortDragged && s.vehicles && !s.turnRunning, 30);
+    const longer = solve(options, state.file);
+    check(longer.length >= 2, `${state.file} needs ${longer.length} swipe, too few to ask for a hint between two`);
+    const turnsThen = state.turns;
+    await page.swipe(longer[0], kShortDragCss);
+    state = await page.waitFor(`the swipe ${longer[0]} starting a turn in ${state.scene}`, (s) => s.turns > turnsThen, 10);
+    await page.tap(state.hintButton.x, state.hintButton.y);
+    const toGo = `, ${longer.length - 1} to go`;
+    state = await page.waitFor(`a hint asked for during the turn of ${longer[0]}, ending "${toGo}"`,
+                               (s) => (s.hint || '').startsWith('Hint: swipe ') && s.hint.endsWith(toGo), 10);
+    console.log(`during a turn: ${state.hint}`);
+
+    // A level the game cannot build (every other level file is gone) is
+    // told on the page and in the console, and the frames stop.
+    const lastPlayable = state.scene;
+    await page.evaluate(`for (const file of FS.readdir('/content/levels'))
+                           if (file.endsWith('.json') && file !== '${lastPlayable}.json') FS.unlink('/content/levels/' + file)`);
+    await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'n', code: 'KeyN', windowsVirtualKeyCode: 78 });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'n', code: 'KeyN', windowsVirtualKeyCode: 78 });
+    let refusal = '';
+    for (const until = Date.now() + 10 * kSecond; !refusal && Date.now() < until; await sleep(50))
+      refusal = await page.evaluate('Module.kestrelFailure || ""');
+    check(/^a scene the game asked for could not be built: .*levels\/\d\d-/.test(refusal),
+          `skipping past ${lastPlayable} with the next level file gone is told as "${refusal}"`);
+    const shown = await page.evaluate("document.getElementById('message').hidden ? '' : " +
+                                      "document.getElementById('message').textContent");
+    check(shown === `The game cannot go on: ${refusal}`, `the page shows "${shown}"`);
+    check(page.console.some((line) => line.includes(`the game cannot go on: ${refusal}`)),
+          'the console was not told why the game cannot go on');
+    const framesThen = (await page.state()).frames;
+    await sleep(300);
+    check((await page.state()).frames === framesThen, 'the frames went on after the game could not go on');
+    console.log(`refused: ${refusal}`);
     console.log('the web page plays, and keeps the progress over a reload');
   } finally {
     await browser.close();

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/Log.h"
 #include "engine/data/EnumNames.h"
 #include "game/board/LevelFileReader.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/movement/MovableTile.h"
 #include "game/movement/SwipeDetector.h"
 #include "game/support/LevelSessionFixture.h"
+#include "support/TempDirectory.h"
 
 namespace Kestrel {
 namespace {
@@ -95,6 +99,20 @@ TEST_F(LevelSessionTest, ALevelTheBaseSceneCannotBuildIsRefusedWithTheReason) {
     LevelSession missing("/nonexistent-content");
     const std::string failure = missing.Load(FirstDrive());
     EXPECT_NE(failure.find("no base scene"), std::string::npos) << failure;
+}
+
+// A scene that cannot be built (here: its fences have no template) is
+// refused with the engine log's reasons, so a designer learns what to mend.
+TEST_F(LevelSessionTest, ALevelSceneThatCannotBeBuiltIsRefusedWithTheLogsReasons) {
+    Testing::TempDirectory content;
+    std::filesystem::copy(kContent, content.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content.Path() / "templates" / "level" / "fence.json");
+    Engine::LogCapture log;
+    LevelSession fenced(content.Path().string());
+    const std::string failure =
+        fenced.Load(LevelFileReader::Read(content.Path() / "levels" / "02-straight-out.json"));
+    EXPECT_EQ(failure.rfind("the level scene could not be built: ", 0), 0u) << failure;
+    EXPECT_NE(failure.find("templates/level/fence.json"), std::string::npos) << failure;
 }
 
 }  // namespace
