@@ -178,8 +178,13 @@ private:
     Block& Writable() {
         if (!_block)
             _block = std::make_shared<Block>();
-        else if (_block.use_count() > 1)
-            _block = std::make_shared<Block>(*_block);
+        else if (_block.use_count() > 1) {
+            // Most changes add one subscriber: room for it saves growing the copy at once.
+            auto copy = std::make_shared<Block>();
+            copy->reserve(_block->size() + 1);
+            copy->assign(_block->begin(), _block->end());
+            _block = std::move(copy);
+        }
         return *_block;
     }
 

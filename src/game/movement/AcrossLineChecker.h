@@ -2,8 +2,11 @@
 
 // The line checker: every vehicle's target, exit and hit for one swipe, on the scene's board.
 
+#include <functional>
 #include <unordered_map>
+#include <utility>
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/math/Vec2i.h"
 #include "game/board/Cell.h"
 #include "game/board/MoveDirection.h"
@@ -17,8 +20,11 @@ class MapBuilder;
 class MovableTile;
 
 // One turn's results, per vehicle; owned by the move handler and cleared
-// at the start of every turn.
-using TileTargetDictionary = std::unordered_map<MovableTile*, TargetInteractPair>;
+// at the start of every turn. Its entries live in the owner's pool when it is
+// made with one (the move handler's keeps them from turn to turn), else on the heap.
+using TileTargetDictionary =
+    std::unordered_map<MovableTile*, TargetInteractPair, std::hash<MovableTile*>, std::equal_to<MovableTile*>,
+                       Engine::PoolAllocator<std::pair<MovableTile* const, TargetInteractPair>>>;
 
 // The rules of the slide for the game's board: where each vehicle stops,
 // whether it leaves through an exit, and what it bumps into. The rules

@@ -15,9 +15,10 @@ void InteractionHandler::Attach(MoveableObjectData& data, IInteractable& other, 
                                 Engine::Vec3 swipeDirection) {
     // The bumped object may be destroyed before the vehicle arrives; scene
     // objects carry a life token that says so.
+    const auto* object = dynamic_cast<const Engine::Object*>(&other);
+    const bool isSceneObject = object != nullptr;
     std::weak_ptr<const void> life;
-    const bool isSceneObject = dynamic_cast<Engine::Object*>(&other) != nullptr;
-    if (isSceneObject) life = dynamic_cast<Engine::Object*>(&other)->LifeToken();
+    if (isSceneObject) life = object->LifeToken();
     IInteractable* target = &other;
     data.onEndMoving.Subscribe([target, life, isSceneObject, direction, swipeDirection] {
         if (isSceneObject && life.expired()) return;

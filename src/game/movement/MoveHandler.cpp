@@ -101,6 +101,12 @@ Engine::Routine MoveHandler::MoveInDirection(Vec2i moveDirection, MoveDirection 
     _vehiclesToMove.clear();
     _countObjectsToRotate = 0;
     _tileTargetDictionary.clear();
+    // Room for every vehicle up front: no growing while they are planned.
+    const std::size_t vehicleCount = Movables().size();
+    _tilesToRestore.reserve(vehicleCount);
+    _objectsToMove.reserve(vehicleCount);
+    _vehiclesToMove.reserve(vehicleCount);
+    _tileTargetDictionary.reserve(vehicleCount);
 
     const Vec3 swipeDirection = WorldDirection(moveDirection);
     for (TilePositionPair& pair : Movables()) PlanVehicle(pair, direction, swipeDirection);
@@ -151,7 +157,7 @@ MoveableObjectData* MoveHandler::MoveObject(MovableTile* movable, Vec2i start, V
     if (!_map.IsAlive()) return nullptr;
     if (!_vehiclesToMove.insert(movable).second) return nullptr;
 
-    auto record = std::make_unique<MoveableObjectData>(start, end, movable);
+    RecordPointer record(_turnMemory.New<MoveableObjectData>(start, end, movable), RecordDeleter{&_turnMemory});
     record->IsExiting = isExiting;
     movable->IsExiting(isExiting);
     record->SetTileMover(_map->PositionConverter(), _travelTime).SetSpeedCoefficients(_speedCurve);
@@ -190,7 +196,7 @@ void MoveHandler::StepRecords(float tick) {
     // Arrived records move to _finishedMove; the rest keep their order.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _objectsToMove.size(); ++i) {
-        std::unique_ptr<MoveableObjectData>& record = _objectsToMove[i];
+        RecordPointer& record = _objectsToMove[i];
         if (!record->IsOver()) {
             const Vec3 step = record->Move(tick);
             if (MovableTile* vehicle = record->Movable.Get()) {
@@ -214,7 +220,7 @@ void MoveHandler::StepRecords(float tick) {
 void MoveHandler::FinishArrivedRecords() {
     if (_finishedMove.empty()) return;
     // Stopping may raise events that reach this handler; work on a batch of our own.
-    std::vector<std::unique_ptr<MoveableObjectData>> finished = std::move(_finishedMove);
+    std::vector<RecordPointer> finished = std::move(_finishedMove);
     _finishedMove.clear();
     for (const auto& record : finished) {
         if (MovableTile* vehicle = record->Movable.Get()) vehicle->StopMoving();

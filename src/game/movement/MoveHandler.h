@@ -7,7 +7,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/CallbackList.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/math/FloatCurve.h"
 #include "engine/math/Vec2i.h"
@@ -40,6 +42,12 @@ class SwipeDetector;
 class MoveHandler : public Engine::Component {
 public:
     using DirectionListeners = Engine::CallbackList<MoveDirection>;
+    // Gives a record's memory back to the handler's turn memory.
+    struct RecordDeleter {
+        Engine::BlockPool* pool = nullptr;
+        void operator()(MoveableObjectData* record) const { pool->Delete(record); }
+    };
+    using RecordPointer = std::unique_ptr<MoveableObjectData, RecordDeleter>;
 
     static void Describe(Engine::TypeDescription<MoveHandler>& type);
 
@@ -75,7 +83,7 @@ public:
 
     MoveDirection Direction() const { return _direction; }
     Engine::Vec2i SwipeVector() const { return _moveDirection; }
-    const std::vector<std::unique_ptr<MoveableObjectData>>& ObjectsToMove() const { return _objectsToMove; }
+    const std::vector<RecordPointer>& ObjectsToMove() const { return _objectsToMove; }
     const TileTargetDictionary& TileTargets() const { return _tileTargetDictionary; }
     float CountObjectsToRotate() const { return _countObjectsToRotate; }
 
@@ -106,14 +114,22 @@ private:
     bool _isDebugging = false;
     MoveDirection _direction = MoveDirection::None;
     Engine::Vec2i _moveDirection{};
+    // The records and the per-vehicle entries of the two tables below: a turn
+    // makes several of each per vehicle, and the memory of one turn serves the
+    // next, so after the first turn starting one asks the heap for none of
+    // them and they stay close together. Declared before its users, which
+    // give their memory back when they go.
+    Engine::BlockPool _turnMemory;
     // Records still travelling, in the order they were added.
-    std::vector<std::unique_ptr<MoveableObjectData>> _objectsToMove;
+    std::vector<RecordPointer> _objectsToMove;
     // The vehicles of _objectsToMove, so a second record is refused without a search.
-    std::unordered_set<const MovableTile*> _vehiclesToMove;
+    std::unordered_set<const MovableTile*, std::hash<const MovableTile*>, std::equal_to<const MovableTile*>,
+                       Engine::PoolAllocator<const MovableTile*>>
+        _vehiclesToMove{Engine::PoolAllocator<const MovableTile*>(&_turnMemory)};
     // Records that arrived in the current frame, in arrival order.
-    std::vector<std::unique_ptr<MoveableObjectData>> _finishedMove;
+    std::vector<RecordPointer> _finishedMove;
     std::vector<Engine::Vec2i> _tilesToRestore;
-    TileTargetDictionary _tileTargetDictionary;
+    TileTargetDictionary _tileTargetDictionary{TileTargetDictionary::allocator_type(&_turnMemory)};
     std::unique_ptr<AcrossLineChecker> _moveController;
     std::unique_ptr<InteractionHandler> _interactionController;
     float _countObjectsToRotate = 0;

@@ -2,7 +2,7 @@
 
 // One vehicle's motion record for one turn.
 
-#include <memory>
+#include <optional>
 
 #include "engine/core/CallbackList.h"
 #include "engine/math/Vec2i.h"
@@ -34,7 +34,8 @@ public:
     Engine::CallbackList<> onEndMoving = Engine::CallbackList<>::WithEmptySubscriber();
 
     TileMover& SetTileMover(const PositionConverter& converter, float maxTravelTime);
-    TileMover* GetTileMover() const { return _tileMover.get(); }
+    TileMover* GetTileMover() { return _tileMover ? &*_tileMover : nullptr; }
+    const TileMover* GetTileMover() const { return _tileMover ? &*_tileMover : nullptr; }
 
     Engine::Vec3 Move(float tick) override;
 
@@ -43,7 +44,8 @@ public:
     bool IsOver() const { return !_tileMover || _tileMover->IsOver(); }
 
 private:
-    std::unique_ptr<TileMover> _tileMover;
+    // Kept in the record, not on the heap of its own: a turn makes one per vehicle.
+    std::optional<TileMover> _tileMover;
 };
 
 }  // namespace Kestrel

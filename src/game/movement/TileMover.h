@@ -26,6 +26,9 @@ public:
     Engine::Vec3 Move(float tick) override;
 
     float Distance() const { return _distance; }
+    // The world positions (height 0) of the start and target cells.
+    Engine::Vec3 StartPlace() const { return _startPlace; }
+    Engine::Vec3 EndPlace() const { return _endPlace; }
 
 private:
     void SetupParameters(float timePerTile);
