@@ -10,6 +10,10 @@
 
 #include "engine/core/PoolAllocator.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Kestrel::Engine {
 namespace {
 
@@ -27,6 +31,25 @@ TEST(BlockPoolTest, AGivenBackBlockServesTheNextRequestOfItsSize) {
     EXPECT_NE(pool.Allocate(40, 8), first);
     pool.Deallocate(other, 100, 8);
     EXPECT_EQ(pool.Allocate(100, 8), other);
+}
+
+// The sanitizer build sees a pooled block as freed from the moment it is
+// given back until it is handed out again, as it would a heap block.
+TEST(BlockPoolTest, AGivenBackBlockIsOutOfBoundsForTheSanitizerUntilHandedOutAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+    BlockPool pool;
+    auto* block = static_cast<char*>(pool.Allocate(40, 8));
+    EXPECT_FALSE(__asan_region_is_poisoned(block, 40));
+    EXPECT_TRUE(__asan_address_is_poisoned(block + 48)) << "room of the chunk not yet handed out";
+    pool.Deallocate(block, 40, 8);
+    EXPECT_TRUE(__asan_address_is_poisoned(block));
+    EXPECT_TRUE(__asan_address_is_poisoned(block + 39));
+    EXPECT_EQ(pool.Allocate(40, 8), block);
+    EXPECT_FALSE(__asan_region_is_poisoned(block, 48));
+    pool.Deallocate(block, 40, 8);
+#else
+    GTEST_SKIP() << "only the address sanitizer build marks freed memory";
+#endif
 }
 
 TEST(BlockPoolTest, LiveBlocksNeverOverlapAndAreAligned) {
