@@ -68,22 +68,12 @@ void main() {
 
 OverlayRenderer::~OverlayRenderer() {
     for (auto& [key, picture] : _texts) glDeleteTextures(1, &picture.texture);
-    if (_buffer) glDeleteBuffers(1, &_buffer);
-    if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
 }
 
 std::string OverlayRenderer::Init() {
     if (std::string error = _rasteriser.Init(); !error.empty()) return error;
     if (std::string error = _shader.Build(kVertex, kFragment); !error.empty()) return "overlay " + error;
-    static constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &_vertexArray);
-    glBindVertexArray(_vertexArray);
-    glGenBuffers(1, &_buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindVertexArray(0);
+    _quad.Init();
     return {};
 }
 
@@ -134,12 +124,12 @@ void OverlayRenderer::Begin(int width, int height) {
     _shader.Use();
     glUniform2f(_shader.Uniform("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
     ClearTurn();
-    glBindVertexArray(_vertexArray);
+    _quad.Bind();
 }
 
 void OverlayRenderer::DrawQuad(const OverlayRect& rect) {
     glUniform4f(_shader.Uniform("uRect"), rect.x, rect.y, rect.width, rect.height);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    UnitQuad::Draw();
 }
 
 void OverlayRenderer::SetTurn(float pivotX, float pivotY, float degrees) {
@@ -186,7 +176,7 @@ void OverlayRenderer::Text(std::string_view text, const OverlayRect& rect, float
 }
 
 void OverlayRenderer::End() {
-    glBindVertexArray(0);
+    UnitQuad::Unbind();
     glDisable(GL_BLEND);
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (!it->second.used) {

@@ -13,6 +13,7 @@
 
 #include "engine/math/Rgba.h"
 #include "frontends/gles/ShaderProgram.h"
+#include "frontends/gles/UnitQuad.h"
 #include "frontends/gles/TextRasteriser.h"
 
 namespace Kestrel::Frontends {
@@ -75,8 +76,7 @@ private:
 
     TextRasteriser& _rasteriser;
     ShaderProgram _shader;
-    unsigned _vertexArray = 0;
-    unsigned _buffer = 0;
+    UnitQuad _quad;
     int _width = 1, _height = 1;
     std::map<TextKey, TextPicture> _texts;
 };

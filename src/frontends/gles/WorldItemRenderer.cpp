@@ -89,29 +89,16 @@ float UpShare(Engine::TextAlignment alignment) {
 
 }  // namespace
 
-WorldItemRenderer::~WorldItemRenderer() {
-    if (_buffer) glDeleteBuffers(1, &_buffer);
-    if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
-}
-
 std::string WorldItemRenderer::Init() {
     if (std::string error = _shader.Build(kVertex, kFragment); !error.empty()) return "world item " + error;
-    static constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &_vertexArray);
-    glBindVertexArray(_vertexArray);
-    glGenBuffers(1, &_buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindVertexArray(0);
+    _quad.Init();
     return {};
 }
 
 void WorldItemRenderer::DrawQuad(const Mat4& quad, float width, float height) {
     glUniformMatrix4fv(_shader.Uniform("uQuad"), 1, GL_FALSE, quad.Data());
     glUniform2f(_shader.Uniform("uSize"), width, height);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    UnitQuad::Draw();
 }
 
 void WorldItemRenderer::DrawText(const WorldDrawItem& item, std::string_view text, float textHeight, float worldScale,
@@ -184,12 +171,12 @@ void WorldItemRenderer::Draw(const std::vector<WorldDrawItem>& items, const Came
     _shader.Use();
     glUniformMatrix4fv(_shader.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
     glUniform1i(_shader.Uniform("uTexture"), 0);
-    glBindVertexArray(_vertexArray);
+    _quad.Bind();
     for (const WorldDrawItem* item : order) {
         if (item->kind == WorldDrawItem::Kind::Sprite) DrawSprite(*item, camera, height, overlay);
         else DrawText(*item, item->text, item->fontSize * std::fabs(item->scale.y), 1, camera, height, overlay);
     }
-    glBindVertexArray(0);
+    UnitQuad::Unbind();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

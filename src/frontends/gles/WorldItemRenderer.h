@@ -16,6 +16,7 @@
 #include "frontends/gles/OverlayRenderer.h"
 #include "frontends/gles/SceneRenderer.h"
 #include "frontends/gles/ShaderProgram.h"
+#include "frontends/gles/UnitQuad.h"
 
 namespace Kestrel::Frontends {
 
@@ -26,7 +27,6 @@ public:
     static constexpr int kLargestTextPixels = 256;
 
     WorldItemRenderer() = default;
-    ~WorldItemRenderer();
     WorldItemRenderer(const WorldItemRenderer&) = delete;
     WorldItemRenderer& operator=(const WorldItemRenderer&) = delete;
 
@@ -47,8 +47,7 @@ private:
                   const CameraView& camera, int pictureHeight, OverlayRenderer& overlay, const Mat4* plane = nullptr);
 
     ShaderProgram _shader;
-    unsigned _vertexArray = 0;
-    unsigned _buffer = 0;
+    UnitQuad _quad;
 };
 
 }  // namespace Kestrel::Frontends
