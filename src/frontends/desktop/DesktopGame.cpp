@@ -256,7 +256,7 @@ void DesktopGame::Step(float seconds) {
         _hint.Step(*_session);
     }
     if (_audio) _audio->Feed(Loop().Service<Engine::AudioMixer>(), _muted);
-    if (_view) _view->Step(seconds, Loop());
+    if (_view) _view->Step(seconds, _frame.BuildScreen(Loop()));
     if (_game || !_session->IsComplete()) return;
     _bannerShownFor += seconds;
     if (_session->IsOver() && _bannerShownFor >= kBannerSeconds) OpenLevel(_current + 1);
@@ -277,7 +277,7 @@ void DesktopGame::Draw() {
     content.muted = _muted;
     content.pressed = _pressedButton;
     content.hint = _hint.Text();
-    _view->Draw(ActiveScene(), Loop(), width, height, _hud, content);
+    _view->Draw(_frame.Build(Loop()), width, height, _hud, content);
 }
 
 std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const {

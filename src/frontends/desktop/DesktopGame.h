@@ -24,6 +24,7 @@
 #include "frontends/desktop/TtfTextRasteriser.h"
 #include "frontends/gles/GameView.h"
 #include "frontends/gles/LevelHud.h"
+#include "game/app/FrameViewBuilder.h"
 #include "game/app/Game.h"
 #include "game/app/HintRequest.h"
 #include "game/app/LevelSession.h"
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<GlWindow> _window;
     TtfTextRasteriser _text;
     std::unique_ptr<GameView> _view;
+    FrameViewBuilder _frame;
     std::unique_ptr<AudioOutput> _audio;  // none: silent
     HintRequest _hint;
     LevelHud _hud;

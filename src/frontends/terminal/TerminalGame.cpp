@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "frontends/terminal/CursesScreen.h"
 
@@ -56,7 +57,7 @@ bool TerminalGame::Start() {
     return !_levels.empty() && OpenLevel(0);
 }
 
-Engine::Scene& TerminalGame::ActiveScene() { return _game ? _game->ActiveScene() : _session->ActiveScene(); }
+Engine::FrameLoop& TerminalGame::Loop() { return _game ? _game->Loop() : _session->Loop(); }
 
 bool TerminalGame::Frame(TerminalScreen& screen, float seconds) {
     if (!_failure.empty()) return false;
@@ -124,7 +125,7 @@ bool TerminalGame::HandleGameKey(const KeyCommand& command) {
 }
 
 bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
-    const std::optional<BoardPicture> picture = _reader.Read(ActiveScene());
+    const std::optional<BoardPicture>& picture = _frame.Build(Loop()).board;
     if (!picture) return false;
     return screen.Width() < ScreenPainter::RequiredWidth(*picture) ||
            screen.Height() < ScreenPainter::RequiredHeight(*picture);
@@ -147,7 +148,7 @@ void TerminalGame::Update(float seconds) {
 
 ScreenContent TerminalGame::GameContent() {
     ScreenContent content;
-    if (std::optional<BoardPicture> picture = _reader.Read(_game->ActiveScene())) {
+    if (std::optional<BoardPicture> picture = _frame.Build(_game->Loop()).board) {
         content.board = std::move(*picture);
         content.board.levelName = _game->LevelTitle();
         content.board.turnRunning = _game->IsTurnRunning();
@@ -166,7 +167,7 @@ ScreenContent TerminalGame::GameContent() {
 ScreenContent TerminalGame::Content() {
     if (_game) return GameContent();
     ScreenContent content;
-    if (std::optional<BoardPicture> picture = _reader.Read(_session->ActiveScene())) {
+    if (std::optional<BoardPicture> picture = _frame.Build(_session->Loop()).board) {
         content.board = std::move(*picture);
         content.board.levelName = _session->Level().name;
         content.board.turnRunning = _session->IsTurnRunning();

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "frontends/common/BoardPictureReader.h"
 #include "frontends/terminal/KeyBindings.h"
 #include "frontends/terminal/ScreenPainter.h"
 #include "frontends/terminal/TerminalScreen.h"
+#include "game/app/FrameViewBuilder.h"
 #include "game/app/Game.h"
 #include "game/app/HintRequest.h"
 #include "game/app/LevelSession.h"
@@ -65,7 +65,7 @@ private:
     void Update(float seconds);
     ScreenContent Content();
     bool IsTooSmall(const TerminalScreen& screen);
-    Engine::Scene& ActiveScene();
+    Engine::FrameLoop& Loop();
     bool HandleGameKey(const KeyCommand& command);
     ScreenContent GameContent();
 
@@ -74,7 +74,7 @@ private:
     std::size_t _current = 0;
     std::unique_ptr<LevelSession> _session;
     std::unique_ptr<Game> _game;
-    BoardPictureReader _reader;
+    FrameViewBuilder _frame;
     double _bannerShownFor = 0;
     HintRequest _hint;
     std::string _failure;

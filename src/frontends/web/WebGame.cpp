@@ -141,14 +141,14 @@ void WebGame::Frame(double seconds) {
         return;
     }
     _hint.Step(_game);
-    _view->Step(step, loop);
-    Draw();
+    const FrameView& frame = _frame.Build(loop);
+    _view->Step(step, frame.screen);
+    Draw(frame);
     ++_frames;
-    const std::optional<BoardPicture> picture = _reader.Read(_game.ActiveScene());
-    PublishState(picture ? &*picture : nullptr);
+    PublishState(frame);
 }
 
-void WebGame::Draw() {
+void WebGame::Draw(const FrameView& frame) {
     // The engine's screen is the canvas, in device pixels as drawn.
     const Engine::PixelRect& safe = _canvas.SafeArea();
     _hud.Layout(OverlayRect{safe.x, safe.y, safe.width, safe.height});
@@ -156,10 +156,10 @@ void WebGame::Draw() {
     content.levelControls = false;  // the game's interface has its label and buttons
     content.complete = _game.IsLevelComplete();
     content.hint = _hint.Text();
-    _view->Draw(_game.ActiveScene(), _game.Loop(), _canvas.Width(), _canvas.Height(), _hud, content);
+    _view->Draw(frame, _canvas.Width(), _canvas.Height(), _hud, content);
 }
 
-void WebGame::PublishState(const BoardPicture* picture) {
+void WebGame::PublishState(const FrameView& frame) {
     // Positions in CSS pixels from the page's top-left corner, as a test
     // dispatches touches and reads screenshots.
     const float ratio = BrowserCanvas::PixelRatio();
@@ -167,8 +167,8 @@ void WebGame::PublishState(const BoardPicture* picture) {
     const auto cssY = [this, ratio](float y) { return (static_cast<float>(_canvas.Height()) - y) / ratio; };
     nlohmann::json state;
     state["frames"] = _frames;
-    state["scene"] = _game.ActiveScene().GetName();
-    state["file"] = Game::BoardFileOf(_game.ActiveScene().GetName());
+    state["scene"] = frame.sceneName;
+    state["file"] = Game::BoardFileOf(frame.sceneName);
     state["turns"] = _game.TurnsAccepted();
     state["turnRunning"] = _game.IsTurnRunning();
     state["soundOpen"] = _audio.IsOpen();
@@ -182,7 +182,7 @@ void WebGame::PublishState(const BoardPicture* picture) {
                            {"y", cssY(hint.y + hint.height / 2)},
                            {"radius", hint.width / 2 / ratio}};
     if (_hint.Text()) state["hint"] = *_hint.Text();
-    if (picture) {
+    if (const std::optional<BoardPicture>& picture = frame.board) {
         state["name"] = picture->levelName;
         state["complete"] = picture->complete;
         auto& vehicles = state["vehicles"] = nlohmann::json::array();

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "frontends/common/BoardPictureReader.h"
 #include "frontends/gles/GameView.h"
 #include "frontends/gles/LevelHud.h"
 #include "frontends/web/BrowserAudio.h"
@@ -23,6 +22,7 @@
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/BrowserTextRasteriser.h"
 #include "frontends/web/BrowserTouch.h"
+#include "game/app/FrameViewBuilder.h"
 #include "game/app/Game.h"
 #include "game/app/HintRequest.h"
 
@@ -68,8 +68,8 @@ private:
     void HandleTap(Engine::Vec2 at);
     // The active scene's swipe detector asks for kSwipeCssPixels.
     void FitSwipeDistance();
-    void Draw();
-    void PublishState(const BoardPicture* picture);
+    void Draw(const FrameView& frame);
+    void PublishState(const FrameView& frame);
 
     BrowserStorage _storage;
     BrowserCanvas _canvas;
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<GameView> _view;  // once the WebGL context is current
     LevelHud _hud;
     HintRequest _hint;  // its text shows beside the hint button
-    BoardPictureReader _reader;
+    FrameViewBuilder _frame;
     Game _game{kContentRoot};
     long _frames = 0;
     long _vibrations = 0;  // asked of the browser since the page opened
