@@ -68,14 +68,15 @@ void FrameGeometryBuilder::AddGround(const FrameView& view, FrameGeometry& out, 
     for (const FrameView::Tile& tile : view.tiles) {
         const Vec3 centre = tile.placement.position;
         const Rgba top = ((tile.row + tile.column) & 1) ? BoardPalette::kGroundDark : BoardPalette::kGroundLight;
+        bounds.Add(centre - Vec3{0.5f, kGroundThickness + 0.2f, 0.5f});
+        bounds.Add(centre + Vec3{0.5f, kFenceHeight, 0.5f});
+        if (tile.modelled) continue;
         const Mat4 placement = MatrixOf(tile.placement);
         const float size = 1 - 2 * kTileInset;
         out.AddBox(placement, {0, kGroundTop - kGroundThickness / 2, 0}, {size, kGroundThickness, size}, {top, 0.1f});
         // The kerb below fills the gaps, so the board reads as one slab.
         out.AddBox(placement, {0, kGroundTop - kGroundThickness - 0.1f, 0}, {1.0f, 0.2f, 1.0f},
                    {BoardPalette::kKerb, 0.05f});
-        bounds.Add(centre - Vec3{0.5f, kGroundThickness + 0.2f, 0.5f});
-        bounds.Add(centre + Vec3{0.5f, kFenceHeight, 0.5f});
     }
 }
 
@@ -88,6 +89,7 @@ void FrameGeometryBuilder::AddFloor(const BoardBounds& ground, FrameGeometry& ou
 
 void FrameGeometryBuilder::AddFences(const FrameView& view, FrameGeometry& out) const {
     for (const FrameView::Fence& fence : view.fences) {
+        if (fence.modelled) continue;
         const Mat4 placement = MatrixOf(fence.placement);
         const bool alongX = fence.side == Wall::Up || fence.side == Wall::Down;
         auto extent = [alongX](float along, float height, float across) {
@@ -104,6 +106,7 @@ void FrameGeometryBuilder::AddFences(const FrameView& view, FrameGeometry& out) 
 
 void FrameGeometryBuilder::AddExitPads(const FrameView& view, FrameGeometry& out) const {
     for (const FrameView::ExitPad& pad : view.exitPads) {
+        if (pad.modelled) continue;
         const Rgba& paint = pad.paint;
         const Mat4 facing = MatrixOf(pad.placement);
         // A pad in a light tint of the colour, framed in a dark one, with a bold arrow on it.
@@ -123,6 +126,7 @@ void FrameGeometryBuilder::AddTrucks(const FrameView& view, FrameGeometry& out, 
         const float middle = (places - 1) / 2;
         truckBounds.Add(placement.TransformPoint({-0.45f, -0.1f, -0.5f}));
         truckBounds.Add(placement.TransformPoint({0.45f, 0.5f, places - 0.5f}));
+        if (truck.modelled) continue;
         // A flat bed with low sides in the exit's colour, places one cell apart.
         out.AddBox(placement, {0, -0.02f, middle}, {0.84f, 0.08f, length}, {Shade(paint, 0.8f), 0.3f});
         for (float side : {-0.40f, 0.40f})

@@ -1,9 +1,9 @@
 #pragma once
 
-// Turns the game's frame view into the triangles the renderer draws: the
-// ground tiles, fences, exit pads and trucks in shapes of this renderer's
-// own, vehicles without a model of their own as plain cars, every mesh of
-// the view in its surfaces' colours and gloss, and the particles.
+// Turns the game's frame view into the triangles the renderer draws: every
+// mesh of the view in its surfaces' colours and gloss; the ground tiles,
+// fences, exit pads and trucks that have no mesh of their own in shapes of
+// this renderer's, and such vehicles as plain cars; and the particles.
 
 #include <string_view>
 

@@ -9,9 +9,10 @@
 // is the front-end's own. Front-ends draw this and nothing else, so they
 // never reach into game state.
 //
-// Fences, exit pads, trucks and vehicles are listed for what they are; the
-// meshes list holds every mesh the scene draws, theirs among them. A thing
-// with no mesh of its own is drawn by the front-end in a shape of its choosing.
+// Tiles, fences, exit pads, trucks and vehicles are listed for what they
+// are; the meshes list holds every mesh the scene draws, theirs among them
+// (a thing is `modelled` when it has one). A thing with no mesh of its own
+// is drawn by the front-end in a shape of its choosing.
 
 #include <optional>
 #include <string>
@@ -54,17 +55,20 @@ struct FrameView {
         int row = 0;
         int column = 0;
         Placement placement;
+        bool modelled = false;
     };
     // A fence on the `side` of its tile.
     struct Fence {
         Wall side = Wall::Up;
         Placement placement;
+        bool modelled = false;
     };
     // The pad of an exit on the ground, turned to face the way vehicles leave.
     struct ExitPad {
         ColorType color = ColorType::Red;
         Engine::Rgba paint;
         Placement placement;
+        bool modelled = false;
     };
     // One container of the truck behind an exit; its places run along its +z,
     // one cell apart. The leading container carries the cab.
@@ -75,6 +79,7 @@ struct FrameView {
         int places = 1;
         int filled = 0;  // places that have been given to a vehicle
         bool leading = false;
+        bool modelled = false;
     };
     // A vehicle as it is drawn now: on the board, driving off, or in a truck.
     struct Vehicle {
@@ -82,7 +87,7 @@ struct FrameView {
         ColorType color = ColorType::Red;
         Engine::Rgba paint;
         Placement placement;
-        bool modelled = false;  // its model's meshes are among `meshes`
+        bool modelled = false;
     };
     // A material as a surface shows it: a colour and the name of its look
     // (paint, glass, metal, rubber, ...).

@@ -42,6 +42,17 @@ const Engine::SceneNode& DrawnNode(const BaseTile& tile) {
     return model ? *model : tile.GetNode();
 }
 
+// The thing of the board a mesh is part of: the nearest node at or above it
+// that is a ground tile, fence, exit, truck container or vehicle (a vehicle
+// parked in a truck is the vehicle's, not the truck's).
+const Engine::SceneNode* OwnerOf(const Engine::SceneNode& meshNode) {
+    for (const Engine::SceneNode* node = &meshNode; node; node = node->GetParent())
+        if (node->GetComponent<MovableTile>() || node->GetComponent<TruckContainer>() ||
+            node->GetComponent<ExitTile>() || node->GetComponent<FenceTile>() || node->GetComponent<EnvironmentTile>())
+            return node;
+    return nullptr;
+}
+
 }  // namespace
 
 Placement FrameViewBuilder::PlacementOf(const Engine::SceneNode& node) {
@@ -59,11 +70,12 @@ const FrameView& FrameViewBuilder::Build(Engine::FrameLoop& loop) {
     _view.vehicles.clear();
     _view.meshes.clear();
     _view.particles.clear();
+    _modelled.clear();
+    ReadMeshes(scene);
     ReadTiles(scene);
     ReadFences(scene);
     ReadExits(scene);
     ReadVehicles(scene);
-    ReadMeshes(scene);
     ReadParticles(scene);
     _view.shake = ReadShake(scene);
     BuildScreen(loop);
@@ -88,13 +100,14 @@ void FrameViewBuilder::ReadTiles(const Engine::Scene& scene) {
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             if (const EnvironmentTile* tile = cells.At(row, column).Tile.Get())
-                _view.tiles.push_back({row, column, PlacementOf(DrawnNode(*tile))});
+                _view.tiles.push_back({row, column, PlacementOf(DrawnNode(*tile)), IsModelled(tile->GetNode())});
 }
 
 void FrameViewBuilder::ReadFences(const Engine::Scene& scene) {
     for (const FenceTile* fence : scene.FindComponents<FenceTile>()) {
         const Engine::SceneNode* model = fence->GetNode().Find("Model");
-        _view.fences.push_back({fence->WallPosition, PlacementOf(model ? *model : fence->GetNode())});
+        _view.fences.push_back(
+            {fence->WallPosition, PlacementOf(model ? *model : fence->GetNode()), IsModelled(fence->GetNode())});
     }
 }
 
@@ -103,8 +116,9 @@ void FrameViewBuilder::ReadExits(const Engine::Scene& scene) {
         const ColorType color = exit->AcceptedColor();
         const Engine::Rgba paint = VehicleColor(color);
         const Engine::SceneNode& node = exit->GetNode();
-        _view.exitPads.push_back(
-            {color, paint, {node.GetPosition(), Quat::Euler(0, Yaw(exit->AcceptedDirection()), 0), Vec3::One()}});
+        _view.exitPads.push_back({color, paint,
+                                  {node.GetPosition(), Quat::Euler(0, Yaw(exit->AcceptedDirection()), 0), Vec3::One()},
+                                  IsModelled(node)});
 
         const auto* truck = node.GetComponent<TruckPlaceManager>();
         if (!truck) continue;
@@ -116,7 +130,8 @@ void FrameViewBuilder::ReadExits(const Engine::Scene& scene) {
             int filled = 0;
             for (const PositionsToOccupy& slot : truck->Slots())
                 if (slot.IsOccupied && slot.Container.Get() == container) ++filled;
-            _view.trucks.push_back({color, paint, PlacementOf(container->GetNode()), places, filled, leading});
+            _view.trucks.push_back({color, paint, PlacementOf(container->GetNode()), places, filled, leading,
+                                    IsModelled(container->GetNode())});
             leading = false;
         }
     }
@@ -124,9 +139,8 @@ void FrameViewBuilder::ReadExits(const Engine::Scene& scene) {
 
 void FrameViewBuilder::ReadVehicles(const Engine::Scene& scene) {
     for (const MovableTile* vehicle : scene.FindComponents<MovableTile>()) {
-        const bool modelled = vehicle->GetNode().GetComponentInChildren<Engine::MeshRenderer>() != nullptr;
         _view.vehicles.push_back({vehicle->GetNode().GetName(), vehicle->ColorType(), VehicleColor(vehicle->ColorType()),
-                                  PlacementOf(DrawnNode(*vehicle)), modelled});
+                                  PlacementOf(DrawnNode(*vehicle)), IsModelled(vehicle->GetNode())});
     }
 }
 
@@ -141,6 +155,7 @@ void FrameViewBuilder::ReadMeshes(const Engine::Scene& scene) {
             item.surfaces.push_back(material ? FrameView::Surface{material->color, material->look} : FrameView::Surface{});
         }
         _view.meshes.push_back(std::move(item));
+        if (const Engine::SceneNode* owner = OwnerOf(renderer->GetNode())) _modelled.insert(owner);
     }
 }
 
@@ -161,6 +176,8 @@ void FrameViewBuilder::ReadParticles(const Engine::Scene& scene) {
         }
     }
 }
+
+bool FrameViewBuilder::IsModelled(const Engine::SceneNode& node) const { return _modelled.count(&node) > 0; }
 
 FrameView::Shake FrameViewBuilder::ReadShake(const Engine::Scene& scene) {
     const Engine::CameraShaker* shaker = scene.FindComponent<Engine::CameraShaker>();

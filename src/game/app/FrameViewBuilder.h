@@ -7,6 +7,8 @@
 // draws with, the particles playing, the scene camera's shake, and the
 // interface's draw list. Nothing is written back to the scene.
 
+#include <unordered_set>
+
 #include "game/app/BoardPictureReader.h"
 #include "game/app/FrameView.h"
 
@@ -36,9 +38,12 @@ private:
     void ReadVehicles(const Engine::Scene& scene);
     void ReadMeshes(const Engine::Scene& scene);
     void ReadParticles(const Engine::Scene& scene);
+    // Some enabled mesh is part of the thing at node (read by ReadMeshes).
+    bool IsModelled(const Engine::SceneNode& node) const;
 
     BoardPictureReader _board;
     FrameView _view;
+    std::unordered_set<const Engine::SceneNode*> _modelled;
 };
 
 }  // namespace Kestrel

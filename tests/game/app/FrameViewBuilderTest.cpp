@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/board/FenceTile.h"
 #include "game/feedback/VehicleColors.h"
 #include "game/support/LevelSessionFixture.h"
 
@@ -156,6 +158,25 @@ TEST_F(FrameViewBuilderTest, AfterTheRedsLeaveTheirExitHasTakenThemAndTheirTruck
                 inTruck = inTruck || Across(where, truck.placement.position) <= static_cast<float>(truck.places);
         EXPECT_TRUE(inTruck) << id;
     }
+    // The vehicles parked in it are theirs, not the truck's: it still has no mesh of its own.
+    for (const FrameView::Truck& truck : view.trucks) EXPECT_FALSE(truck.modelled);
+}
+
+TEST_F(FrameViewBuilderTest, AThingWithAMeshOfItsOwnIsModelled) {
+    Load(SmallLevel());
+    for (const FrameView::Tile& tile : View().tiles) EXPECT_FALSE(tile.modelled);
+    ASSERT_EQ(View().fences.size(), 1u);
+    EXPECT_FALSE(View().fences[0].modelled);
+    for (const FrameView::ExitPad& pad : View().exitPads) EXPECT_FALSE(pad.modelled);
+
+    // A mesh hung under the fence's node is the fence's model.
+    FenceTile* fence = session.ActiveScene().FindComponent<FenceTile>();
+    ASSERT_NE(fence, nullptr);
+    fence->GetNode().CreateChild("Rails")->AddComponent<Engine::MeshRenderer>();
+    const FrameView& view = View();
+    EXPECT_TRUE(view.fences[0].modelled);
+    for (const FrameView::ExitPad& pad : view.exitPads) EXPECT_FALSE(pad.modelled);
+    for (const FrameView::Tile& tile : view.tiles) EXPECT_FALSE(tile.modelled) << tile.row << ", " << tile.column;
 }
 
 TEST_F(FrameViewBuilderTest, TheScreenIsTheOneTheInterfaceIsLaidOutOn) {
