@@ -19,8 +19,6 @@ void GameView::Step(float seconds, const FrameView::Screen& screen) {
     _band.top += (target.top - _band.top) * share;
 }
 
-void GameView::ResetBand() { _band = BoardCamera::DefaultBand(); }
-
 void GameView::Draw(const FrameView& frame, int width, int height, const LevelHud& hud, const HudContent& content) {
     _width = std::max(1, width);
     _height = std::max(1, height);

@@ -48,8 +48,6 @@ public:
     // After each step of `seconds` of play: the board glides towards the
     // band the interface on this screen now leaves it.
     void Step(float seconds, const FrameView::Screen& screen);
-    // The board goes straight to the whole band (a new level).
-    void ResetBand();
 
     // Draws a picture of width x height drawn pixels.
     void Draw(const FrameView& view, int width, int height, const LevelHud& hud, const HudContent& content);

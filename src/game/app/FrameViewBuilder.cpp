@@ -59,7 +59,7 @@ Placement FrameViewBuilder::PlacementOf(const Engine::SceneNode& node) {
     return {node.GetPosition(), node.GetRotation(), node.GetLossyScale()};
 }
 
-const FrameView& FrameViewBuilder::Build(Engine::FrameLoop& loop) {
+FrameView& FrameViewBuilder::Build(Engine::FrameLoop& loop) {
     const Engine::Scene& scene = loop.ActiveScene();
     _view.sceneName = scene.GetName();
     _view.board = _board.Read(scene);

@@ -24,7 +24,7 @@ class FrameViewBuilder {
 public:
     // The view of the loop's active scene as it stands; valid until the next
     // Build (the draw list's texts view the scene's own storage).
-    const FrameView& Build(Engine::FrameLoop& loop);
+    FrameView& Build(Engine::FrameLoop& loop);
     // The screen and the interface's draw list alone, into the view's.
     const FrameView::Screen& BuildScreen(Engine::FrameLoop& loop);
     // The scene camera's offset from its rest pose; none without a camera.
