@@ -18,6 +18,7 @@ AudioMixer::AudioMixer(FrameLoop& loop) : _loop(loop) {
 AudioMixer::~AudioMixer() { _loop.RemoveFrameSystem(_frameSystem); }
 
 void AudioMixer::Play(const AudioClip& clip, float volume, bool loop, const void* owner, const SceneNode* origin) {
+    if (_loop.IsQuiet()) return;
     if (_starts.size() >= kKeptStarts) _starts.erase(_starts.begin(), _starts.begin() + kKeptStarts / 2);
     SoundStart start{_loop.Time().Time(), clip.ClipName(), origin ? origin->GetPath() : std::string(), loop};
     _starts.push_back(start);

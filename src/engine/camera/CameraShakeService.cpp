@@ -15,6 +15,11 @@ CameraShakeService::CameraShakeService(FrameLoop& loop) : _loop(loop) {
 CameraShakeService::~CameraShakeService() { _loop.RemoveFrameSystem(_frameSystem); }
 
 ShakeInstance& CameraShakeService::ShakeAll(const ShakeParameters& parameters, int seed, const SceneNode* origin) {
+    // Quiet, the caller gets an instance that no shaker follows.
+    if (_loop.IsQuiet()) {
+        _unheard = std::make_unique<ShakeInstance>(parameters, seed);
+        return *_unheard;
+    }
     _running.push_back(std::make_unique<ShakeInstance>(parameters, seed));
     if (_calls.size() >= kKeptCalls) _calls.erase(_calls.begin(), _calls.begin() + kKeptCalls / 2);
     ShakeCall call{_loop.Time().Time(), parameters, seed, origin ? origin->GetPath() : std::string()};

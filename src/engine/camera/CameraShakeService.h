@@ -47,6 +47,7 @@ private:
     FrameLoop& _loop;
     int _frameSystem = 0;
     std::vector<std::unique_ptr<ShakeInstance>> _running;
+    std::unique_ptr<ShakeInstance> _unheard;  // the last one asked for while the loop was quiet
     std::vector<CameraShaker*> _shakers;
     std::vector<ShakeCall> _calls;
 };

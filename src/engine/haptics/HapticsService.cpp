@@ -15,6 +15,7 @@ void HapticsService::Vibrate(const SceneNode* origin) {
 }
 
 void HapticsService::Record(HapticCall call) {
+    if (_loop.IsQuiet()) return;
     if (_calls.size() >= kKeptCalls) _calls.erase(_calls.begin(), _calls.begin() + kKeptCalls / 2);
     _calls.push_back(call);
     if (_player) _player(call);

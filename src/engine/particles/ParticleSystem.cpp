@@ -59,6 +59,7 @@ void ParticleSystem::OnDestroyed() {
 }
 
 void ParticleSystem::Play() {
+    if (Loop().IsQuiet()) return;
     const SceneNode& node = GetNode();
     const bool world = _simulationSpace == SimulationSpace::World;
     const Vec3 origin = world ? node.GetPosition() : Vec3::Zero();

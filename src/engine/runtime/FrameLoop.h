@@ -59,6 +59,11 @@ public:
     }
 
     GameTime& Time() { return _time; }
+    // While quiet, what reaches the player's senses starts nothing: no sound,
+    // haptic, camera shake or particle (steps that catch a scene up on moves
+    // the player has already seen).
+    void SetQuiet(bool quiet) { _quiet = quiet; }
+    bool IsQuiet() const { return _quiet; }
     const GameTime& Time() const { return _time; }
     RoutineScheduler& Routines() { return _routines; }
 
@@ -161,6 +166,7 @@ private:
     std::unique_ptr<Scene> _persistentScene;
     std::optional<PendingLoad> _pendingLoad;
     float _fixedStep = 1.0f / 60.0f;
+    bool _quiet = false;
 
     // Only components that are enabled, past their first frame and not known
     // to lack a per-frame hook, sorted by creation order: an idle board's

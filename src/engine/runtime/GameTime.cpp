@@ -19,4 +19,12 @@ void GameTime::Advance(float realDelta) {
     if (_recentCount < kSmoothingFrames) ++_recentCount;
 }
 
+void GameTime::ForgetRealTimeSince(const GameTime& before) {
+    const double gameTime = _gameTime;
+    const long long frame = _frame;
+    *this = before;
+    _gameTime = gameTime;
+    _frame = frame;
+}
+
 }  // namespace Kestrel::Engine

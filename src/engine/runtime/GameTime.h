@@ -24,6 +24,10 @@ public:
 
     // Starts a new frame that lasted realDelta seconds.
     void Advance(float realDelta);
+    // Takes back the real time and frame times of the frames since `before`
+    // was copied, keeping the game time and frames they played: frames that
+    // caught a scene up on play already seen took none of the player's time.
+    void ForgetRealTimeSince(const GameTime& before);
 
     static constexpr std::size_t kSmoothingFrames = 8;
 

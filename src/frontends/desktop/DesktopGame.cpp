@@ -180,6 +180,7 @@ void DesktopGame::HandleKey(int key) {
         case SDLK_r: _played->Restart(); break;
         case SDLK_n: _played->Next(); break;
         case SDLK_h: AskForHint(); break;
+        case SDLK_u: case SDLK_z: case SDLK_BACKSPACE: _played->Undo(); break;
         case SDLK_m: _played->SetMuted(!_played->IsMuted()); break;
         case SDLK_ESCAPE: case SDLK_q: _quit = true; break;
         default: break;

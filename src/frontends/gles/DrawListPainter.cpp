@@ -15,7 +15,8 @@ struct GlyphSprite {
     std::string_view glyph;
 };
 constexpr GlyphSprite kGlyphSprites[] = {
-    {"icon-restart", "\u21BB"}, {"icon-skip", "\u25B6\u2759"}, {"arrow", "\u2B06"}, {"hand", "\u261D"},
+    {"icon-restart", "\u21BB"}, {"icon-skip", "\u25B6\u2759"}, {"icon-undo", "\u21B6"},
+    {"arrow", "\u2B06"},        {"hand", "\u261D"},
 };
 
 OverlayRenderer::Fill FillOf(Engine::FillMethod method) {

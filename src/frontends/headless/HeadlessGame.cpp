@@ -43,6 +43,8 @@ HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out) : _game(game), _ou
     _game.onTurnAccepted.Subscribe(this, &HeadlessGame::PrintTurn);
     _game.onButtonClicked.Subscribe(this, &HeadlessGame::PrintTap);
     _game.onLevelComplete.Subscribe(this, &HeadlessGame::PrintComplete);
+    _game.onTurnOver.Subscribe(this, &HeadlessGame::PrintMoves);
+    _game.onDeadEnd.Subscribe(this, &HeadlessGame::PrintDeadEnd);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -53,6 +55,8 @@ HeadlessGame::~HeadlessGame() {
     _game.onTurnAccepted.UnsubscribeAll(this);
     _game.onButtonClicked.UnsubscribeAll(this);
     _game.onLevelComplete.UnsubscribeAll(this);
+    _game.onTurnOver.UnsubscribeAll(this);
+    _game.onDeadEnd.UnsubscribeAll(this);
 }
 
 std::set<std::string> HeadlessGame::KnownButtons(const std::string& contentRoot) {
@@ -117,8 +121,11 @@ bool HeadlessGame::Fail(const PlayStep& step, const std::string& why) {
 
 bool HeadlessGame::Swipe(const PlayStep& step) {
     const double startedAt = _game.Now();
-    const int turnsBefore = _game.TurnsTaken();
     const int scenesBefore = _scenesShown;
+    // The par is known before the first move is told.
+    while (_game.IsFindingPar())
+        if (!Frame(startedAt, step)) return false;
+    const int turnsBefore = _game.TurnsTaken();
     _game.Swipe(step.direction);
     int settled = 0;
     while (_game.TurnsTaken() == turnsBefore && _scenesShown == scenesBefore) {
@@ -127,6 +134,9 @@ bool HeadlessGame::Swipe(const PlayStep& step) {
         if (_game.IsTouchOver() && ++settled > kSettleFrames) return true;
     }
     while (_game.IsTurnRunning() && _scenesShown == scenesBefore)
+        if (!Frame(startedAt, step)) return false;
+    // Whether the board it left is a dead end is told before the next step.
+    while (_game.IsCheckingForDeadEnd() && _scenesShown == scenesBefore)
         if (!Frame(startedAt, step)) return false;
     return true;
 }
@@ -137,6 +147,9 @@ bool HeadlessGame::Tap(const PlayStep& step) {
         return Fail(step, "the screen of scene " + _game.ActiveScene().GetName() + " shows no button " + step.button);
     int settled = 0;
     while (!_game.IsTouchOver() || _game.Loop().HasPendingLoad() || settled++ < kSettleFrames)
+        if (!Frame(startedAt, step)) return false;
+    // An undo's board is checked for a dead end before the next step.
+    while (_game.IsCheckingForDeadEnd())
         if (!Frame(startedAt, step)) return false;
     return true;
 }
@@ -186,5 +199,13 @@ void HeadlessGame::PrintTurn(MoveDirection direction) { std::fprintf(_out, "turn
 void HeadlessGame::PrintTap(const std::string& name) { std::fprintf(_out, "tap %s\n", name.c_str()); }
 
 void HeadlessGame::PrintComplete() { std::fprintf(_out, "complete\n"); }
+
+void HeadlessGame::PrintMoves() {
+    if (!_game.ShowsMoves()) return;  // the tutorial counts none
+    const std::optional<int> par = _game.Par();
+    std::fprintf(_out, "moves %d par %s\n", _game.MovesMade(), par ? std::to_string(*par).c_str() : "?");
+}
+
+void HeadlessGame::PrintDeadEnd() { std::fprintf(_out, "dead end\n"); }
 
 }  // namespace Kestrel::Frontends

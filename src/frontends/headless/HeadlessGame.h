@@ -17,12 +17,15 @@ namespace Kestrel::Frontends {
 //   window open ID     window close ID
 //   label TEXT         a level label was written
 //   turn DIR           a swipe was accepted (U, D, L, R)
-//   tap NAME           a button was clicked
+//   tap NAME           a button was clicked (an undo step is a tap of UndoButton)
+//   moves N par P      a turn is over: the moves made on the level, its par (? unknown)
+//   dead end           the board the turn left can no longer be emptied
 //   complete           a level ended (its board is empty)
 //   quit               the run ends (a quit step, or the last step done)
 // Before the first step the game starts up and shows its first scene. A
-// swipe is fed as a touch drag, then the game steps until the turn is over
-// or the scene changed; a tap presses and releases the centre of the
+// swipe waits for the level's par, is fed as a touch drag, then the game
+// steps until the turn is over or the scene changed, and the board it left
+// has been checked for a dead end; a tap presses and releases the centre of the
 // button's rectangle, then the game steps until the touch is read and any
 // load it asked for is done. A scene the game cannot build ends the run
 // with status 1 and the reason.
@@ -59,6 +62,8 @@ private:
     void PrintTurn(MoveDirection direction);
     void PrintTap(const std::string& name);
     void PrintComplete();
+    void PrintMoves();
+    void PrintDeadEnd();
 
     RunningGame& _game;
     std::FILE* _out;

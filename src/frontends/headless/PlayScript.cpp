@@ -1,5 +1,7 @@
 #include "frontends/headless/PlayScript.h"
 
+#include "game/app/RunningGame.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -82,11 +84,15 @@ std::optional<std::string> PlayScript::ParseStep(const std::string& text, const 
         if (seconds > kLongestWait) return "a wait of more than an hour of game time";
         step.kind = PlayStep::Kind::Wait;
         step.seconds = seconds;
+    } else if (verb == "undo") {
+        if (arguments != 0) return verb + " takes nothing after it";
+        step.kind = PlayStep::Kind::Tap;
+        step.button = RunningGame::kUndoButton;
     } else if (verb == "solve" || verb == "quit") {
         if (arguments != 0) return verb + " takes nothing after it";
         step.kind = verb == "solve" ? PlayStep::Kind::Solve : PlayStep::Kind::Quit;
     } else {
-        return "unknown step \"" + verb + "\" (steps: swipe, tap, wait, solve, quit)";
+        return "unknown step \"" + verb + "\" (steps: swipe, tap, undo, wait, solve, quit)";
     }
     return std::nullopt;
 }

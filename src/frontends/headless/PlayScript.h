@@ -23,7 +23,8 @@ struct PlayStep {
 };
 
 // The grammar, one step each:
-//   swipe U|D|L|R   tap NAME   wait SECONDS   solve   quit
+//   swipe U|D|L|R   tap NAME   undo   wait SECONDS   solve   quit
+// (undo is a tap of the undo button)
 // Words are separated by blanks; a script file's `#` starts a comment, and
 // blank lines are skipped. A tap names a button the game's content holds
 // (knownButtons); an unknown step, a malformed one or a tap of any other

@@ -19,6 +19,7 @@ KeyCommand CommandForKey(int key) {
         case 'r': case 'R': return {KeyAction::Restart};
         case 'n': case 'N': return {KeyAction::NextLevel};
         case 'h': case 'H': return {KeyAction::Hint};
+        case 'u': case 'U': case 'z': case 'Z': case KEY_BACKSPACE: case 127: case '\b': return {KeyAction::Undo};
         case 'q': case 'Q': return {KeyAction::Quit};
         case KEY_RESIZE: return {KeyAction::Resize};
         default: return {};

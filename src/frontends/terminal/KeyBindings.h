@@ -6,7 +6,7 @@
 
 namespace Kestrel::Frontends {
 
-enum class KeyAction { None, Swipe, Restart, NextLevel, Hint, Quit, Resize };
+enum class KeyAction { None, Swipe, Restart, NextLevel, Hint, Undo, Quit, Resize };
 
 struct KeyCommand {
     KeyAction action = KeyAction::None;
@@ -14,7 +14,7 @@ struct KeyCommand {
 };
 
 // Arrow keys and W A S D swipe; r restarts, n skips to the next level, h asks
-// for a hint, q quits.
+// for a hint, u, z and Backspace undo the last turn, q quits.
 KeyCommand CommandForKey(int key);
 
 }  // namespace Kestrel::Frontends

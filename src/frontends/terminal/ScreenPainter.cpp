@@ -69,6 +69,7 @@ void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int
     int y = top;
     grid.Write(left, y++, content.levelLabel, Bold());
     grid.Write(left, y++, "Turns: " + std::to_string(content.turns));
+    if (content.moves) grid.Write(left, y++, *content.moves);
     ++y;
     grid.Write(left, y++, "Exits", Bold());
     for (const BoardPicture::Exit& exit : content.board.exits) {

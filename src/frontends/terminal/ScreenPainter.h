@@ -25,6 +25,7 @@ struct ScreenContent {
     std::string levelLabel;  // the game's level label ("Level 3", "Level 1 of 2")
     std::vector<WindowPanel> windows;  // drawn over the board, framed, in order
     int turns = 0;
+    std::optional<std::string> moves;   // "Moves 3  Par 5", under the turns
     std::optional<std::string> banner;  // shown across the board, e.g. "Level complete"
     std::optional<std::string> hint;    // the last hint asked for, in the panel
 };
@@ -32,7 +33,7 @@ struct ScreenContent {
 class ScreenPainter {
 public:
     static constexpr int kPanelWidth = 32;
-    static constexpr const char* kKeysLine = "arrows/WASD swipe   r restart   n next level   h hint   q quit";
+    static constexpr const char* kKeysLine = "arrows/WASD swipe   r restart   n next level   u undo   h hint   q quit";
 
     explicit ScreenPainter(const GlyphSet& glyphs) : _glyphs(glyphs), _board(glyphs) {}
 

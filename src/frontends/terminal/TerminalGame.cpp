@@ -73,6 +73,7 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
         case KeyAction::NextLevel: _played->Next(); break;
         case KeyAction::Swipe: _played->Swipe(command.direction); break;
         case KeyAction::Hint: _played->AskForHint(); break;
+        case KeyAction::Undo: _played->Undo(); break;
         default: break;
     }
     return true;
@@ -89,9 +90,13 @@ ScreenContent TerminalGame::Content() {
     ScreenContent content;
     if (const std::optional<BoardPicture>& picture = _played->View().board) content.board = *picture;
     content.levelLabel = _played->LevelLabel().value_or(_played->ActiveScene().GetName());
-    for (RunningGame::OpenWindow& window : _played->OpenWindows())
+    for (RunningGame::OpenWindow& window : _played->OpenWindows()) {
+        // The window's buttons are keys here.
+        if (window.id == RunningGame::kNoWayOutId) window.texts = {"No way out", "u undo   r restart"};
         content.windows.push_back({std::move(window.id), std::move(window.texts)});
+    }
     content.turns = _played->TurnsInScene();
+    if (content.board.rows > 0 && _played->ShowsMoves()) content.moves = _played->MovesText();
     content.hint = _played->HintText();
     if (_played->IsLevelComplete()) content.banner = "Level complete";
     return content;

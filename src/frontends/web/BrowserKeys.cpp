@@ -28,6 +28,7 @@ BrowserKeys::Command BrowserKeys::CommandFor(std::string_view key) {
     if (key == "r" || key == "R") return {Action::Restart};
     if (key == "n" || key == "N") return {Action::Skip};
     if (key == "h" || key == "H") return {Action::Hint};
+    if (key == "u" || key == "U" || key == "z" || key == "Z" || key == "Backspace") return {Action::Undo};
     return {};
 }
 

@@ -15,7 +15,7 @@ namespace Kestrel::Frontends {
 
 class BrowserKeys {
 public:
-    enum class Action { None, Swipe, Restart, Skip, Hint };
+    enum class Action { None, Swipe, Restart, Skip, Hint, Undo };
     struct Command {
         Action action = Action::None;
         MoveDirection direction = MoveDirection::None;

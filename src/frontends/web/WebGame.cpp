@@ -91,6 +91,7 @@ void WebGame::HandleKey(const BrowserKeys::Command& command) {
         case BrowserKeys::Action::Restart: _played->Restart(); break;
         case BrowserKeys::Action::Skip: _played->Next(); break;
         case BrowserKeys::Action::Hint: _played->AskForHint(); break;
+        case BrowserKeys::Action::Undo: _played->Undo(); break;
         case BrowserKeys::Action::None: break;
     }
 }

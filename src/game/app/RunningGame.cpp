@@ -15,7 +15,12 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
 #include "game/UserInterfaceManager/Window.h"
+#include "game/UserInterfaceManager/WindowData.h"
+#include "game/UserInterfaceManager/WindowsController.h"
 #include "game/app/SwipeGesture.h"
+#include "game/app/TurnReplay.h"
+#include "game/board/BoardState.h"
+#include "game/board/MapBuilder.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/levels/LevelView.h"
 #include "game/movement/MoveHandler.h"
@@ -32,6 +37,7 @@ constexpr const char* kNoScene = "No scene";
 RunningGame::RunningGame(std::string contentRoot, LevelSceneBuilder::AfterTheLevel after)
     : _builder(_loop, std::move(contentRoot), after) {
     _loop.Screen().SetSize(kScreenWidth, kScreenHeight);
+    onButtonClicked.Subscribe(this, &RunningGame::HandleButtonClicked);
 }
 
 RunningGame::~RunningGame() {
@@ -57,6 +63,7 @@ std::string RunningGame::Watch() {
         if (entry.level == Engine::LogLevel::Error) _errorsThisFrame.push_back(entry.message);
     });
     _shownScene = &_loop.ActiveScene();  // the empty scene before the first load is no news
+    _randomBeforeLoad = _loop.Random();
     return {};
 }
 
@@ -66,6 +73,13 @@ void RunningGame::Step(float seconds) {
     const int steps = std::max(1, static_cast<int>(std::ceil(played / kLongestStep)));
     for (int step = 0; step < steps && _failure.empty(); ++step) StepOnce(played / static_cast<float>(steps));
     _hint.Step(*this);
+    if (std::optional<HintFinder::Hint> par = _parSearch.Step()) {
+        if (par->kind == HintFinder::Kind::Swipe) _par = par->swipesLeft;
+        if (par->kind == HintFinder::Kind::Cleared) _par = 0;
+        _pars[_loop.ActiveScene().GetName()] = _par;
+    }
+    if (_deadEnd.Step()) TellDeadEnd();
+    WriteMoves();
 }
 
 const FrameView& RunningGame::View() {
@@ -83,12 +97,27 @@ void RunningGame::StepOnce(float seconds) {
     // cannot be built leaves the active one in place.
     const bool loadAsked = _loop.HasPendingLoad();
     const Engine::Scene* before = &_loop.ActiveScene();
+    // A rebuild for an undo draws the scene's random choices (the vehicles'
+    // models) as its first build did.
+    if (loadAsked) {
+        if (_rewindAsked)
+            _loop.Random() = _randomOfScene;
+        else
+            _randomBeforeLoad = _loop.Random();
+    }
     _errorsThisFrame.clear();
     FitSwipeDistance();
     _loop.Step(seconds);
     // A scene loaded in this frame read its distance from its data.
     FitSwipeDistance();
+    if (_rewindAsked && &_loop.ActiveScene() != before) Rewind();
     Observe();
+    // The swipe kept from a turn reaches the detector once input is open
+    // again and the finger is up.
+    if (_heldSwipe && _input && _input->IsActive() && IsTouchOver() && !_loop.HasPendingLoad()) {
+        FeedSwipe(_loop, *_heldSwipe, kDragPixels);
+        _heldSwipe.reset();
+    }
     if (loadAsked && &_loop.ActiveScene() == before && _failure.empty()) {
         std::string failure = "a scene the game asked for could not be built";
         const char* separator = ": ";
@@ -157,13 +186,93 @@ void RunningGame::FitSwipeDistance() {
 // The move handler closes the flag when it accepts a swipe and opens it when
 // the turn is over.
 void RunningGame::HandleInputChanged(const std::string&) {
+    if (_replaying) return;
     if (!_input->IsActive()) {
         _turnRunning = true;
         ++_turnsTaken;
         ++_acceptedThisFrame;
     } else {
+        if (_turnRunning) ++_turnsOverThisFrame;
         _turnRunning = false;
     }
+}
+
+void RunningGame::HandleButtonClicked(const std::string& name) {
+    if (name == kUndoButton || name == kNoWayOutUndo) {
+        TakeBackTurn();
+        return;
+    }
+    // The window's restart is the interface's own restart button.
+    if (name == kNoWayOutRestart) Restart();
+    // Another level or the same one anew: not the rebuild an undo asked for.
+    if (name == kRestartButton || name == kSkipButton) _rewindAsked = false;
+}
+
+void RunningGame::TakeBackTurn() {
+    if (_turnRunning || _keptTurns.empty() || _levelComplete || _loop.HasPendingLoad() || !_failure.empty()) return;
+    _keptTurns.pop_back();
+    _heldSwipe.reset();
+    _hint.Forget();
+    _deadEnd.Cancel();
+    _deadEndTold = false;
+    _rewindAsked = true;
+    _loop.LoadScene(_loop.ActiveSceneIndex());
+}
+
+// The scene an undo asked for has just been built: the kept turns are played on it.
+void RunningGame::Rewind() {
+    _rewindAsked = false;
+    _rewinding = true;
+    _replaying = true;
+    const std::string failure = TurnReplay::Play(_loop, SceneParts(), _keptTurns);
+    _replaying = false;
+    _turnRunning = _input && !_input->IsActive();
+    if (!failure.empty()) {
+        Fail("an undo could not play the kept turns again: " + failure);
+        return;
+    }
+    // The board taken back to may itself be one no swipe can empty.
+    if (!_keptTurns.empty()) _deadEnd.Check(SceneParts());
+}
+
+void RunningGame::StartLevel() {
+    _moves = 0;
+    _keptTurns.clear();
+    _heldSwipe.reset();
+    _deadEnd.Cancel();
+    _deadEndTold = false;
+    _randomOfScene = _randomBeforeLoad;
+    _parSearch.Cancel();
+    _par.reset();
+    Engine::Scene& scene = _loop.ActiveScene();
+    if (!scene.FindComponent<MapBuilder>()) return;
+    if (auto known = _pars.find(scene.GetName()); known != _pars.end()) {
+        _par = known->second;
+        return;
+    }
+    _parSearch.Start(BoardState::FromLevel(_builder.BuiltLevel()));
+}
+
+std::string RunningGame::MovesText() const {
+    return "Moves " + std::to_string(_moves) + "  Par " + (_par ? std::to_string(*_par) : std::string("?"));
+}
+
+void RunningGame::WriteMoves() {
+    Engine::TextLabel* label = _movesLabel.Get();
+    if (!label) return;
+    std::string text = MovesText();
+    if (label->text != text) label->text = std::move(text);
+}
+
+// Only a level's interface, which has the undo button, has the window to tell it in.
+void RunningGame::TellDeadEnd() {
+    auto* controller = _loop.ActiveScene().FindComponent<UserInterfaceManager::WindowsController>();
+    auto* window = _builder.Library().LoadAsset<UserInterfaceManager::WindowData>(kNoWayOutWindow);
+    if (!controller || !window) return;
+    _deadEndTold = true;
+    const UserInterfaceManager::Window* shown = controller->Find(kNoWayOutId);
+    if (!shown || !shown->GetNode().IsActiveInHierarchy()) controller->SetWindow(*window, false);
+    onDeadEnd.Raise();
 }
 
 void RunningGame::HandleLevelComplete() {
@@ -177,11 +286,22 @@ void RunningGame::Observe() {
     WatchLabels();
     // The flag closes before the move handler takes the direction on.
     auto* moves = _loop.ActiveScene().FindComponent<MoveHandler>();
-    for (; _acceptedThisFrame > 0; --_acceptedThisFrame)
-        onTurnAccepted.Raise(moves ? moves->Direction() : MoveDirection::None);
+    for (; _acceptedThisFrame > 0; --_acceptedThisFrame) {
+        const MoveDirection direction = moves ? moves->Direction() : MoveDirection::None;
+        ++_moves;
+        _keptTurns.push_back(direction);
+        _deadEnd.Cancel();
+        _deadEndTold = false;
+        onTurnAccepted.Raise(direction);
+    }
     WatchButtons();
-    for (const std::string& name : _clickedThisFrame) onButtonClicked.Raise(name);
+    // Copied: a click may ask for another scene, which watches buttons anew.
+    const std::vector<std::string> clicked = std::move(_clickedThisFrame);
     _clickedThisFrame.clear();
+    for (const std::string& name : clicked) onButtonClicked.Raise(name);
+    const bool turnOver = _turnsOverThisFrame > 0;
+    for (; _turnsOverThisFrame > 0; --_turnsOverThisFrame) onTurnOver.Raise();
+    if (turnOver && !_turnRunning && !_levelComplete && _movesLabel.IsAlive()) _deadEnd.Check(SceneParts());
     for (; _completedThisFrame > 0; --_completedThisFrame) onLevelComplete.Raise();
 }
 
@@ -243,21 +363,38 @@ void RunningGame::WatchButtons() {
     }
 }
 
+// The board an undo rebuilt is the same level going on: no news of a scene
+// or its label, its moves kept; the windows that were open have closed.
 void RunningGame::WatchScene() {
     Engine::Scene& scene = _loop.ActiveScene();
     if (&scene == _shownScene) return;
     _shownScene = &scene;
+    const bool rebuilt = _rewinding;
+    _rewinding = false;
+    if (rebuilt)
+        for (const WatchedWindow& window : _windows)
+            if (window.open) onWindowClosed.Raise(window.id);
     _windows.clear();
     _labelsTold.clear();
     _buttonsWatched.clear();
     _levelComplete = false;
-    _turnsBeforeScene = _turnsTaken;
+    _movesLabel = nullptr;
+    for (Engine::TextLabel* label : scene.FindComponents<Engine::TextLabel>(/*includeInactive=*/true))
+        if (label->GetNode().GetName() == kMovesLabel) _movesLabel = label;
+    if (rebuilt)
+        for (LevelView* view : scene.FindComponents<LevelView>(/*includeInactive=*/true)) _labelsTold.emplace_back(view);
+    else {
+        _turnsBeforeScene = _turnsTaken;
+        StartLevel();
+    }
     ++_scenesShown;
     // A scene that goes in the middle of a turn takes the turn with it.
     _turnRunning = _input && !_input->IsActive();
     if (auto* endGame = scene.FindComponent<EndGameHandler>(true))
         endGame->Subscribe(this, &RunningGame::HandleLevelComplete);
-    onSceneActivated.Raise(scene.GetName());
+    if (auto* swipe = scene.FindComponent<SwipeDetector>(true))
+        swipe->onSwipeWhileClosed.Subscribe(this, &RunningGame::HandleSwipeWhileClosed);
+    if (!rebuilt) onSceneActivated.Raise(scene.GetName());
 }
 
 }  // namespace Kestrel

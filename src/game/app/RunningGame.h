@@ -3,14 +3,18 @@
 // A game running behind a screen: what every front-end plays, whether it is
 // the whole game (Game) or level files played in order (LevelPlaylist).
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/CallbackList.h"
 #include "engine/platform/PixelRect.h"
+#include "engine/platform/RandomGenerator.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/TextLabel.h"
+#include "game/app/DeadEndWatch.h"
 #include "game/app/FrameViewBuilder.h"
 #include "game/app/HintRequest.h"
 #include "game/app/LevelScene.h"
@@ -33,6 +37,14 @@ namespace Kestrel {
 // After every frame the game tells its listeners what a player would have
 // seen happen, in this order: a new scene, windows opened or closed, labels
 // written, turns accepted, buttons clicked, and the end of a level.
+//
+// An undo takes the board back to where it stood before the last turn: the
+// scene is built again from its level and the turns kept are played on it
+// at once and quietly (TurnReplay), so the board is exactly what the game's
+// own rules make of those turns. It is refused while a turn runs, before the
+// first turn and once the level is complete; it is no attempt, sends no
+// analytics and gives no move back. After every turn the board is checked
+// for a dead end (DeadEndWatch); one found opens the "No way out" window.
 class RunningGame {
 public:
     // A common phone screen in portrait: a drag of kDragPixels from its
@@ -46,6 +58,15 @@ public:
     // the canvas template, templates/ui/canvas.json), which front-ends' keys tap.
     static constexpr const char* kRestartButton = "RestartButton";
     static constexpr const char* kSkipButton = "SkipButton";
+    // The undo button of every level's interface, and the "No way out"
+    // window's two buttons (templates/ui/windows/no-way-out.json).
+    static constexpr const char* kUndoButton = "UndoButton";
+    static constexpr const char* kNoWayOutWindow = "assets/windows/no-way-out.json";
+    static constexpr const char* kNoWayOutId = "NoWayOut";
+    static constexpr const char* kNoWayOutUndo = "NoWayOutUndo";
+    static constexpr const char* kNoWayOutRestart = "NoWayOutRestart";
+    // The label of the interface that shows the moves and the par.
+    static constexpr const char* kMovesLabel = "MovesLabel";
 
     // A frame longer than kLongestStep is played as steps of at most that
     // (a vehicle never crosses more than the board's rules allow in one
@@ -78,7 +99,9 @@ public:
 
     // Player input, read over the next frames. Every swipe is forwarded:
     // the game decides whether it counts (the end of a level switches
-    // swipes off).
+    // swipes off). One made while a turn runs (here, or a drag the swipe
+    // detector found then) is kept and fed in once the turn is over and the
+    // finger is up; a later one replaces it.
     void Swipe(MoveDirection direction);
     // Taps the centre of the rectangle of the active button whose node is
     // named `name`; false when the screen shows no such button.
@@ -86,6 +109,8 @@ public:
     // A tap on the restart button (one more attempt) and on the skip button.
     bool Restart() { return Tap(kRestartButton); }
     bool Next() { return Tap(kSkipButton); }
+    // A tap on the undo button.
+    bool Undo() { return Tap(kUndoButton); }
     // The drags fed in have been read to their end (the finger is up).
     bool IsTouchOver();
     // Every swipe fed in is read and no turn runs.
@@ -104,8 +129,27 @@ public:
     int TurnsTaken() const { return _turnsTaken; }
     int TurnsInScene() const { return _turnsTaken - _turnsBeforeScene; }
     // How many scenes have become active: another count is another scene
-    // (a restart too), even where the new one took the old one's memory.
+    // (a restart, and an undo's rebuilt board too), even where the new one
+    // took the old one's memory.
     int ScenesShown() const { return _scenesShown; }
+    // The moves made on this level since it started (an undone one counts),
+    // and the turns an undo would keep.
+    int MovesMade() const { return _moves; }
+    const std::vector<MoveDirection>& KeptTurns() const { return _keptTurns; }
+    // The level's par, the fewest swipes that empty its board, once the
+    // solver has found it (searched a share per frame when the level
+    // starts); nothing while it looks, or for a board beyond its budget.
+    std::optional<int> Par() const { return _par; }
+    bool IsFindingPar() const { return _parSearch.IsSearching(); }
+    // "Moves 3  Par 5", as the interface's moves label shows it, and
+    // whether the scene's interface has that label (a level's has).
+    std::string MovesText() const;
+    bool ShowsMoves() const { return _movesLabel.IsAlive(); }
+    // The last turn left a board that can no longer be emptied (told by
+    // onDeadEnd), until the board changes; and whether that is still being
+    // looked into.
+    bool IsDeadEnd() const { return _deadEndTold; }
+    bool IsCheckingForDeadEnd() const { return _deadEnd.IsChecking(); }
 
     // The single instances of the active scene and its vehicles in the order
     // the level file lists them (for the solver and the hint).
@@ -145,6 +189,9 @@ public:
     Engine::CallbackList<const std::string&> onWindowClosed;
     Engine::CallbackList<const std::string&> onLabelWritten;
     Engine::CallbackList<MoveDirection> onTurnAccepted;
+    // A turn is over (its vehicles have arrived).
+    Engine::CallbackList<> onTurnOver;
+    Engine::CallbackList<> onDeadEnd;
     Engine::CallbackList<const std::string&> onButtonClicked;
     Engine::CallbackList<> onLevelComplete;
     Engine::CallbackList<const std::string&> onSceneRefused;
@@ -174,6 +221,13 @@ private:
     void WatchWindows();
     void WatchLabels();
     void WatchButtons();
+    void HandleButtonClicked(const std::string& name);
+    void HandleSwipeWhileClosed(Engine::Vec2i, MoveDirection direction) { _heldSwipe = direction; }
+    void TakeBackTurn();
+    void Rewind();
+    void StartLevel();
+    void TellDeadEnd();
+    void WriteMoves();
 
     Engine::FrameLoop _loop;
     LevelSceneBuilder _builder;  // after the loop it builds in
@@ -188,6 +242,25 @@ private:
     int _scenesShown = 0;
     bool _levelComplete = false;
     int _completedThisFrame = 0;
+    int _turnsOverThisFrame = 0;
+    // This level's moves, the turns an undo keeps, and its par.
+    int _moves = 0;
+    std::vector<MoveDirection> _keptTurns;
+    std::optional<int> _par;
+    HintFinder _parSearch;
+    std::map<std::string, std::optional<int>> _pars;  // by scene, found once per game
+    std::optional<MoveDirection> _heldSwipe;
+    // An undo asked for the scene again; the load then plays the kept turns.
+    bool _rewindAsked = false;
+    bool _rewinding = false;  // the rebuilt scene is no news
+    bool _replaying = false;  // the kept turns' flag changes are no news
+    // The random generator before the scene's load, so its rebuild picks
+    // the same vehicle models.
+    Engine::RandomGenerator _randomBeforeLoad;
+    Engine::RandomGenerator _randomOfScene;
+    DeadEndWatch _deadEnd;
+    bool _deadEndTold = false;
+    Engine::Handle<Engine::TextLabel> _movesLabel;
     std::vector<std::string> _clickedThisFrame;
     struct WatchedWindow {
         Engine::Handle<Engine::Component> window;

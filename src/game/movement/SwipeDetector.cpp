@@ -110,7 +110,10 @@ void SwipeDetector::DetectSwipeDirection(const Vec3& position) {
         // One direction is reported once per stretch of a touch.
         if (_currentMoveDirection == _cachedMoveDirection) return;
     }
-    if (!IsInputOpen()) return;
+    if (!IsInputOpen()) {
+        onSwipeWhileClosed(_moveDirection, _currentMoveDirection);
+        return;
+    }
 
     _cachedMoveDirection = _currentMoveDirection;
     onSwipe(_moveDirection, _currentMoveDirection);

@@ -31,6 +31,9 @@ public:
     static void Describe(Engine::TypeDescription<SwipeDetector>& type);
 
     SwipeListeners onSwipe = SwipeListeners::WithEmptySubscriber();
+    // A swipe found while the input flag was closed (a turn runs): dropped
+    // here, for whoever keeps it for later.
+    SwipeListeners onSwipeWhileClosed = SwipeListeners::WithEmptySubscriber();
     bool InputIsActive = true;
 
     // The level changed: the next swipe may repeat the last direction.

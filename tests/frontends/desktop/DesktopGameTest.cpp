@@ -357,6 +357,29 @@ TEST_F(DesktopGameTest, TappingTheRestartButtonStartsTheLevelAgain) {
     EXPECT_EQ(Label(), "Level 1 of 1");
 }
 
+// The undo button is drawn by the interface; a click on it takes the last
+// turn back, and the moves text says the undone move still counts.
+TEST_F(DesktopGameTest, TappingTheUndoButtonTakesTheLastTurnBack) {
+    Open({"01-first-drive.json"});
+    PlayTurn(MoveDirection::Up);
+    ASSERT_EQ(game->Played().KeptTurns().size(), 1u);
+    game->Draw();
+    const Vec2 tap = ButtonCentre(RunningGame::kUndoButton);
+    PushDrag(tap, tap);
+    ASSERT_TRUE(PlayUntil([&] { return game->Played().KeptTurns().empty(); }, 1)) << "the undo was taken";
+    for (int frame = 0; frame < 5; ++frame) game->Frame(kFrame);
+    const PngImage picture = Picture();
+    EXPECT_GE(CountHue(picture, Where(BonnetPoint(0, 0)), 3, VehicleColor(ColorType::Red)), 10)
+        << "red1 back on its first cell";
+    EXPECT_EQ(CountHue(picture, Where(BonnetPoint(2, 0)), 3, VehicleColor(ColorType::Red)), 0)
+        << "nothing left where the undone turn took it";
+    EXPECT_EQ(game->Played().MovesText(), "Moves 1  Par 2");
+    EXPECT_TRUE(Drawn([](const Engine::UiDrawItem& item) {
+                    return item.kind == Engine::UiDrawItem::Kind::Text && item.text == "Moves 1  Par 2";
+                }).has_value())
+        << "the moves text is on the screen";
+}
+
 TEST_F(DesktopGameTest, TheSkipButtonOpensTheNextLevelAndADragOffItClicksNothing) {
     Open({"01-first-drive.json", "18-fences-and-a-train.json"});
     game->Draw();

@@ -12,6 +12,7 @@
 
 #include "game/GameSaver/GameSaverBase.h"
 #include "game/GameSaver/SavePlatform.h"
+#include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DataDirectory.h"
 #include "game/app/Game.h"
 #include "game/app/LevelPlaylist.h"
@@ -47,6 +48,7 @@ TEST(HeadlessGameTest, PlaysLevelFilesThroughTheInterface) {
               "scene Straight out\n"
               "label Level 1 of 2\n"
               "turn L\n"
+              "moves 1 par 1\n"
               "complete\n"
               "scene First drive\n"
               "label Level 2 of 2\n"
@@ -54,6 +56,7 @@ TEST(HeadlessGameTest, PlaysLevelFilesThroughTheInterface) {
               "scene First drive\n"
               "label Level 2 of 2\n"
               "turn U\n"
+              "moves 1 par 2\n"
               "tap SkipButton\n"
               "scene Straight out\n"
               "label Level 1 of 2\n"
@@ -87,6 +90,89 @@ TEST(HeadlessGameTest, PlaysTheWholeGameThroughTheInterface) {
     GameSaver::GameSaverBase::ForgetEverything();
     GameSaver::SavePlatform::UseProgramDefaults();
     Engine::DataDirectory::SetProgramChoice(std::nullopt);
+}
+
+// How often `what` appears in `text`.
+int CountOf(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+// Level 3's left swipe drives the red car past its exit into a corner it can
+// never leave: the game says so, an undo takes the board back and the one
+// right swipe finishes. The undone move stays counted; the undo is no
+// attempt and no analytics event.
+TEST(HeadlessGameTest, ANewPlayerIsToldOfADeadEndUndoesItAndFinishesTheLevel) {
+    Testing::TempDirectory data;
+    Engine::DataDirectory::SetProgramChoice(data.Path());
+    Engine::AnalyticsService::Shared().ClearBuffer();
+    {
+        Game game(kContent);
+        ASSERT_EQ(game.Start(), "");
+        int status = -1;
+        const std::string printed = Printed(game,
+                                            "swipe D; swipe R; wait 1; swipe U; swipe R; wait 2; swipe L; wait 2;"
+                                            "swipe L; undo; swipe U; wait 2",
+                                            status);
+        EXPECT_EQ(status, 0);
+        const std::size_t level3 = printed.find("scene 03-mind-the-hole\n");
+        ASSERT_NE(level3, std::string::npos) << printed;
+        EXPECT_EQ(printed.substr(level3),
+                  "scene 03-mind-the-hole\n"
+                  "label Level 3\n"
+                  "turn L\n"
+                  "moves 1 par 1\n"
+                  "dead end\n"
+                  "window open NoWayOut\n"
+                  "tap UndoButton\n"
+                  "window close NoWayOut\n"
+                  "turn U\n"
+                  "moves 2 par 1\n"
+                  "complete\n"
+                  "scene 04-two-doors\n"
+                  "label Level 4\n"
+                  "quit\n");
+        EXPECT_NE(printed.find("turn R\nmoves 2 par 2\ncomplete\nscene 02-straight-out"), std::string::npos) << printed;
+    }
+    std::string events;
+    for (const Engine::AnalyticsEvent& event : Engine::AnalyticsService::Shared().Buffered())
+        events += Engine::AnalyticsService::ToJsonLine(event) + "\n";
+    Engine::AnalyticsService::Shared().ClearBuffer();
+    EXPECT_EQ(CountOf(events, "\"level_start\""), 4) << events;
+    EXPECT_EQ(CountOf(events, "\"level_finish\""), 3) << events;
+    // Level 3 started once and finished with the count it started with.
+    EXPECT_EQ(CountOf(events, "\"level_number\":3,"), 2) << events;
+    EXPECT_EQ(CountOf(events, "\"level_number\":3,\"level_name\":\"03-mind-the-hole\",\"level_count\":4,"), 2)
+        << events;
+    GameSaver::GameSaverBase::ForgetEverything();
+    GameSaver::SavePlatform::UseProgramDefaults();
+    Engine::DataDirectory::SetProgramChoice(std::nullopt);
+}
+
+// An undo before the first turn, or on a board no turn has changed since
+// the last undo took every turn back, is refused: nothing is rebuilt.
+TEST(HeadlessGameTest, AnUndoWithNoTurnToTakeBackDoesNothing) {
+    LevelPlaylist playlist(kContent, {LevelFileReader::Read(kContent + "/levels/04-two-doors.json")});
+    ASSERT_EQ(playlist.Start(), "");
+    int status = -1;
+    const std::string printed = Printed(playlist, "undo; swipe R; undo; undo; swipe R; swipe D", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(printed,
+              "scene Two doors\n"
+              "label Level 1 of 1\n"
+              "tap UndoButton\n"
+              "turn R\n"
+              "moves 1 par 2\n"
+              "tap UndoButton\n"
+              "tap UndoButton\n"
+              "turn R\n"
+              "moves 2 par 2\n"
+              "turn D\n"
+              "moves 3 par 2\n"
+              "complete\n"
+              "quit\n");
+    EXPECT_EQ(playlist.KeptTurns(), (std::vector<MoveDirection>{MoveDirection::Right, MoveDirection::Down}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/RunningGame.h"
 #include "support/TempDirectory.h"
 
 namespace Kestrel::Frontends {
@@ -17,10 +18,10 @@ using Kind = PlayStep::Kind;
 
 TEST(PlayScript, EveryStepOfTheGrammarIsRead) {
     std::vector<PlayStep> steps;
-    ASSERT_EQ(PlayScript::FromSteps("swipe U; swipe D;swipe L ;  swipe R; tap SkipButton; wait 0.5; solve; quit",
+    ASSERT_EQ(PlayScript::FromSteps("swipe U; swipe D;swipe L ;  swipe R; tap SkipButton; wait 0.5; solve; quit; undo",
                                     kButtons, steps),
               std::nullopt);
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 9u);
     const MoveDirection directions[] = {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left,
                                         MoveDirection::Right};
     for (int i = 0; i < 4; ++i) {
@@ -33,6 +34,8 @@ TEST(PlayScript, EveryStepOfTheGrammarIsRead) {
     EXPECT_DOUBLE_EQ(steps[5].seconds, 0.5);
     EXPECT_EQ(steps[6].kind, Kind::Solve);
     EXPECT_EQ(steps[7].kind, Kind::Quit);
+    EXPECT_EQ(steps[8].kind, Kind::Tap) << "an undo taps the undo button";
+    EXPECT_EQ(steps[8].button, RunningGame::kUndoButton);
     EXPECT_EQ(steps[2].line, "swipe L");
     EXPECT_EQ(steps[2].place, "step 3");
 }
@@ -52,7 +55,7 @@ TEST_P(PlayScriptRefusal, NamesTheStepAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, PlayScriptRefusal,
     ::testing::Values(
-        Refused{"swipe U; jump", R"(step 2 "jump": unknown step "jump" (steps: swipe, tap, wait, solve, quit))"},
+        Refused{"swipe U; jump", R"(step 2 "jump": unknown step "jump" (steps: swipe, tap, undo, wait, solve, quit))"},
         Refused{"swipe X", R"(step 1 "swipe X": unknown direction "X" (expected U, D, L or R))"},
         Refused{"swipe", R"(step 1 "swipe": swipe takes one direction: U, D, L or R)"},
         Refused{"swipe U R", R"(step 1 "swipe U R": swipe takes one direction: U, D, L or R)"},
@@ -64,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"wait nan", R"(step 1 "wait nan": "nan" is not a number of seconds)"},
         Refused{"wait 1e9", R"(step 1 "wait 1e9": a wait of more than an hour of game time)"},
         Refused{"quit now", R"(step 1 "quit now": quit takes nothing after it)"},
+        Refused{"undo twice", R"(step 1 "undo twice": undo takes nothing after it)"},
         Refused{"swipe U;; swipe D", R"(step 2 "": an empty step)"}));
 
 TEST(PlayScript, ATrailingSeparatorAddsNoStep) {
@@ -86,7 +90,7 @@ TEST(PlayScript, AScriptFileHasOneStepALineAndComments) {
     std::ofstream(path) << "swipe U\nfly away\n";
     steps.clear();
     EXPECT_EQ(PlayScript::FromFile(path.string(), kButtons, steps),
-              path.string() + R"(:2 "fly away": unknown step "fly" (steps: swipe, tap, wait, solve, quit))");
+              path.string() + R"(:2 "fly away": unknown step "fly" (steps: swipe, tap, undo, wait, solve, quit))");
     EXPECT_EQ(PlayScript::FromFile((folder / "missing").string(), kButtons, steps),
               (folder / "missing").string() + ": cannot be read");
 }

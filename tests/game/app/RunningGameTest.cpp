@@ -66,6 +66,51 @@ TEST_F(RunningGameTest, AFiveSecondFramePlaysOneBoundOfGameTimeInStepsOfATenthAt
     EXPECT_EQ(game->Loop().Time().FrameCount(), framesAfter + 1);
 }
 
+// A quick player's swipe during a turn is played once the turn is over; a
+// later one replaces it. A drag the swipe detector found then is kept alike.
+TEST_F(RunningGameTest, OneSwipeMadeDuringATurnIsPlayedWhenTheTurnIsOver) {
+    std::unique_ptr<RunningGame> game = Play(kFencedLane);
+    game->Swipe(MoveDirection::Up);
+    for (int frame = 0; frame < 600 && !game->IsTurnRunning(); ++frame) game->Step(kFrame);
+    ASSERT_TRUE(game->IsTurnRunning());
+    game->Swipe(MoveDirection::Left);
+    for (int frame = 0; frame < 5; ++frame) game->Step(kFrame);
+    game->Swipe(MoveDirection::Down);
+    for (int frame = 0; frame < 5; ++frame) game->Step(kFrame);
+    EXPECT_EQ(game->TurnsTaken(), 1) << "the turn still runs";
+    for (int frame = 0; frame < 6000 && (game->TurnsTaken() < 2 || !game->IsSettled()); ++frame) game->Step(kFrame);
+    for (int frame = 0; frame < 120; ++frame) game->Step(kFrame);
+    EXPECT_EQ(game->KeptTurns(), (std::vector<MoveDirection>{MoveDirection::Up, MoveDirection::Down}));
+    EXPECT_EQ(game->MovesMade(), 2);
+}
+
+// The undo rebuilds the board quietly and takes none of the player's time:
+// no sound starts, and real time goes on as the frames fed in say.
+TEST_F(RunningGameTest, AnUndoStartsNoSoundAndTakesNoRealTime) {
+    std::unique_ptr<RunningGame> game = Play(kFencedLane);
+    for (MoveDirection swipe : {MoveDirection::Up, MoveDirection::Left}) {
+        game->Swipe(swipe);
+        for (int frame = 0; frame < 6000 && (!game->IsSettled() || game->TurnsTaken() == 0); ++frame)
+            game->Step(kFrame);
+        for (int frame = 0; frame < 60; ++frame) game->Step(kFrame);
+    }
+    ASSERT_EQ(game->KeptTurns().size(), 2u);
+    auto& mixer = game->Loop().Service<Engine::AudioMixer>();
+    const double realBefore = game->Loop().Time().RealTimeSinceStartup();
+    ASSERT_TRUE(game->Undo());
+    const std::size_t startsBefore = mixer.Starts().size();
+    int frames = 0;
+    for (; frames < 10 && game->KeptTurns().size() == 2; ++frames) game->Step(kFrame);
+    ASSERT_EQ(game->KeptTurns().size(), 1u);
+    game->Step(kFrame);
+    ++frames;
+    EXPECT_NEAR(game->Loop().Time().RealTimeSinceStartup() - realBefore, frames * kFrame, 1e-4);
+    for (const Engine::SoundStart& start : std::vector<Engine::SoundStart>(mixer.Starts().begin() + startsBefore,
+                                                                           mixer.Starts().end()))
+        EXPECT_EQ(start.clip.find("hit"), std::string::npos) << "no bump of the replayed turns is heard";
+    EXPECT_EQ(game->MovesMade(), 2);
+}
+
 TEST_F(RunningGameTest, AFrameOfNoTimeOrOfNonsensePlaysNothing) {
     std::unique_ptr<RunningGame> game = Play(kFencedLane);
     for (float seconds : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
