@@ -127,9 +127,9 @@ TEST_F(GameTest, ABumpInTheLevelAfterTheTutorialShakesTheLevelsCamera) {
     const std::size_t calls = shakes.Calls().size();
     bool moved = false;
     for (MoveDirection swipe : {MoveDirection::Right, MoveDirection::Up}) {
-        const int turns = game->TurnsAccepted();
+        const int turns = game->TurnsTaken();
         game->Swipe(swipe);
-        for (int frame = 0; frame < 120 && !(game->TurnsAccepted() > turns && !game->IsTurnRunning()); ++frame) {
+        for (int frame = 0; frame < 120 && !(game->TurnsTaken() > turns && !game->IsTurnRunning()); ++frame) {
             game->Step(kFrame);
             moved = moved || !(camera.GetLocalPosition() == restPosition) || !(camera.GetLocalRotation() == restRotation);
         }
