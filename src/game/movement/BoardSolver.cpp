@@ -146,8 +146,9 @@ private:
 
 // The states a search has seen, with the swipe and the state each was
 // reached from, in blocks of equal size that never move: growing copies
-// nothing and holds at most one block more than the states need, so what
-// the store holds is known to the byte (Bytes) before it grows.
+// nothing and holds at most one block more than the states need, so the
+// store knows what it holds (Bytes) and what a growth would add before it
+// grows.
 template <class Word>
 class StateStore {
 public:
