@@ -17,6 +17,8 @@
 #include "frontends/headless/HeadlessGame.h"
 #include "frontends/headless/PlayScript.h"
 #include "frontends/terminal/TerminalGame.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "game/app/Game.h"
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
@@ -126,6 +128,17 @@ std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& opti
     return {};
 }
 
+// Only one running game saves into a data directory; a second one plays
+// without saving (its save store holds back every write) and says so here,
+// before a screen is taken over.
+void TellWhetherTheDataDirectoryIsHeld() {
+    const std::filesystem::path directory = Engine::DataDirectory::Resolve();
+    const Engine::DataDirectoryLock::Status& status = Engine::DataDirectoryLock::Acquire(directory);
+    if (status.state == Engine::DataDirectoryLock::State::HeldElsewhere)
+        std::fprintf(stderr, "kestrel play: %s\n",
+                     PrintableText(Engine::DataDirectoryLock::HeldMessage(directory, status)).c_str());
+}
+
 int RunHeadless(const PlayOptions& options) {
     std::vector<Frontends::PlayStep> steps;
     const std::set<std::string> buttons = Frontends::HeadlessGame::KnownButtons(options.content);
@@ -137,9 +150,10 @@ int RunHeadless(const PlayOptions& options) {
         std::fprintf(stderr, "kestrel play: %s\n", PrintableText(*refusal).c_str());
         return 2;
     }
+    TellWhetherTheDataDirectoryIsHeld();
     Game game(options.content);
     if (std::string failure = game.Start(); !failure.empty()) {
-        std::fprintf(stderr, "kestrel play: %s\n", failure.c_str());
+        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(failure).c_str());
         return 1;
     }
     return Frontends::HeadlessGame(game, stdout).Run(steps);
@@ -163,7 +177,10 @@ int RunTerminal(const PlayOptions& options) {
         std::fprintf(stderr, "kestrel play: the terminal game needs a terminal to draw in and read keys from\n");
         return 2;
     }
-    if (options.levels.empty()) return Frontends::TerminalGame(options.content).Run();
+    if (options.levels.empty()) {
+        TellWhetherTheDataDirectoryIsHeld();
+        return Frontends::TerminalGame(options.content).Run();
+    }
     std::vector<LevelFile> levels;
     if (!ReadLevels(options, levels)) return 2;
     return Frontends::TerminalGame(options.content, std::move(levels)).Run();
@@ -173,6 +190,7 @@ int RunTerminal(const PlayOptions& options) {
 int RunWindow(const PlayOptions& options) {
     std::vector<LevelFile> levels;
     if (!ReadLevels(options, levels)) return 2;
+    if (levels.empty()) TellWhetherTheDataDirectoryIsHeld();
     auto game = levels.empty() ? std::make_unique<Frontends::DesktopGame>(options.content)
                                : std::make_unique<Frontends::DesktopGame>(options.content, std::move(levels));
     if (options.screenshot) return Frontends::ScreenshotRun::Run(*game, *options.screenshot);

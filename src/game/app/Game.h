@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/CallbackList.h"
@@ -15,6 +16,7 @@
 
 namespace Kestrel::Engine {
 class BoolEvent;
+class LogCapture;
 }
 
 namespace Kestrel {
@@ -125,6 +127,11 @@ public:
 
 private:
     std::string Unplayable(const std::string& levelPath) const;
+    // Said plainly when --content names no folder; an empty string otherwise.
+    std::string MissingContentFolder() const;
+    static std::string Shown(std::string_view text);
+    // said, then the errors the log caught, each after ": " or "; ".
+    static std::string WithReasons(std::string said, const Engine::LogCapture& log);
     void HandleInputChanged(const std::string& eventName);
     void HandleLevelComplete();
     void Observe();
