@@ -281,13 +281,11 @@ Json LevelSceneBuilder::ReadBase(const std::string& basePath) const {
     }
 }
 
-std::string LevelSceneBuilder::Expanded(const LevelFile& level, const std::string& basePath, bool alone) {
+std::string LevelSceneBuilder::Expanded(const LevelFile& level, const std::string& basePath, Use use) {
     try {
         Json document = Expand(level, ReadBase(basePath));
-        if (alone)
-            PlayAlone(document);
-        else
-            JoinTheGame(document);
+        if (use == Use::Alone) PlayAlone(document);
+        if (use == Use::InTheGame) JoinTheGame(document);
         // Handed to the library as it is: no text to write and parse again.
         _expanded.Assign(document);
         _expandedName = basePath;
@@ -304,7 +302,7 @@ std::string LevelSceneBuilder::CheckGameScene(const std::string& levelPath, cons
     } catch (const LevelFileError& error) {
         return error.what();
     }
-    if (std::string refusal = Expanded(level, basePath, /*alone=*/false); !refusal.empty()) return refusal;
+    if (std::string refusal = Expanded(level, basePath, Use::InTheGame); !refusal.empty()) return refusal;
     return _library->CheckSceneDocument(_expandedName, _expanded);
 }
 
@@ -317,7 +315,7 @@ bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& 
         Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), std::string(error.what()));
         return false;
     }
-    if (std::string refusal = Expanded(level, basePath, /*alone=*/false); !refusal.empty()) {
+    if (std::string refusal = Expanded(level, basePath, Use::InTheGame); !refusal.empty()) {
         Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), refusal);
         return false;
     }
@@ -327,12 +325,31 @@ bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& 
     return true;
 }
 
+int LevelSceneBuilder::AddLevelScene(std::string name, LevelFile level) {
+    return _loop.Scenes().Add(std::move(name), [this, level = std::move(level)](Engine::Scene& target) {
+        return BuildLevelScene(target, level);
+    });
+}
+
+bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& level) {
+    if (std::string refusal = Expanded(level, kBaseScene, Use::WithInterface); !refusal.empty()) {
+        Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), refusal);
+        return false;
+    }
+    // The same level plays the same way on every run (see Load).
+    _loop.Random().Seed(kLevelSeed);
+    if (!Populate(level, scene)) return false;
+    if (Engine::SceneNode* manager = scene.Find(kLevelManagerNode)) _loop.Destroy(manager);
+    _level = level;
+    return true;
+}
+
 std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
     return LoadOnBase(level, kBaseScene, scene);
 }
 
 std::string LevelSceneBuilder::LoadOnBase(const LevelFile& level, const std::string& basePath, LevelScene& scene) {
-    if (std::string refusal = Expanded(level, basePath, /*alone=*/true); !refusal.empty()) return refusal;
+    if (std::string refusal = Expanded(level, basePath, Use::Alone); !refusal.empty()) return refusal;
     _level = level;
     // Models and sounds are drawn from the shared generator: the same level
     // plays the same way on every run.

@@ -79,6 +79,13 @@ public:
     // the bounds, a sound it names that is missing) is found when the game
     // starts, named by its file, not when the player reaches the level.
     std::string CheckGameScene(const std::string& levelPath, const std::string& basePath = kBaseScene);
+    // Adds a scene of a level file played on its own but with the game's
+    // interface: the label (given its text by whoever loads the scene, see
+    // LevelView::Show) and the restart and skip buttons, whose clicks the
+    // player of the scene acts on. The scene's level manager goes once the
+    // scene is built, so the player's progress is never read or written.
+    // Answers the build index.
+    int AddLevelScene(std::string name, LevelFile level);
     // The scene document of a level as part of the game.
     static void JoinTheGame(Engine::Json& document);
     // The scene document of a level played alone (Load): without the game's interface.
@@ -100,13 +107,17 @@ private:
     // cannot say: the fences, the vehicles' facings, the trucks' places.
     bool Populate(const LevelFile& level, Engine::Scene& scene);
     bool BuildGameScene(Engine::Scene& scene, const std::string& levelPath, const std::string& basePath);
+    bool BuildLevelScene(Engine::Scene& scene, const LevelFile& level);
     // Throws DataError naming the file.
     std::optional<std::string> ReadContent(const std::string& path) const;
     // The base scene's document, held to what the expansion needs; throws DataError naming basePath.
     Engine::Json ReadBase(const std::string& basePath) const;
+    // What the scene is for: the game's (JoinTheGame), a level played alone
+    // (PlayAlone), a level file on its own with the game's interface.
+    enum class Use { InTheGame, Alone, WithInterface };
     // The scene document of the level on the base, for the next build; the
     // fault (file, place, reason) when there is one.
-    std::string Expanded(const LevelFile& level, const std::string& basePath, bool alone);
+    std::string Expanded(const LevelFile& level, const std::string& basePath, Use use);
     bool AddFences(const LevelFile& level, Engine::Scene& scene);
     static void TurnVehicles(const LevelFile& level, Engine::Scene& scene);
     static void PlaceTrucks(const LevelFile& level, Engine::Scene& scene);
