@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "frontends/common/BoardPictureReader.h"
 #include "frontends/terminal/KeyBindings.h"
 #include "frontends/terminal/ScreenPainter.h"
 #include "frontends/terminal/TerminalScreen.h"
@@ -40,7 +39,7 @@ public:
     bool Frame(TerminalScreen& screen, float seconds);
     const std::string& Failure() const { return _failure; }
 
-    RunningGame& Played() { return *_game; }
+    RunningGame& Played() { return *_played; }
 
 private:
     // Answers false when the player asked to quit.
@@ -48,8 +47,7 @@ private:
     ScreenContent Content();
     bool IsTooSmall(const TerminalScreen& screen);
 
-    std::unique_ptr<RunningGame> _game;
-    BoardPictureReader _reader;
+    std::unique_ptr<RunningGame> _played;
     std::string _failure;
 };
 
