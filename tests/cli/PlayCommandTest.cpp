@@ -202,8 +202,8 @@ TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffled
 
     KestrelProcess played = Play("swipe U; swipe R; wait 1", content);
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_EQ(played.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n"
-                          "scene 02-straight-out\nlabel Level 2\nquit\n");
+    EXPECT_EQ(played.out, "scene 01-first-drive\nlabel Level 1\nturn U\nmoves 1 par 2\nturn R\nmoves 2 par 2\n"
+                          "complete\nscene 02-straight-out\nlabel Level 2\nquit\n");
     ExpectSaved({1, 2, true, 1, 1, 0});
     auto events = NewEvents();
     ASSERT_EQ(events.size(), 3u);
@@ -215,7 +215,7 @@ TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffled
     // after the authored pass, the shuffled one starts with the second level.
     KestrelProcess second = Play("solve; wait 1", content);
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(second.out, "scene 02-straight-out\nlabel Level 2\nturn L\ncomplete\nscene 02-straight-out\n"
+    EXPECT_EQ(second.out, "scene 02-straight-out\nlabel Level 2\nturn L\nmoves 1 par 1\ncomplete\nscene 02-straight-out\n"
                           "label Level 3\nquit\n");
     ExpectSaved({2, 3, true, 2, 1, 0});
     events = NewEvents();
@@ -311,7 +311,7 @@ TEST_F(PlayCommandTest, ALevelSceneThatCannotBeBuiltEndsTheRunWithTheReason) {
     std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
     KestrelProcess played = Play(std::string(kTutorial) + "; swipe U; swipe R; wait 2", content);
     EXPECT_EQ(played.exitCode, 1);
-    EXPECT_EQ(played.out, std::string(kTutorialLines) + "turn U\nturn R\ncomplete\n");
+    EXPECT_EQ(played.out, std::string(kTutorialLines) + "turn U\nmoves 1 par 2\nturn R\nmoves 2 par 2\ncomplete\n");
     EXPECT_NE(played.err.find("step 6 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
         << played.err;
     EXPECT_NE(played.err.find("02-straight-out"), std::string::npos) << played.err;
@@ -358,8 +358,8 @@ TEST_F(PlayCommandTest, SolvePlaysTheShortestSolutionOfTheBoardShown) {
     ASSERT_EQ(Play(kTutorial).exitCode, 0);
     KestrelProcess solved = Play("solve; wait 1");
     ASSERT_EQ(solved.exitCode, 0) << solved.err;
-    EXPECT_EQ(solved.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nscene 02-straight-out\n"
-                          "label Level 2\nquit\n");
+    EXPECT_EQ(solved.out, "scene 01-first-drive\nlabel Level 1\nturn U\nmoves 1 par 2\nturn R\nmoves 2 par 2\n"
+                          "complete\nscene 02-straight-out\nlabel Level 2\nquit\n");
     ExpectSaved({1, 2, true, 1, 1, 0});
 }
 
