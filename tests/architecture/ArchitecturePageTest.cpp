@@ -148,8 +148,9 @@ TEST(ArchitecturePageReaderTest, NumberedItemsJoinTheirLinesAndEndAtTheFirstOthe
 }
 
 TEST(ArchitecturePageReaderTest, AnOrderLineSplitsIntoRanksAtEachLessThan) {
-    EXPECT_EQ(RanksOfOrderLine("    engine < tween\n      < game/board < frontends, cli, tools"),
-              (std::vector<std::vector<std::string>>{{"engine"}, {"tween"}, {"game/board"}, {"frontends", "cli", "tools"}}));
+    EXPECT_EQ(
+        RanksOfOrderLine("    engine < tween\n      < game/board < frontends, cli, tools"),
+        (std::vector<std::vector<std::string>>{{"engine"}, {"tween"}, {"game/board"}, {"frontends", "cli", "tools"}}));
 }
 
 }  // namespace
