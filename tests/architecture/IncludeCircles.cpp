@@ -29,8 +29,8 @@ std::vector<std::string> IncludeCircles::Find(const fs::path& sourceRoot) {
         uses[name];
         files.emplace_back(name, path);
     }
-    static const std::regex kQuotedInclude(R"(^\s*#\s*include\s*"([^"]+)") ");
-        for (const auto& [name, path] : files) {
+    static const std::regex kQuotedInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    for (const auto& [name, path] : files) {
         std::ifstream in(path);
         for (std::string line; std::getline(in, line);) {
             std::smatch match;

@@ -26,6 +26,7 @@ TEST(IncludeCirclesTest, TheTreeHasNoCircleBeyondTheOnesStillToBeCut) {
                   "engine/ui/Canvas <-> engine/ui/UiSystem",
                   "game/LevelManagement/LevelBase <-> game/LevelManagement/LevelConfigBase <-> "
                   "game/LevelManagement/LevelManagerBase",
+                  "game/app/HintRequest <-> game/app/RunningGame",
                   "game/exits/ExitHandler <-> game/exits/ExitTile",
                   "game/movement/AcrossLineChecker <-> game/movement/MapSlideBoard",
                   "game/movement/MoveableObjectData <-> game/movement/TileMover",

@@ -39,7 +39,7 @@ TEST(ReadmeLayoutTest, EveryFolderTheLayoutTableNamesExists) {
 
     // The game's row names every game folder src/layers.txt declares.
     for (const std::string& declared : IncludeOrder::Read(root / "src/layers.txt").Folders())
-        if (declared.starts_with("game/")) EXPECT_TRUE(gameFolders.contains(declared)) << declared;
+        EXPECT_TRUE(!declared.starts_with("game/") || gameFolders.contains(declared)) << declared;
 }
 
 }  // namespace
