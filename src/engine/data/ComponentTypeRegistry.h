@@ -33,7 +33,7 @@ public:
     template <class T>
     const DescribedType& Register() {
         static_assert(std::is_base_of_v<Component, T>, "Register takes component types; use RegisterAsset");
-        DescribedType type = Describe<T>(ClassName<T>(), DescribedType::Kind::Component);
+        DescribedType type = Describe<T>(std::string(ClassName<T>()), DescribedType::Kind::Component);
         type.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         return Add(std::move(type));
     }
@@ -41,7 +41,7 @@ public:
     template <class T>
     const DescribedType& RegisterAsset() {
         static_assert(std::is_base_of_v<DataAsset, T>, "RegisterAsset takes data asset types");
-        DescribedType type = Describe<T>(ClassName<T>(), DescribedType::Kind::Asset);
+        DescribedType type = Describe<T>(std::string(ClassName<T>()), DescribedType::Kind::Asset);
         type.createAsset = [] { return std::unique_ptr<DataAsset>(std::make_unique<T>()); };
         return Add(std::move(type));
     }

@@ -200,7 +200,7 @@ void LevelSceneBuilder::JoinTheGame(Json& document) {
 // player's progress record, which a level played alone must not touch (not
 // even create), and the tools that play alone draw and drive their own.
 void LevelSceneBuilder::PlayAlone(Json& document) {
-    const std::string sceneContext = Engine::ClassName<Engine::SceneContext>();
+    constexpr std::string_view sceneContext = Engine::ClassName<Engine::SceneContext>();
     Json& nodes = document["nodes"];
     for (auto& node : nodes) {
         if (!node.contains("components")) continue;

@@ -180,6 +180,10 @@ TEST(ClassNameTest, IsTheClassNameWithoutNamespacesOrEnclosingClasses) {
     EXPECT_EQ(Engine::ClassName<Elsewhere::Holder<Elsewhere::Counter>::Inner>(), "Inner");
     EXPECT_TRUE(Engine::ClassName<Elsewhere::Holder<Elsewhere::Counter>>().starts_with("Holder<"))
         << Engine::ClassName<Elsewhere::Holder<Elsewhere::Counter>>();
+    static_assert(Engine::ClassName<Elsewhere::Counter>() == "Counter", "read at compile time");
+    // A type known at run time only, as messages name unregistered types.
+    EXPECT_EQ(Engine::ClassName(typeid(Elsewhere::Counter)), "Counter");
+    EXPECT_EQ(Engine::ClassName(typeid(Elsewhere::Holder<Elsewhere::Counter>::Inner)), "Inner");
 }
 
 TEST(EnumNamesTest, NamesAndValuesConvertBothWays) {
