@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/data/Json.h"
 #include "engine/scene/Scene.h"
-#include "game/app/BoardStateReader.h"
-#include "game/movement/BoardSolver.h"
+#include "game/app/SceneSolver.h"
 
 namespace Kestrel::Frontends {
 
@@ -35,7 +35,8 @@ void CollectButtons(const Engine::Json& value, std::set<std::string>& names) {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out) : _game(game), _out(out) {
+HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out, double longestRun)
+    : _game(game), _out(out), _longestRun(longestRun) {
     _game.onSceneActivated.Subscribe(this, &HeadlessGame::PrintScene);
     _game.onWindowOpened.Subscribe(this, &HeadlessGame::PrintWindowOpened);
     _game.onWindowClosed.Subscribe(this, &HeadlessGame::PrintWindowClosed);
@@ -82,6 +83,7 @@ int HeadlessGame::Run(const std::vector<PlayStep>& steps) {
         return 1;
     }
     _game.Step(kFrame);  // the scene's first frame has run; its labels and windows are told
+    _runStartedAt = _game.Now();
     for (const PlayStep& step : steps) {
         if (step.kind == PlayStep::Kind::Quit) break;
         if (!Play(step)) return 1;
@@ -103,10 +105,18 @@ bool HeadlessGame::Play(const PlayStep& step) {
 }
 
 bool HeadlessGame::Frame(double startedAt, const PlayStep& step) {
-    _game.Step(kFrame);
-    if (!_game.Failure().empty()) return Fail(step, _game.Failure());
+    if (!RunFrame(step)) return false;
     if (_game.Now() - startedAt <= kLongestStep) return true;
     return Fail(step, "still running after 10 minutes of game time");
+}
+
+bool HeadlessGame::RunFrame(const PlayStep& step) {
+    _game.Step(kFrame);
+    if (!_game.Failure().empty()) return Fail(step, _game.Failure());
+    if (_game.Now() - _runStartedAt <= _longestRun) return true;
+    char why[96];
+    std::snprintf(why, sizeof why, "the run has taken more than its %g seconds of game time", _longestRun);
+    return Fail(step, why);
 }
 
 bool HeadlessGame::Fail(const PlayStep& step, const std::string& why) {
@@ -143,19 +153,17 @@ bool HeadlessGame::Tap(const PlayStep& step) {
 
 bool HeadlessGame::Wait(const PlayStep& step) {
     const double until = _game.Now() + step.seconds - 1e-9;
-    while (_game.Now() < until) {
-        _game.Step(kFrame);
-        if (!_game.Failure().empty()) return Fail(step, _game.Failure());
-    }
+    while (_game.Now() < until)
+        if (!RunFrame(step)) return false;
     return true;
 }
 
 // The shortest solution of the board as it stands, each swipe played as a
 // swipe step (and told as its turn).
 bool HeadlessGame::Solve(const PlayStep& step) {
-    const BoardState board = BoardStateReader::Read(_game.SceneParts());
-    if (board.Rows() == 0) return Fail(step, "scene " + _game.ActiveScene().GetName() + " shows no board");
-    const BoardSolver::Answer answer = BoardSolver::Solve(board);
+    const std::optional<BoardSolver::Answer> solved = SceneSolver::Solve(_game.SceneParts());
+    if (!solved) return Fail(step, "scene " + _game.ActiveScene().GetName() + " shows no board");
+    const BoardSolver::Answer& answer = *solved;
     if (answer.verdict == BoardSolver::Verdict::CannotBeFinished)
         return Fail(step, "the board of scene " + _game.ActiveScene().GetName() + " can no longer be emptied");
     if (answer.verdict != BoardSolver::Verdict::Solved)

@@ -68,6 +68,16 @@ void RunningGame::Step(float seconds) {
     _hint.Step(*this);
 }
 
+const FrameView& RunningGame::View() {
+    FrameView& view = _view.Build(_loop);
+    if (view.board) {
+        view.board->levelName = LevelTitle();
+        view.board->turnRunning = IsTurnRunning();
+        view.board->complete = IsLevelComplete();
+    }
+    return view;
+}
+
 void RunningGame::StepOnce(float seconds) {
     // A load asked for is made at the start of the next frame; a scene that
     // cannot be built leaves the active one in place.
@@ -110,7 +120,11 @@ bool RunningGame::Tap(const std::string& name) {
         const auto* rect = button->GetNode().GetComponent<Engine::RectTransform>();
         if (!rect || !rect->IsLaidOut()) continue;
         const Engine::PixelRect& area = rect->PixelRectangle();
-        FeedTap(_loop, {area.x + area.width / 2, area.y + area.height / 2});
+        const Engine::Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
+        // A button moved off the screen, or grown past what a float holds, is not shown.
+        const Engine::ScreenInfo& screen = _loop.Screen();
+        if (!(centre.x >= 0 && centre.y >= 0 && centre.x < screen.Width() && centre.y < screen.Height())) continue;
+        FeedTap(_loop, centre);
         return true;
     }
     return false;
