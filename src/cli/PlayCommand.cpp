@@ -142,7 +142,9 @@ int RunHeadless(const PlayOptions& options) {
         std::fprintf(stderr, "kestrel play: %s\n", failure.c_str());
         return 1;
     }
-    return Frontends::HeadlessGame(game, stdout).Run(steps);
+    const int status = Frontends::HeadlessGame(game, stdout).Run(steps);
+    game.End();
+    return status;
 }
 
 // Answers false after saying why when a level file is refused.

@@ -38,7 +38,7 @@ void ScreenPainter::Paint(const ScreenContent& content, CharGrid& grid) const {
     grid.Write(0, 0, "Kestrel  " + content.board.levelName, Bold());
     _board.Paint(content.board, grid, kBoardLeft, kBoardTop);
     PaintPanel(content, grid, kBoardLeft + BoardPainter::WidthFor(content.board.columns) + 2, kBoardTop);
-    grid.Write(0, grid.Height() - 1, kKeysLine);
+    grid.Write(0, grid.Height() - 1, content.levelKeys ? kKeysLine : kSwipeKeysLine);
     for (const WindowPanel& window : content.windows) PaintWindow(window, grid, kBoardLeft, kBoardTop, content.board);
     if (content.banner) PaintBanner(*content.banner, grid, kBoardLeft, kBoardTop, content.board);
 }

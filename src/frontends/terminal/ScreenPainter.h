@@ -30,12 +30,15 @@ struct ScreenContent {
     int turns = 0;
     std::optional<std::string> banner;  // shown across the board, e.g. "Level complete"
     std::optional<std::string> hint;    // the last hint asked for, in the panel
+    bool levelKeys = true;              // restart and next level act (not in the tutorial)
 };
 
 class ScreenPainter {
 public:
     static constexpr int kPanelWidth = 32;
     static constexpr const char* kKeysLine = "arrows/WASD swipe   r restart   n next level   h hint   q quit";
+    // The keys line where restart and next level do nothing.
+    static constexpr const char* kSwipeKeysLine = "arrows/WASD swipe   h hint   q quit";
 
     explicit ScreenPainter(const GlyphSet& glyphs) : _glyphs(glyphs), _board(glyphs) {}
 

@@ -42,6 +42,7 @@ int TerminalGame::Run() {
         last = now;
         if (playing) std::this_thread::sleep_until(now + frame);
     }
+    if (_game) _game->End();
     screen.reset();  // the terminal is given back before the failure is told
     if (_failure.empty()) return 0;
     std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
@@ -159,6 +160,7 @@ ScreenContent TerminalGame::GameContent() {
         content.windows.push_back({std::move(window.id), std::move(window.texts)});
     content.turns = _game->TurnsInScene();
     content.hint = _hint.Text();
+    content.levelKeys = _game->Shows(Game::kRestartButton) || _game->Shows(Game::kSkipButton);
     if (_game->IsLevelComplete()) content.banner = "Level complete";
     return content;
 }

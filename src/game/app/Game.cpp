@@ -21,6 +21,7 @@
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
 #include "game/exits/EndGameHandler.h"
+#include "game/levels/AnalyticsEvents.h"
 #include "game/levels/LevelView.h"
 #include "game/movement/MoveHandler.h"
 
@@ -114,20 +115,28 @@ void Game::Step(float seconds) {
     }
 }
 
+void Game::End() { AnalyticsEvents::SendBuffered(); }
+
 void Game::Swipe(MoveDirection direction) { FeedSwipe(_loop, direction, kDragPixels); }
 
-bool Game::Tap(const std::string& name) {
+const Engine::PixelRect* Game::ButtonArea(const std::string& name) {
     Engine::UiSystem::Of(_loop).Layout();
     for (Engine::Button* button : _loop.ActiveScene().FindComponents<Engine::Button>()) {
         if (button->GetNode().GetName() != name) continue;
         const auto* rect = button->GetNode().GetComponent<Engine::RectTransform>();
-        if (!rect || !rect->IsLaidOut()) continue;
-        const Engine::PixelRect& area = rect->PixelRectangle();
-        FeedTap(_loop, {area.x + area.width / 2, area.y + area.height / 2});
-        return true;
+        if (rect && rect->IsLaidOut()) return &rect->PixelRectangle();
     }
-    return false;
+    return nullptr;
 }
+
+bool Game::Tap(const std::string& name) {
+    const Engine::PixelRect* area = ButtonArea(name);
+    if (!area) return false;
+    FeedTap(_loop, {area->x + area->width / 2, area->y + area->height / 2});
+    return true;
+}
+
+bool Game::Shows(const std::string& name) { return ButtonArea(name) != nullptr; }
 
 bool Game::IsTouchOver() { return !_loop.Input().HasQueuedInput() && _loop.Input().TouchCount() == 0; }
 

@@ -15,6 +15,7 @@
 
 namespace Kestrel::Engine {
 class BoolEvent;
+struct PixelRect;
 }
 
 namespace Kestrel {
@@ -70,6 +71,10 @@ public:
 
     // One frame that lasted `seconds`, then the news of it.
     void Step(float seconds);
+    // The player leaves (quits, closes the window, the page is hidden or
+    // closed): what analytics holds, the tutorial's steps, is sent now. The
+    // game may go on being stepped (a page shown again).
+    void End();
     Engine::FrameLoop& Loop() { return _loop; }
     Engine::Scene& ActiveScene() { return _loop.ActiveScene(); }
     double Now() const { return _loop.Time().Time(); }
@@ -79,6 +84,9 @@ public:
     // Taps the centre of the rectangle of the active button whose node is
     // named `name`; false when the screen shows no such button.
     bool Tap(const std::string& name);
+    // The screen shows the button whose node is named `name` (a key that taps
+    // it acts).
+    bool Shows(const std::string& name);
     bool IsTouchOver();
 
     // What a front-end draws beside the board: the level label of the active
@@ -125,6 +133,7 @@ public:
 
 private:
     std::string Unplayable(const std::string& levelPath) const;
+    const Engine::PixelRect* ButtonArea(const std::string& name);
     void HandleInputChanged(const std::string& eventName);
     void HandleLevelComplete();
     void Observe();

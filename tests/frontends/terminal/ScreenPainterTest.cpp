@@ -83,5 +83,24 @@ TEST(ScreenPainterTest, TheGamesLabelStandsForTheLevelCountAndWindowsAreFramedBe
     EXPECT_NE(grid.RowText(below + 2).find("+------------+"), std::string::npos) << text;
 }
 
+// The keys line offers only the keys that act: the tutorial has no restart
+// or skip button for r and n to tap.
+TEST(ScreenPainterTest, TheKeysLineOffersRestartAndNextLevelOnlyWhereTheyAct) {
+    for (bool levelKeys : {true, false}) {
+        SCOPED_TRACE(levelKeys);
+        ScreenContent content;
+        content.board = BoardOf(3, 3);
+        content.levelKeys = levelKeys;
+        CharGrid grid(80, 24);
+        ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+        const std::string keys = grid.RowText(23);
+        EXPECT_NE(keys.find("arrows/WASD swipe"), std::string::npos) << keys;
+        EXPECT_NE(keys.find("h hint"), std::string::npos) << keys;
+        EXPECT_NE(keys.find("q quit"), std::string::npos) << keys;
+        EXPECT_EQ(keys.find("r restart") != std::string::npos, levelKeys) << keys;
+        EXPECT_EQ(keys.find("n next level") != std::string::npos, levelKeys) << keys;
+    }
+}
+
 }  // namespace
 }  // namespace Kestrel::Frontends

@@ -5,9 +5,11 @@
 
 #include <curses.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
@@ -186,6 +188,12 @@ TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
     Testing::TempDirectory data;
     std::filesystem::copy(kContent, data / "content", std::filesystem::copy_options::recursive);
     std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
+    {  // the tutorial plays on without fences
+        const auto board = data / "content" / "tutorial" / "board.json";
+        nlohmann::json tutorial = nlohmann::json::parse(std::ifstream(board));
+        tutorial.erase("fences");
+        std::ofstream(board) << tutorial.dump();
+    }
     Engine::DataDirectory::SetProgramChoice(data / "saves");
     {
         Engine::LogCapture log;
@@ -193,7 +201,8 @@ TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
         ASSERT_TRUE(game.Start()) << game.Failure();
         FakeScreen screen(80, 24);
         bool playing = true;
-        for (int key : {KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_RIGHT}) {  // the tutorial, then the first level
+        // The fenceless tutorial, then the first level.
+        for (int key : {KEY_UP, KEY_LEFT, KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_RIGHT}) {
             for (int frame = 0; playing && frame < TerminalGame::kFramesPerSecond * 4; ++frame)
                 playing = game.Frame(screen, kFrame);
             screen.keys = {key};
