@@ -22,6 +22,7 @@
 #include "game/exits/TruckPlace.h"
 #include "game/feedback/RandomModelSelector.h"
 #include "game/feedback/VehicleColors.h"
+#include "game/levels/LevelView.h"
 #include "game/movement/MovableTile.h"
 #include "game/movement/MoveHandler.h"
 #include "game/movement/SwipeDetector.h"
@@ -248,6 +249,34 @@ bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& 
     // A scene refused leaves the one before it playing, and that one's level built.
     if (!Populate(level, scene)) return false;
     _level = std::move(level);
+    return true;
+}
+
+int LevelSceneBuilder::AddLevelScene(std::string name, LevelFile level, std::string label) {
+    return _loop.Scenes().Add(std::move(name), [this, level = std::move(level), label = std::move(label)](
+                                                   Engine::Scene& target) { return BuildLevelScene(target, level, label); });
+}
+
+bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& level, const std::string& label) {
+    std::optional<std::string> baseText = ReadContent(kBaseScene);
+    if (!baseText) {
+        Engine::Log::Error("Scene {0} cannot be built: no base scene {1}", scene.GetName(), std::string(kBaseScene));
+        return false;
+    }
+    try {
+        _expanded = Expand(level, Json::parse(*baseText)).dump();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Scene {0} cannot be built: {1} cannot take the level: {2}", scene.GetName(),
+                           std::string(kBaseScene), std::string(error.what()));
+        return false;
+    }
+    // The same level plays the same way on every run (see Load).
+    _loop.Random().Seed(kLevelSeed);
+    if (!Populate(level, scene)) return false;
+    if (Engine::SceneNode* manager = scene.Find(kLevelManagerNode)) _loop.Destroy(manager);
+    // Before the first frame, so the label never reads the player's progress.
+    for (LevelView* view : scene.FindComponents<LevelView>(/*includeInactive=*/true)) view->Show(label);
+    _level = level;
     return true;
 }
 

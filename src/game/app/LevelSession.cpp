@@ -44,7 +44,7 @@ void LevelSession::HandleInputChanged(const std::string&) {
     // The move handler closes the flag when it accepts a swipe and opens it
     // when the turn is over; only the closing is news here.
     if (_scene.input->IsActive()) return;
-    ++_turnsBegun;
+    ++_turnsTaken;
     _turnBeganAt = Now();
 }
 

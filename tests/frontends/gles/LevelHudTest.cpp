@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace Kestrel::Frontends {
@@ -22,22 +23,20 @@ void PrintTo(const SafeCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelHudSafeAreaTest : public ::testing::TestWithParam<SafeCase> {};
 
-TEST_P(LevelHudSafeAreaTest, TheLabelAndEveryButtonStayInsideTheSafeArea) {
+TEST_P(LevelHudSafeAreaTest, TheHintButtonAndTheBannerStayInsideTheSafeArea) {
     const SafeCase& c = GetParam();
     LevelHud hud;
     hud.Layout(c.safe);
-    for (HudButton button : {HudButton::Restart, HudButton::Skip, HudButton::Hint})
-        EXPECT_TRUE(Inside(hud.ButtonArea(button), c.safe)) << static_cast<int>(button);
-    EXPECT_TRUE(Inside(hud.LabelArea(), c.safe));
+    EXPECT_TRUE(Inside(hud.HintButtonArea(), c.safe));
     EXPECT_TRUE(Inside(hud.BannerArea(), c.safe));
-    // The hint button sits under the skip button, and a tap finds each button.
-    const OverlayRect& hint = hud.ButtonArea(HudButton::Hint);
-    const OverlayRect& skip = hud.ButtonArea(HudButton::Skip);
-    EXPECT_LT(hint.y + hint.height, skip.y);
-    EXPECT_EQ(hud.ButtonAt(hint.x + hint.width / 2, hint.y + hint.height / 2, false), HudButton::Hint);
-    EXPECT_EQ(hud.ButtonAt(skip.x + skip.width / 2, skip.y + skip.height / 2, false), std::nullopt)
-        << "without level controls only the hint button answers";
-    EXPECT_EQ(hud.ButtonAt(skip.x + skip.width / 2, skip.y + skip.height / 2, true), HudButton::Skip);
+    // The round button answers a tap on it, not one beside it or in its square's corner.
+    const OverlayRect& hint = hud.HintButtonArea();
+    EXPECT_TRUE(hud.IsOnHintButton(hint.x + hint.width / 2, hint.y + hint.height / 2));
+    EXPECT_FALSE(hud.IsOnHintButton(hint.x + 1, hint.y + 1)) << "the corner of its square";
+    EXPECT_FALSE(hud.IsOnHintButton(hint.x - hint.width / 2, hint.y + hint.height / 2));
+    // Clear of the interface's skip button in the top right corner, a share of the shorter side large.
+    const float unit = std::min(c.safe.width, c.safe.height) * LevelHud::kButtonShare;
+    EXPECT_LT(hint.y + hint.height, c.safe.y + c.safe.height - unit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, LevelHudSafeAreaTest,
@@ -50,10 +49,8 @@ TEST(LevelHudTest, TheWholePictureLaysOutAsItsSafeArea) {
     LevelHud whole, safe;
     whole.Layout(540, 960);
     safe.Layout(OverlayRect{0, 0, 540, 960});
-    for (HudButton button : {HudButton::Restart, HudButton::Skip, HudButton::Hint}) {
-        EXPECT_FLOAT_EQ(whole.ButtonArea(button).x, safe.ButtonArea(button).x);
-        EXPECT_FLOAT_EQ(whole.ButtonArea(button).y, safe.ButtonArea(button).y);
-    }
+    EXPECT_FLOAT_EQ(whole.HintButtonArea().x, safe.HintButtonArea().x);
+    EXPECT_FLOAT_EQ(whole.HintButtonArea().y, safe.HintButtonArea().y);
 }
 
 }  // namespace

@@ -10,11 +10,16 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/scene/Scene.h"
 #include "game/GameSaver/GameSaverBase.h"
 #include "game/GameSaver/SavePlatform.h"
+#include "game/app/Game.h"
+#include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileReader.h"
 #include "support/TempDirectory.h"
 
@@ -56,8 +61,9 @@ public:
 class TerminalGameTest : public ::testing::Test {
 protected:
     TerminalGameTest()
-        : game(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json"),
-                          LevelFileReader::Read(kContent + "/levels/18-fences-and-a-train.json")}) {}
+        : game(std::make_unique<LevelPlaylist>(
+              kContent, std::vector<LevelFile>{LevelFileReader::Read(kContent + "/levels/01-first-drive.json"),
+                                               LevelFileReader::Read(kContent + "/levels/18-fences-and-a-train.json")})) {}
 
     void SetUp() override { ASSERT_TRUE(game.Start()) << game.Failure(); }
 
@@ -95,8 +101,8 @@ TEST_F(TerminalGameTest, WhileTheTerminalIsTooSmallOnlyQuitActs) {
     // Skipping, restarting and swiping the unseen board do nothing.
     screen.keys = {'n', 'n', 'r', KEY_UP, 'd'};
     for (int frame = 0; frame < TerminalGame::kFramesPerSecond * 3; ++frame) ASSERT_TRUE(game.Frame(screen, kFrame));
-    EXPECT_EQ(game.CurrentLevel(), 0u);
-    EXPECT_EQ(game.Session().TurnsBegun(), 0);
+    EXPECT_EQ(game.Played().LevelLabel(), std::optional<std::string>("Level 1 of 2"));
+    EXPECT_EQ(game.Played().TurnsInScene(), 0);
     // Enlarged, the same level is there as it was left.
     screen.width = 80;
     screen.height = 24;
@@ -126,7 +132,7 @@ TEST_F(TerminalGameTest, KeysSwipeAndTheTurnCountFollowsTheSession) {
     ASSERT_TRUE(FramesUntil(screen, "Level complete")) << screen.text;
     EXPECT_NE(screen.text.find("2/2"), std::string::npos) << screen.text;  // the exit took both reds
     ASSERT_TRUE(FramesUntil(screen, "Level 2 of 2")) << screen.text;
-    EXPECT_EQ(game.CurrentLevel(), 1u);
+    EXPECT_EQ(game.Played().LevelTitle(), "Fences and a train");
 }
 
 // h shows the next swipe of a shortest solution; following the hints plays
@@ -156,7 +162,8 @@ TEST_F(TerminalGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeaves) {
     };
     for (const Case& c : {Case{"h in the frame of the swipe", true}, Case{"h while sliding", false}}) {
         SCOPED_TRACE(c.name);
-        TerminalGame fresh(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json")});
+        TerminalGame fresh(std::make_unique<LevelPlaylist>(
+            kContent, std::vector<LevelFile>{LevelFileReader::Read(kContent + "/levels/01-first-drive.json")}));
         ASSERT_TRUE(fresh.Start()) << fresh.Failure();
         FakeScreen screen(80, 24);
         bool hintForTheOldBoard = false;
@@ -197,7 +204,7 @@ TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
     Engine::DataDirectory::SetProgramChoice(data / "saves");
     {
         Engine::LogCapture log;
-        TerminalGame game((data / "content").string());
+        TerminalGame game(std::make_unique<Game>((data / "content").string()));
         ASSERT_TRUE(game.Start()) << game.Failure();
         FakeScreen screen(80, 24);
         bool playing = true;
@@ -211,6 +218,45 @@ TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
             playing = game.Frame(screen, kFrame);
         EXPECT_FALSE(playing) << screen.text;
         EXPECT_NE(game.Failure().find("02-straight-out"), std::string::npos) << game.Failure();
+    }
+    GameSaver::GameSaverBase::ForgetEverything();
+    GameSaver::SavePlatform::UseProgramDefaults();
+    Engine::DataDirectory::SetProgramChoice(std::nullopt);
+}
+
+// The whole game through the same front-end: a new player's tutorial by
+// arrow keys, then level 1 with the interface's label, whose restart button
+// `r` taps.
+TEST(TerminalGameOfTheGameTest, TakesANewPlayerThroughTheTutorialIntoLevelOneWhichRestartsOnR) {
+    Testing::TempDirectory data;
+    Engine::DataDirectory::SetProgramChoice(data.Path());
+    {
+        TerminalGame game(std::make_unique<Game>(kContent));
+        ASSERT_TRUE(game.Start()) << game.Failure();
+        FakeScreen screen(80, 24);
+        auto framesUntil = [&](const std::function<bool()>& condition) {
+            for (int frame = 0; frame < TerminalGame::kFramesPerSecond * 10; ++frame) {
+                if (!game.Frame(screen, kFrame)) return false;
+                if (condition()) return true;
+            }
+            return false;
+        };
+        auto shows = [&](const std::string& text) { return screen.text.find(text) != std::string::npos; };
+        ASSERT_TRUE(framesUntil([&] { return game.Played().ActiveScene().GetName() == "Tutorial" && shows("Your move"); }))
+            << screen.text;
+        for (int key : {KEY_LEFT, KEY_DOWN, KEY_RIGHT}) {
+            screen.keys = {key};
+            const int taken = game.Played().TurnsTaken();
+            ASSERT_TRUE(framesUntil([&] { return game.Played().TurnsTaken() > taken && game.Played().IsSettled(); }));
+        }
+        ASSERT_TRUE(framesUntil([&] { return game.Played().LevelLabel() == std::optional<std::string>("Level 1"); }));
+        ASSERT_TRUE(framesUntil([&] { return shows("Level 1") && shows("Your move"); })) << screen.text;
+        screen.keys = {KEY_UP};
+        ASSERT_TRUE(framesUntil([&] { return shows("Turns: 1") && shows("Your move"); })) << screen.text;
+        const int scenes = game.Played().ScenesShown();
+        screen.keys = {'r'};
+        ASSERT_TRUE(framesUntil([&] { return game.Played().ScenesShown() != scenes && shows("Turns: 0"); })) << screen.text;
+        EXPECT_TRUE(shows("Level 1")) << screen.text;
     }
     GameSaver::GameSaverBase::ForgetEverything();
     GameSaver::SavePlatform::UseProgramDefaults();

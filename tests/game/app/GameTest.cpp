@@ -57,9 +57,9 @@ protected:
 
     // A swipe, and frames until its turn is over.
     bool PlayTurn(MoveDirection swipe) {
-        const int turns = game->TurnsAccepted();
+        const int turns = game->TurnsTaken();
         game->Swipe(swipe);
-        return StepUntil([&] { return game->TurnsAccepted() > turns; }, 1) &&
+        return StepUntil([&] { return game->TurnsTaken() > turns; }, 1) &&
                StepUntil([&] { return !game->IsTurnRunning(); }, 10);
     }
 
