@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "frontends/common/BoardPictureReader.h"
 #include "frontends/terminal/KeyBindings.h"
 #include "frontends/terminal/ScreenPainter.h"
 #include "frontends/terminal/TerminalScreen.h"
@@ -49,7 +48,6 @@ private:
     bool IsTooSmall(const TerminalScreen& screen);
 
     std::unique_ptr<RunningGame> _played;
-    BoardPictureReader _reader;
     std::string _failure;
 };
 
