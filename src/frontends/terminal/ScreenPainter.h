@@ -46,8 +46,12 @@ public:
 
 private:
     void PaintTooSmall(const ScreenContent& content, CharGrid& grid) const;
-    void PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const;
-    void PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top, const BoardPicture& board) const;
+    // Answers the row after the panel's last line.
+    int PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const;
+    // A window wider than the board reaches under the panel: it starts below
+    // the panel's last line (panelEnd), so the status stays in sight.
+    void PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top, const BoardPicture& board,
+                     int panelEnd) const;
     void PaintBanner(const std::string& text, CharGrid& grid, int left, int top, const BoardPicture& board) const;
     std::string TruckGauge(const BoardPicture::Exit& exit) const;
 

@@ -55,7 +55,7 @@ public:
     // One displayed frame, `seconds` after the previous one.
     void Frame(double seconds);
     // The page is hidden or closed: the game's end (analytics sent).
-    void End() { _game.End(); }
+    void End() { _played->End(); }
     // Why the game cannot go on (a scene it asked for could not be built),
     // or an empty string; the page has shown it and the frames stop.
     const std::string& Failure() const { return _played->Failure(); }

@@ -101,5 +101,22 @@ TEST(ScreenPainterTest, TheKeysLineOffersRestartAndNextLevelOnlyWhereTheyAct) {
     }
 }
 
+// A window wider than the board reaches under the side panel: it is drawn
+// below the panel's status, which stays in sight.
+TEST(ScreenPainterTest, AWindowWiderThanTheBoardLeavesThePanelsStatusInSight) {
+    ScreenContent content;
+    content.board = BoardOf(3, 4);
+    content.windows.push_back({"Exits", {"A car leaves by the exit", "of its own colour,"}});
+    CharGrid grid(80, 24);
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    int status = -1, text = -1;
+    for (int row = 0; row < grid.Height(); ++row) {
+        if (grid.RowText(row).find("Your move") != std::string::npos) status = row;
+        if (grid.RowText(row).find("A car leaves by the exit") != std::string::npos) text = row;
+    }
+    ASSERT_GE(status, 0) << ScreenText(grid);
+    EXPECT_GT(text, status) << ScreenText(grid);
+}
+
 }  // namespace
 }  // namespace Kestrel::Frontends
