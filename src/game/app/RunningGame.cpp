@@ -119,7 +119,13 @@ const Engine::PixelRect* RunningGame::ButtonArea(const std::string& name) {
     for (Engine::Button* button : _loop.ActiveScene().FindComponents<Engine::Button>()) {
         if (button->GetNode().GetName() != name) continue;
         const auto* rect = button->GetNode().GetComponent<Engine::RectTransform>();
-        if (rect && rect->IsLaidOut()) return &rect->PixelRectangle();
+        if (!rect || !rect->IsLaidOut()) continue;
+        const Engine::PixelRect& area = rect->PixelRectangle();
+        // A button moved off the screen, or grown past what a float holds, is not shown.
+        const Engine::Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
+        const Engine::ScreenInfo& screen = _loop.Screen();
+        if (!(centre.x >= 0 && centre.y >= 0 && centre.x < screen.Width() && centre.y < screen.Height())) continue;
+        return &area;
     }
     return nullptr;
 }
