@@ -34,6 +34,7 @@ int TerminalGame::Run() {
         last = now;
         if (playing) std::this_thread::sleep_until(now + frame);
     }
+    _played->End();
     screen.reset();  // the terminal is given back before the failure is told
     if (_failure.empty()) return 0;
     std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
@@ -98,6 +99,7 @@ ScreenContent TerminalGame::Content() {
     content.turns = _played->TurnsInScene();
     if (content.board.rows > 0 && _played->ShowsMoves()) content.moves = _played->MovesText();
     content.hint = _played->HintText();
+    content.levelKeys = _played->Shows(RunningGame::kRestartButton) || _played->Shows(RunningGame::kSkipButton);
     if (_played->IsLevelComplete()) content.banner = "Level complete";
     return content;
 }
