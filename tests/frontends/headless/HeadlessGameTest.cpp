@@ -115,13 +115,21 @@ TEST(HeadlessGameTest, ANewPlayerIsToldOfADeadEndUndoesItAndFinishesTheLevel) {
     Testing::TempDirectory data;
     Engine::DataDirectory::SetProgramChoice(data.Path());
     Engine::AnalyticsService::Shared().ClearBuffer();
+    struct Forget {  // whatever the checks say, the next test starts afresh
+        ~Forget() {
+            Engine::AnalyticsService::Shared().ClearBuffer();
+            GameSaver::GameSaverBase::ForgetEverything();
+            GameSaver::SavePlatform::UseProgramDefaults();
+            Engine::DataDirectory::SetProgramChoice(std::nullopt);
+        }
+    } forget;
     {
         Game game(kContent);
         ASSERT_EQ(game.Start(), "");
         int status = -1;
         const std::string printed = Printed(game,
-                                            "swipe D; swipe R; wait 1; swipe U; swipe R; wait 2; swipe L; wait 2;"
-                                            "swipe L; undo; swipe U; wait 2",
+                                            "swipe L; wait 1; swipe D; wait 1; swipe R; wait 1.5; swipe U; swipe R;"
+                                            "wait 2; swipe L; wait 2; swipe L; undo; swipe U; wait 2",
                                             status);
         EXPECT_EQ(status, 0);
         const std::size_t level3 = printed.find("scene 03-mind-the-hole\n");
@@ -146,16 +154,12 @@ TEST(HeadlessGameTest, ANewPlayerIsToldOfADeadEndUndoesItAndFinishesTheLevel) {
     std::string events;
     for (const Engine::AnalyticsEvent& event : Engine::AnalyticsService::Shared().Buffered())
         events += Engine::AnalyticsService::ToJsonLine(event) + "\n";
-    Engine::AnalyticsService::Shared().ClearBuffer();
     EXPECT_EQ(CountOf(events, "\"level_start\""), 4) << events;
     EXPECT_EQ(CountOf(events, "\"level_finish\""), 3) << events;
     // Level 3 started once and finished with the count it started with.
     EXPECT_EQ(CountOf(events, "\"level_number\":3,"), 2) << events;
     EXPECT_EQ(CountOf(events, "\"level_number\":3,\"level_name\":\"03-mind-the-hole\",\"level_count\":4,"), 2)
         << events;
-    GameSaver::GameSaverBase::ForgetEverything();
-    GameSaver::SavePlatform::UseProgramDefaults();
-    Engine::DataDirectory::SetProgramChoice(std::nullopt);
 }
 
 // An undo before the first turn, or on a board no turn has changed since
