@@ -2,8 +2,10 @@
 
 #include "engine/data/ComponentTypeRegistry.h"
 #include "game/UserInterfaceManager/AnimationWindow.h"
+#include "game/UserInterfaceManager/CloseWindowButton.h"
 #include "game/UserInterfaceManager/OpenWindowButton.h"
 #include "game/UserInterfaceManager/SafeArea.h"
+#include "game/UserInterfaceManager/ShowWindowButton.h"
 #include "game/UserInterfaceManager/TweenAnimationWindow.h"
 #include "game/UserInterfaceManager/Window.h"
 #include "game/UserInterfaceManager/WindowData.h"
@@ -18,6 +20,8 @@ void RegisterUserInterfaceComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<TweenAnimationWindow>("TweenAnimationWindow");
     registry.Register<WindowsController>("WindowsController");
     registry.Register<OpenWindowButton>("OpenWindowButton");
+    registry.Register<CloseWindowButton>("CloseWindowButton");
+    registry.Register<ShowWindowButton>("ShowWindowButton");
     registry.Register<SafeArea>("SafeArea");
 }
 

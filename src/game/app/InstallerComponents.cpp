@@ -8,6 +8,7 @@
 #include "game/app/InterfaceInstaller.h"
 #include "game/app/LevelManagerInstaller.h"
 #include "game/app/MapBuilderInstaller.h"
+#include "game/app/ReplayLevelManagerInstaller.h"
 #include "game/app/ShakeInstaller.h"
 #include "game/app/SoundInstaller.h"
 #include "game/app/SwipeInstaller.h"
@@ -23,6 +24,7 @@ void RegisterInstallerComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<LevelManagerInstaller>("LevelManagerInstaller");
     registry.Register<DevelopLevelManagerInstaller>("DevelopLevelManagerInstaller");
     registry.Register<InterfaceInstaller>("InterfaceInstaller");
+    registry.Register<ReplayLevelManagerInstaller>("ReplayLevelManagerInstaller");
     registry.Register<ShakeInstaller>("ShakeInstaller");
     registry.Register<SoundInstaller>("SoundInstaller");
 }
