@@ -23,22 +23,22 @@ namespace Kestrel {
 
 void RegisterLevelsComponents(Engine::ComponentTypeRegistry& registry) {
     LevelManagement::RegisterLevelManagementComponents(registry);
-    registry.Register<LevelManager>("LevelManager");
-    registry.Register<DevelopLevelManager>("DevelopLevelManager");
-    registry.Register<LevelConfig>("LevelConfig");
-    registry.RegisterAsset<LevelSequencesContainer>("LevelSequencesContainer");
-    registry.Register<TutorialSequence>("TutorialSequence");
-    registry.Register<NextLevelButton>("NextLevelButton");
-    registry.Register<ResetButton>("ResetButton");
-    registry.Register<SetLevelButton>("SetLevelButton");
-    registry.Register<LevelView>("LevelView");
-    registry.Register<ReplayLevelManager>("ReplayLevelManager");
-    registry.Register<LevelSelectWindow>("LevelSelectWindow");
-    registry.Register<LevelSlotButton>("LevelSlotButton");
-    registry.Register<LevelPageButton>("LevelPageButton");
-    registry.Register<SettingToggleButton>("SettingToggleButton");
-    registry.Register<EndingWindow>("EndingWindow");
-    registry.Register<EndingNotice>("EndingNotice");
+    registry.Register<LevelManager>();
+    registry.Register<DevelopLevelManager>();
+    registry.Register<LevelConfig>();
+    registry.RegisterAsset<LevelSequencesContainer>();
+    registry.Register<TutorialSequence>();
+    registry.Register<NextLevelButton>();
+    registry.Register<ResetButton>();
+    registry.Register<SetLevelButton>();
+    registry.Register<LevelView>();
+    registry.Register<ReplayLevelManager>();
+    registry.Register<LevelSelectWindow>();
+    registry.Register<LevelSlotButton>();
+    registry.Register<LevelPageButton>();
+    registry.Register<SettingToggleButton>();
+    registry.Register<EndingWindow>();
+    registry.Register<EndingNotice>();
 }
 
 }  // namespace Kestrel
