@@ -64,6 +64,10 @@ std::vector<LevelSlotButton*> LevelSelectWindow::Slots() const {
 }
 
 void LevelSelectWindow::OnEnabled() {
+    for (LevelSlotButton* slot : Slots()) {
+        slot->onChosen.UnsubscribeAll(this);
+        slot->onChosen.Subscribe(this, &LevelSelectWindow::Choose);
+    }
     const int perPage = static_cast<int>(Slots().size());
     if (_page < 0 && perPage > 0) {
         // Opened on the page of the level being played.
