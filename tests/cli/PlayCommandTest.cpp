@@ -421,9 +421,7 @@ TEST_F(PlayCommandTest, ALevelSceneThatCannotBeBuiltEndsTheRunWithTheReason) {
     EditContent(data / "content", "tutorial/board.json", [](Json& board) { board.erase("fences"); });
     KestrelProcess played = Play("solve; wait 1.5; swipe U; swipe R; wait 2", content);
     EXPECT_EQ(played.exitCode, 1);
-    EXPECT_EQ(played.out, std::string(kTutorialLines) + "turn U\nturn R\ncomplete\nstars 3\n");
-    EXPECT_NE(played.err.find("step 6 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
-    const std::string levelOne = "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n";
+    const std::string levelOne = "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nstars 3\n";
     ASSERT_GE(played.out.size(), levelOne.size()) << played.out;
     EXPECT_EQ(played.out.substr(played.out.size() - levelOne.size()), levelOne) << played.out;
     EXPECT_NE(played.err.find("step 5 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
