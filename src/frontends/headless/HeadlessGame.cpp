@@ -46,6 +46,7 @@ HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out, double longestRun)
     _game.onLevelComplete.Subscribe(this, &HeadlessGame::PrintComplete);
     _game.onTurnOver.Subscribe(this, &HeadlessGame::PrintMoves);
     _game.onDeadEnd.Subscribe(this, &HeadlessGame::PrintDeadEnd);
+    _game.onStarsEarned.Subscribe(this, &HeadlessGame::PrintStars);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -58,6 +59,7 @@ HeadlessGame::~HeadlessGame() {
     _game.onLevelComplete.UnsubscribeAll(this);
     _game.onTurnOver.UnsubscribeAll(this);
     _game.onDeadEnd.UnsubscribeAll(this);
+    _game.onStarsEarned.UnsubscribeAll(this);
 }
 
 std::set<std::string> HeadlessGame::KnownButtons(const std::string& contentRoot) {
@@ -215,5 +217,7 @@ void HeadlessGame::PrintMoves() {
 }
 
 void HeadlessGame::PrintDeadEnd() { std::fprintf(_out, "dead end\n"); }
+
+void HeadlessGame::PrintStars(int stars) { std::fprintf(_out, "stars %d\n", stars); }
 
 }  // namespace Kestrel::Frontends

@@ -21,6 +21,7 @@ namespace Kestrel::Frontends {
 //   moves N par P      a turn is over: the moves made on the level, its par (? unknown)
 //   dead end           the board the turn left can no longer be emptied
 //   complete           a level ended (its board is empty)
+//   stars N            the stars that end earned (a level with a par)
 //   quit               the run ends (a quit step, or the last step done)
 // Before the first step the game starts up and shows its first scene. A
 // swipe waits for the level's par, is fed as a touch drag, then the game
@@ -69,6 +70,7 @@ private:
     void PrintComplete();
     void PrintMoves();
     void PrintDeadEnd();
+    void PrintStars(int stars);
 
     RunningGame& _game;
     std::FILE* _out;

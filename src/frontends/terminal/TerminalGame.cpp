@@ -75,6 +75,11 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
         case KeyAction::Swipe: _played->Swipe(command.direction); break;
         case KeyAction::Hint: _played->AskForHint(); break;
         case KeyAction::Undo: _played->Undo(); break;
+        case KeyAction::Tap: _played->Tap(command.button); break;
+        case KeyAction::CloseWindow:
+            for (const char* button : kCloseButtons)
+                if (_played->Tap(button)) break;
+            break;
         default: break;
     }
     return true;

@@ -23,7 +23,9 @@
 #include "game/board/MapBuilder.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/levels/AnalyticsEvents.h"
+#include "game/levels/GameSettings.h"
 #include "game/levels/LevelView.h"
+#include "game/levels/StarRating.h"
 #include "game/movement/MoveHandler.h"
 #include "game/movement/SwipeDetector.h"
 
@@ -74,11 +76,7 @@ void RunningGame::Step(float seconds) {
     const int steps = std::max(1, static_cast<int>(std::ceil(played / kLongestStep)));
     for (int step = 0; step < steps && _failure.empty(); ++step) StepOnce(played / static_cast<float>(steps));
     _hint.Step(*this);
-    if (std::optional<HintFinder::Hint> par = _parSearch.Step()) {
-        if (par->kind == HintFinder::Kind::Swipe) _par = par->swipesLeft;
-        if (par->kind == HintFinder::Kind::Cleared) _par = 0;
-        _pars[_loop.ActiveScene().GetName()] = _par;
-    }
+    _par.Step();
     if (_deadEnd.Step()) TellDeadEnd();
     WriteMoves();
 }
@@ -108,6 +106,7 @@ void RunningGame::StepOnce(float seconds) {
     }
     _errorsThisFrame.clear();
     FitSwipeDistance();
+    FitSound();
     _loop.Step(seconds);
     // A scene loaded in this frame read its distance from its data.
     FitSwipeDistance();
@@ -186,8 +185,14 @@ void RunningGame::SetSwipeDistance(float pixels) {
 
 void RunningGame::SetMuted(bool muted) {
     _muted = muted;
-    _loop.Service<Engine::AudioMixer>().SetMuted(muted);
+    FitSound();
 }
+
+void RunningGame::FitSound() { _loop.Service<Engine::AudioMixer>().SetMuted(_muted || !IsSoundOn()); }
+
+bool RunningGame::IsSoundOn() { return GameSettings::IsOn(_loop.Prefs(), GameSettings::kSound); }
+bool RunningGame::IsVibrationOn() { return GameSettings::IsOn(_loop.Prefs(), GameSettings::kVibration); }
+bool RunningGame::IsHintButtonShown() { return GameSettings::IsOn(_loop.Prefs(), GameSettings::kHintButton); }
 
 // Both fields: the detector takes its distance from the scene's data on its first frame.
 void RunningGame::FitSwipeDistance() {
@@ -251,25 +256,16 @@ void RunningGame::Rewind() {
 }
 
 void RunningGame::StartLevel() {
-    _moves = 0;
     _keptTurns.clear();
     _heldSwipe.reset();
     _deadEnd.Cancel();
     _deadEndTold = false;
     _randomOfScene = _randomBeforeLoad;
-    _parSearch.Cancel();
-    _par.reset();
-    Engine::Scene& scene = _loop.ActiveScene();
-    if (!scene.FindComponent<MapBuilder>()) return;
-    if (auto known = _pars.find(scene.GetName()); known != _pars.end()) {
-        _par = known->second;
-        return;
-    }
-    _parSearch.Start(BoardState::FromLevel(_builder.BuiltLevel()));
 }
 
 std::string RunningGame::MovesText() const {
-    return "Moves " + std::to_string(_moves) + "  Par " + (_par ? std::to_string(*_par) : std::string("?"));
+    const std::optional<int> par = Par();
+    return "Moves " + std::to_string(MovesMade()) + "  Par " + (par ? std::to_string(*par) : std::string("?"));
 }
 
 void RunningGame::WriteMoves() {
@@ -303,7 +299,6 @@ void RunningGame::Observe() {
     auto* moves = _loop.ActiveScene().FindComponent<MoveHandler>();
     for (; _acceptedThisFrame > 0; --_acceptedThisFrame) {
         const MoveDirection direction = moves ? moves->Direction() : MoveDirection::None;
-        ++_moves;
         _keptTurns.push_back(direction);
         _deadEnd.Cancel();
         _deadEndTold = false;
@@ -317,7 +312,22 @@ void RunningGame::Observe() {
     const bool turnOver = _turnsOverThisFrame > 0;
     for (; _turnsOverThisFrame > 0; --_turnsOverThisFrame) onTurnOver.Raise();
     if (turnOver && !_turnRunning && !_levelComplete && _movesLabel.IsAlive()) _deadEnd.Check(SceneParts());
-    for (; _completedThisFrame > 0; --_completedThisFrame) onLevelComplete.Raise();
+    for (; _completedThisFrame > 0; --_completedThisFrame) {
+        onLevelComplete.Raise();
+        RateLevel();
+    }
+}
+
+// Every accepted turn of the level is a move (an undone one too).
+void RunningGame::RateLevel() {
+    const std::string& scene = _loop.ActiveScene().GetName();
+    if (_starsEarned || !RatesScene(scene)) return;
+    const std::optional<int> par = _par.Par();
+    if (!par) return;
+    const int moves = MovesMade();
+    _starsEarned = StarRating::Of(moves, *par);
+    LevelRated(scene, *_starsEarned, moves);
+    onStarsEarned.Raise(*_starsEarned);
 }
 
 LevelScene RunningGame::SceneParts() { return _builder.Collect(_builder.BuiltLevel(), _loop.ActiveScene()); }
@@ -393,6 +403,7 @@ void RunningGame::WatchScene() {
     _labelsTold.clear();
     _buttonsWatched.clear();
     _levelComplete = false;
+    _starsEarned.reset();
     _movesLabel = nullptr;
     for (Engine::TextLabel* label : scene.FindComponents<Engine::TextLabel>(/*includeInactive=*/true))
         if (label->GetNode().GetName() == kMovesLabel) _movesLabel = label;
@@ -405,8 +416,12 @@ void RunningGame::WatchScene() {
     ++_scenesShown;
     // A scene that goes in the middle of a turn takes the turn with it.
     _turnRunning = _input && !_input->IsActive();
-    if (auto* endGame = scene.FindComponent<EndGameHandler>(true))
+    if (!rebuilt) _par.Forget();
+    if (auto* endGame = scene.FindComponent<EndGameHandler>(true)) {
         endGame->Subscribe(this, &RunningGame::HandleLevelComplete);
+        // The same level rebuilt keeps its par.
+        if (!rebuilt) _par.Start(_builder.BuiltLevel());
+    }
     if (auto* swipe = scene.FindComponent<SwipeDetector>(true))
         swipe->onSwipeWhileClosed.Subscribe(this, &RunningGame::HandleSwipeWhileClosed);
     if (!rebuilt) onSceneActivated.Raise(scene.GetName());

@@ -17,6 +17,7 @@
 #include "game/app/DeadEndWatch.h"
 #include "game/app/FrameViewBuilder.h"
 #include "game/app/HintRequest.h"
+#include "game/app/LevelPar.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
 #include "game/board/MoveDirection.h"
@@ -67,6 +68,9 @@ public:
     static constexpr const char* kNoWayOutRestart = "NoWayOutRestart";
     // The label of the interface that shows the moves and the par.
     static constexpr const char* kMovesLabel = "MovesLabel";
+    // The buttons that open the level select and the settings windows.
+    static constexpr const char* kLevelSelectButton = "LevelSelectButton";
+    static constexpr const char* kSettingsButton = "SettingsButton";
 
     // A frame longer than kLongestStep is played as steps of at most that
     // (a vehicle never crosses more than the board's rules allow in one
@@ -132,6 +136,10 @@ public:
     bool IsTurnRunning() const { return _turnRunning; }
     // The active scene's level has ended (its board is empty).
     bool IsLevelComplete() const { return _levelComplete; }
+    // The stars the end of the active scene's level earned (StarRating: its
+    // moves against its par), once it has ended; nothing before, for a scene
+    // that is no level (the tutorial) or a level without a par.
+    std::optional<int> StarsEarned() const { return _starsEarned; }
     // Turns accepted since the game started, and since the active scene became active.
     int TurnsTaken() const { return _turnsTaken; }
     int TurnsInScene() const { return _turnsTaken - _turnsBeforeScene; }
@@ -141,13 +149,13 @@ public:
     int ScenesShown() const { return _scenesShown; }
     // The moves made on this level since it started (an undone one counts),
     // and the turns an undo would keep.
-    int MovesMade() const { return _moves; }
+    int MovesMade() const { return TurnsInScene(); }
     const std::vector<MoveDirection>& KeptTurns() const { return _keptTurns; }
     // The level's par, the fewest swipes that empty its board, once the
     // solver has found it (searched a share per frame when the level
     // starts); nothing while it looks, or for a board beyond its budget.
-    std::optional<int> Par() const { return _par; }
-    bool IsFindingPar() const { return _parSearch.IsSearching(); }
+    std::optional<int> Par() const { return _par.Known(); }
+    bool IsFindingPar() const { return _par.IsSearching(); }
     // "Moves 3  Par 5", as the interface's moves label shows it, and
     // whether the scene's interface has that label (a level's has).
     std::string MovesText() const;
@@ -190,6 +198,12 @@ public:
     void SetSwipeDistance(float pixels);
     void SetMuted(bool muted);
     bool IsMuted() const { return _muted; }
+    // The player's settings (the settings window, kept in the preferences
+    // file): sound off is heard as muted; with vibration off a front-end
+    // plays no haptics, and with the hint button off it shows none.
+    bool IsSoundOn();
+    bool IsVibrationOn();
+    bool IsHintButtonShown();
 
     Engine::CallbackList<const std::string&> onSceneActivated;
     Engine::CallbackList<const std::string&> onWindowOpened;
@@ -201,6 +215,7 @@ public:
     Engine::CallbackList<> onDeadEnd;
     Engine::CallbackList<const std::string&> onButtonClicked;
     Engine::CallbackList<> onLevelComplete;
+    Engine::CallbackList<int> onStarsEarned;  // right after onLevelComplete, with the stars
     Engine::CallbackList<const std::string&> onSceneRefused;
 
 protected:
@@ -212,6 +227,10 @@ protected:
     std::string Watch();
     // After each step of the frame loop and its news.
     virtual void AfterStep(float) {}
+    // Whether the end of the scene named so earns stars (it is a level).
+    virtual bool RatesScene(const std::string&) const { return true; }
+    // A level ended in `moves` moves and earned `stars`, before the news of it.
+    virtual void LevelRated(const std::string& /*scene*/, int /*stars*/, int /*moves*/) {}
     // Says why the game cannot go on (once).
     void Fail(std::string why);
     // Every node goes while the content library that built it is still
@@ -222,8 +241,10 @@ private:
     const Engine::PixelRect* ButtonArea(const std::string& name);
     void StepOnce(float seconds);
     void FitSwipeDistance();
+    void FitSound();
     void HandleInputChanged(const std::string& eventName);
     void HandleLevelComplete();
+    void RateLevel();
     void Observe();
     void WatchScene();
     void WatchWindows();
@@ -240,6 +261,7 @@ private:
     Engine::FrameLoop _loop;
     LevelSceneBuilder _builder;  // after the loop it builds in
     HintRequest _hint;
+    LevelPar _par;
     FrameViewBuilder _view;
     Engine::Handle<Engine::BoolEvent> _input;
     const Engine::Scene* _shownScene = nullptr;
@@ -251,12 +273,8 @@ private:
     bool _levelComplete = false;
     int _completedThisFrame = 0;
     int _turnsOverThisFrame = 0;
-    // This level's moves, the turns an undo keeps, and its par.
-    int _moves = 0;
+    // The turns an undo keeps.
     std::vector<MoveDirection> _keptTurns;
-    std::optional<int> _par;
-    HintFinder _parSearch;
-    std::map<std::string, std::optional<int>> _pars;  // by scene, found once per game
     std::optional<MoveDirection> _heldSwipe;
     // An undo asked for the scene again; the load then plays the kept turns.
     bool _rewindAsked = false;
@@ -269,6 +287,7 @@ private:
     DeadEndWatch _deadEnd;
     bool _deadEndTold = false;
     Engine::Handle<Engine::TextLabel> _movesLabel;
+    std::optional<int> _starsEarned;
     std::vector<std::string> _clickedThisFrame;
     struct WatchedWindow {
         Engine::Handle<Engine::Component> window;

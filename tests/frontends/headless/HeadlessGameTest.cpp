@@ -54,6 +54,7 @@ TEST(HeadlessGameTest, PlaysLevelFilesThroughTheInterface) {
               "turn L\n"
               "moves 1 par 1\n"
               "complete\n"
+              "stars 3\n"
               "scene First drive\n"
               "label Level 2 of 2\n"
               "tap RestartButton\n"
