@@ -110,7 +110,8 @@ int CountOf(const std::string& text, const std::string& what) {
 
 // Level 3's left swipe drives the red car past its exit into a corner it can
 // never leave: the game says so, an undo takes the board back and the one
-// right swipe finishes. The undone move stays counted; the undo is no
+// up swipe finishes. The undone move stays counted (the moves and the
+// stars they earn: 2 moves at par 1 earn 1); the undo is no
 // attempt and no analytics event.
 TEST(HeadlessGameTest, ANewPlayerIsToldOfADeadEndUndoesItAndFinishesTheLevel) {
     Testing::TempDirectory data;
@@ -147,10 +148,11 @@ TEST(HeadlessGameTest, ANewPlayerIsToldOfADeadEndUndoesItAndFinishesTheLevel) {
                   "turn U\n"
                   "moves 2 par 1\n"
                   "complete\n"
+                  "stars 1\n"
                   "scene 04-two-doors\n"
                   "label Level 4\n"
                   "quit\n");
-        EXPECT_NE(printed.find("turn R\nmoves 2 par 2\ncomplete\nscene 02-straight-out"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("turn R\nmoves 2 par 2\ncomplete\nstars 3\nscene 02-straight-out"), std::string::npos) << printed;
     }
     std::string events;
     for (const Engine::AnalyticsEvent& event : Engine::AnalyticsService::Shared().Buffered())
@@ -184,6 +186,7 @@ TEST(HeadlessGameTest, AnUndoWithNoTurnToTakeBackDoesNothing) {
               "turn D\n"
               "moves 3 par 2\n"
               "complete\n"
+              "stars 2\n"
               "quit\n");
     EXPECT_EQ(playlist.KeptTurns(), (std::vector<MoveDirection>{MoveDirection::Right, MoveDirection::Down}));
 }
