@@ -257,8 +257,8 @@ TEST_F(PlayCommandTest, ARestartThenAFinishAtParEarnsThreeStarsKeptByTheLevelsId
     ASSERT_EQ(Play(kTutorial).exitCode, 0);
     KestrelProcess played = Play("swipe D; tap RestartButton; solve; wait 1.5");
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_NE(played.out.find("tap RestartButton\nscene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n"
-                              "stars 3\nscene 02-straight-out\n"),
+    EXPECT_NE(played.out.find("tap RestartButton\nscene 01-first-drive\nlabel Level 1\nturn U\nmoves 1 par 2\nturn R\n"
+                              "moves 2 par 2\ncomplete\nstars 3\nscene 02-straight-out\n"),
               std::string::npos)
         << played.out;
     const Json results = Json::parse(Unscrambled(TempDirectory::Read(data / "Prog" / "Results.json"), kSaveKey));
@@ -286,8 +286,9 @@ TEST_F(PlayCommandTest, AReplayFromTheLevelSelectLeavesTheRecordAndTheAnalyticsA
     // Level 2 is the one being played, not yet finished: its slot cannot be pressed.
     EXPECT_EQ(replayed.out, "scene 02-straight-out\nlabel Level 2\nwindow open LevelSelect\ntap LevelSelectButton\n"
                             "tap LevelSlot1\nscene 01-first-drive\nlabel Level 2\n"
-                            "tap RestartButton\nscene 01-first-drive\nlabel Level 2\nturn D\nturn U\nturn R\n"
-                            "complete\nstars 2\nscene 02-straight-out\nlabel Level 2\nquit\n");
+                            "tap RestartButton\nscene 01-first-drive\nlabel Level 2\nturn D\nmoves 1 par 2\nturn U\n"
+                            "moves 2 par 2\nturn R\nmoves 3 par 2\ncomplete\nstars 2\nscene 02-straight-out\n"
+                            "label Level 2\nquit\n");
     // The start's attempt and level start, as `started` had them, and nothing of the replay.
     const std::vector<Json> events = NewEvents();
     ASSERT_EQ(events.size(), 1u);
