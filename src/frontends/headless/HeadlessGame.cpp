@@ -43,6 +43,8 @@ HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out) : _game(game), _ou
     _game.onTurnAccepted.Subscribe(this, &HeadlessGame::PrintTurn);
     _game.onButtonClicked.Subscribe(this, &HeadlessGame::PrintTap);
     _game.onLevelComplete.Subscribe(this, &HeadlessGame::PrintComplete);
+    _game.onNotice.Subscribe(this, &HeadlessGame::PrintNotice);
+    _game.onNoticeDetail.Subscribe(this, &HeadlessGame::TellDetail);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -53,6 +55,8 @@ HeadlessGame::~HeadlessGame() {
     _game.onTurnAccepted.UnsubscribeAll(this);
     _game.onButtonClicked.UnsubscribeAll(this);
     _game.onLevelComplete.UnsubscribeAll(this);
+    _game.onNotice.UnsubscribeAll(this);
+    _game.onNoticeDetail.UnsubscribeAll(this);
 }
 
 std::set<std::string> HeadlessGame::KnownButtons(const std::string& contentRoot) {
@@ -186,5 +190,14 @@ void HeadlessGame::PrintTurn(MoveDirection direction) { std::fprintf(_out, "turn
 void HeadlessGame::PrintTap(const std::string& name) { std::fprintf(_out, "tap %s\n", name.c_str()); }
 
 void HeadlessGame::PrintComplete() { std::fprintf(_out, "complete\n"); }
+
+void HeadlessGame::PrintNotice(const PlayerNotices::Notice& notice) {
+    std::fprintf(_out, "notice %s\n", notice.text.c_str());
+}
+
+void HeadlessGame::TellDetail(const PlayerNotices::Detail& detail) {
+    std::fflush(_out);
+    std::fprintf(stderr, "kestrel: %s\n", detail.Line().c_str());
+}
 
 }  // namespace Kestrel::Frontends

@@ -19,6 +19,8 @@ namespace Kestrel::Frontends {
 //   turn DIR           a swipe was accepted (U, D, L, R)
 //   tap NAME           a button was clicked
 //   complete           a level ended (its board is empty)
+//   notice TEXT        the game tells the player of a warning or an error
+//                      of its log (the log's own message goes to stderr)
 //   quit               the run ends (a quit step, or the last step done)
 // Before the first step the game starts up and shows its first scene. A
 // swipe is fed as a touch drag, then the game steps until the turn is over
@@ -59,6 +61,8 @@ private:
     void PrintTurn(MoveDirection direction);
     void PrintTap(const std::string& name);
     void PrintComplete();
+    void PrintNotice(const PlayerNotices::Notice& notice);
+    void TellDetail(const PlayerNotices::Detail& detail);
 
     RunningGame& _game;
     std::FILE* _out;

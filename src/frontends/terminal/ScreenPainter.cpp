@@ -41,6 +41,23 @@ void ScreenPainter::Paint(const ScreenContent& content, CharGrid& grid) const {
     grid.Write(0, grid.Height() - 1, kKeysLine);
     for (const WindowPanel& window : content.windows) PaintWindow(window, grid, kBoardLeft, kBoardTop, content.board);
     if (content.banner) PaintBanner(*content.banner, grid, kBoardLeft, kBoardTop, content.board);
+    // The newest notice on the free line under the title.
+    if (!content.notices.empty()) PaintNotice(content.notices.back(), grid, kBoardTop - 1);
+}
+
+void ScreenPainter::PaintNotice(const std::string& text, CharGrid& grid, int y) const {
+    std::vector<std::string> characters = SplitCharacters("! " + text);
+    const auto room = static_cast<std::size_t>(std::max(0, grid.Width()));
+    if (characters.size() > room) {
+        characters.resize(room > 3 ? room - 3 : 0);
+        characters.insert(characters.end(), 3, ".");
+    }
+    std::string shown;
+    for (const std::string& character : characters) shown += character;
+    CharCell style;
+    style.foreground = TerminalColor::Yellow;
+    style.bold = true;
+    grid.Write(0, y, shown, style);
 }
 
 void ScreenPainter::PaintTooSmall(const ScreenContent& content, CharGrid& grid) const {
@@ -53,6 +70,7 @@ void ScreenPainter::PaintTooSmall(const ScreenContent& content, CharGrid& grid) 
     };
     int y = 0;
     for (const std::string& line : lines) grid.Write(0, y++, line);
+    if (!content.notices.empty() && y + 1 < grid.Height()) PaintNotice(content.notices.back(), grid, y + 1);
 }
 
 std::string ScreenPainter::TruckGauge(const BoardPicture::Exit& exit) const {

@@ -27,6 +27,7 @@ struct ScreenContent {
     int turns = 0;
     std::optional<std::string> banner;  // shown across the board, e.g. "Level complete"
     std::optional<std::string> hint;    // the last hint asked for, in the panel
+    std::vector<std::string> notices;   // what the game tells the player, oldest first
 };
 
 class ScreenPainter {
@@ -43,6 +44,7 @@ public:
 
 private:
     void PaintTooSmall(const ScreenContent& content, CharGrid& grid) const;
+    void PaintNotice(const std::string& text, CharGrid& grid, int y) const;
     void PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const;
     void PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top, const BoardPicture& board) const;
     void PaintBanner(const std::string& text, CharGrid& grid, int left, int top, const BoardPicture& board) const;

@@ -14,6 +14,7 @@
 #include "game/app/HintRequest.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
+#include "game/app/PlayerNotices.h"
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel::Engine {
@@ -131,6 +132,9 @@ public:
     void SetMuted(bool muted);
     bool IsMuted() const { return _muted; }
 
+    // What the engine log warns the player of, to draw over the game.
+    const std::vector<PlayerNotices::Notice>& Notices() const { return _notices.Shown(); }
+
     Engine::CallbackList<const std::string&> onSceneActivated;
     Engine::CallbackList<const std::string&> onWindowOpened;
     Engine::CallbackList<const std::string&> onWindowClosed;
@@ -139,6 +143,11 @@ public:
     Engine::CallbackList<const std::string&> onButtonClicked;
     Engine::CallbackList<> onLevelComplete;
     Engine::CallbackList<const std::string&> onSceneRefused;
+    // A warning or an error of the engine log has come for the player (see
+    // PlayerNotices); told after the frame, those of Start at the first.
+    Engine::CallbackList<const PlayerNotices::Notice&> onNotice;
+    // Each message of the log behind the notices, for standard error or a console.
+    Engine::CallbackList<const PlayerNotices::Detail&> onNoticeDetail;
 
 protected:
     RunningGame(std::string contentRoot, LevelSceneBuilder::AfterTheLevel after);
@@ -166,6 +175,7 @@ private:
     void WatchLabels();
     void WatchButtons();
 
+    PlayerNotices _notices;  // first: it hears the log from the very start to the end
     Engine::FrameLoop _loop;
     LevelSceneBuilder _builder;  // after the loop it builds in
     HintRequest _hint;

@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/GameSaver/GameSaverBase.h"
 #include "game/GameSaver/SavePlatform.h"
+#include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DataDirectory.h"
 #include "game/app/Game.h"
 #include "game/app/LevelPlaylist.h"
@@ -63,6 +68,7 @@ TEST(HeadlessGameTest, PlaysLevelFilesThroughTheInterface) {
 TEST(HeadlessGameTest, PlaysTheWholeGameThroughTheInterface) {
     Testing::TempDirectory data;
     Engine::DataDirectory::SetProgramChoice(data.Path());
+    Engine::AnalyticsService::Shared().SetDataDirectory(data.Path());  // as the program sets it up
     {
         Game game(kContent);
         ASSERT_EQ(game.Start(), "");
@@ -84,9 +90,67 @@ TEST(HeadlessGameTest, PlaysTheWholeGameThroughTheInterface) {
                   "label Level 1\n"
                   "quit\n");
     }
+    Engine::AnalyticsService::Shared().SetDataDirectory(std::nullopt);
     GameSaver::GameSaverBase::ForgetEverything();
     GameSaver::SavePlatform::UseProgramDefaults();
     Engine::DataDirectory::SetProgramChoice(std::nullopt);
+}
+
+// What the player must be told of their progress, as the run prints it: a
+// data directory that cannot be written and a save that does not decode.
+TEST(HeadlessGameTest, PrintsWhatTheGameTellsThePlayerOfTheirProgress) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path&)> prepare;  // answers the data directory to play in
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a data directory that is a link to nowhere",
+         [](const fs::path& root) {
+             fs::create_directory_symlink(root / "gone", root / "link");
+             return root / "link";
+         },
+         "notice Progress could not be saved\n"},
+        {"a read-only data directory",
+         [](const fs::path& root) {
+             fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
+             return root;
+         },
+         "notice Progress could not be saved\n"},
+        {"a damaged save",
+         [](const fs::path& root) {
+             fs::create_directories(root / "Prog");
+             std::FILE* file = std::fopen((root / "Prog" / "SData.json").c_str(), "wb");
+             std::fputs("{\"Tutorial\": tr", file);
+             std::fclose(file);
+             return root;
+         },
+         "notice The saved progress was damaged: it is kept aside and the game starts anew\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Permissions do not hold for root.
+        if (std::string(c.name).find("read-only") != std::string::npos && ::geteuid() == 0) continue;
+        Testing::TempDirectory data;
+        Engine::DataDirectory::SetProgramChoice(c.prepare(data.Path()));
+        int status = -1;
+        std::string printed;
+        {
+            Game game(kContent);
+            ASSERT_EQ(game.Start(), "");
+            printed = Printed(game, "wait 1", status);
+        }
+        fs::permissions(data.Path(), fs::perms::owner_all);
+        GameSaver::GameSaverBase::ForgetEverything();
+        GameSaver::SavePlatform::UseProgramDefaults();
+        Engine::DataDirectory::SetProgramChoice(std::nullopt);
+        EXPECT_EQ(status, 0);
+        // Told once, before the first scene, and the game plays on: a new player's tutorial.
+        EXPECT_EQ(printed.rfind(std::string(c.told) + "scene Tutorial\n", 0), 0u) << printed;
+        EXPECT_EQ(printed.find("notice", 1), std::string::npos) << printed;
+        EXPECT_EQ(printed.substr(printed.size() - 5), "quit\n");
+    }
 }
 
 }  // namespace

@@ -82,5 +82,26 @@ TEST(ScreenPainterTest, TheGamesLabelIsShownAsItIsAndWindowsAreFramedBelowTheBoa
     EXPECT_NE(grid.RowText(below + 2).find("+------------+"), std::string::npos) << text;
 }
 
+// The newest notice takes the free line under the title, cut to the width.
+TEST(ScreenPainterTest, TheNewestNoticeIsShownUnderTheTitleCutToTheScreen) {
+    ScreenContent content;
+    content.board = BoardOf(4, 5);
+    content.notices = {"An older one", "Progress could not be saved"};
+    CharGrid grid(80, 24);
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    EXPECT_EQ(grid.RowText(1).substr(0, 29), "! Progress could not be saved");
+    EXPECT_EQ(ScreenText(grid).find("An older one"), std::string::npos);
+    EXPECT_NE(grid.RowText(0).find("Kestrel  Two lanes"), std::string::npos) << "the title stays";
+
+    content.notices = {std::string(100, 'x')};
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    EXPECT_EQ(grid.RowText(1), "! " + std::string(75, 'x') + "...");
+    // A terminal too small for the board still tells it.
+    CharGrid small(40, 12);
+    content.notices = {"Progress could not be saved"};
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, small);
+    EXPECT_NE(ScreenText(small).find("! Progress could not be saved"), std::string::npos) << ScreenText(small);
+}
+
 }  // namespace
 }  // namespace Kestrel::Frontends
