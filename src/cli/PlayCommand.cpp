@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: kestrel play [--ui sdl|term] [LEVEL.json ...]\n"
     "       kestrel play --ui sdl --screenshot OUT.png [--swipes SEQ] [--after SECONDS] [LEVEL.json ...]\n"
-    "       kestrel play --ui none [--steps \"STEP; STEP; ...\" | --script FILE]\n"
+    "       kestrel play --ui none [--steps \"STEP; STEP; ...\" | --script FILE] [LEVEL.json ...]\n"
     "       --content DIR reads scenes, levels and assets from DIR instead of the shipped content\n"
     "steps: swipe U|D|L|R, tap NAME, wait SECONDS, solve, quit";
 
@@ -122,28 +122,7 @@ std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& opti
     if (std::string error = CheckScreenshot(options); !error.empty()) return error;
     if (options.ui != "none" && (options.steps || options.script))
         return "--steps and --script play the game without a screen (--ui none)";
-    if (options.ui == "none" && !options.levels.empty())
-        return "level files are played in the terminal (--ui term); --ui none plays the game";
     return {};
-}
-
-int RunHeadless(const PlayOptions& options) {
-    std::vector<Frontends::PlayStep> steps;
-    const std::set<std::string> buttons = Frontends::HeadlessGame::KnownButtons(options.content);
-    std::optional<std::string> refusal;
-    if (options.steps) refusal = Frontends::PlayScript::FromSteps(*options.steps, buttons, steps);
-    if (options.script) refusal = Frontends::PlayScript::FromFile(*options.script, buttons, steps);
-    if (refusal) {
-        // A script's lines come from outside: its control characters are shown, never sent to the terminal.
-        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(*refusal).c_str());
-        return 2;
-    }
-    Game game(options.content);
-    if (std::string failure = game.Start(); !failure.empty()) {
-        std::fprintf(stderr, "kestrel play: %s\n", failure.c_str());
-        return 1;
-    }
-    return Frontends::HeadlessGame(game, stdout).Run(steps);
 }
 
 // The game the front-end plays: the level files given, in order, or else
@@ -160,6 +139,26 @@ std::unique_ptr<RunningGame> GameToPlay(const PlayOptions& options) {
         }
     }
     return std::make_unique<LevelPlaylist>(options.content, std::move(levels));
+}
+
+int RunHeadless(const PlayOptions& options) {
+    std::vector<Frontends::PlayStep> steps;
+    const std::set<std::string> buttons = Frontends::HeadlessGame::KnownButtons(options.content);
+    std::optional<std::string> refusal;
+    if (options.steps) refusal = Frontends::PlayScript::FromSteps(*options.steps, buttons, steps);
+    if (options.script) refusal = Frontends::PlayScript::FromFile(*options.script, buttons, steps);
+    if (refusal) {
+        // A script's lines come from outside: its control characters are shown, never sent to the terminal.
+        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(*refusal).c_str());
+        return 2;
+    }
+    std::unique_ptr<RunningGame> game = GameToPlay(options);
+    if (!game) return 2;
+    if (std::string failure = game->Start(); !failure.empty()) {
+        std::fprintf(stderr, "kestrel play: %s\n", failure.c_str());
+        return 1;
+    }
+    return Frontends::HeadlessGame(*game, stdout).Run(steps);
 }
 
 int RunTerminal(const PlayOptions& options) {

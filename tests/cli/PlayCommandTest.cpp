@@ -311,7 +311,11 @@ TEST_F(PlayCommandTest, ALevelSceneThatCannotBeBuiltEndsTheRunWithTheReason) {
     std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
     KestrelProcess played = Play(std::string(kTutorial) + "; swipe U; swipe R; wait 2", content);
     EXPECT_EQ(played.exitCode, 1);
-    EXPECT_EQ(played.out, std::string(kTutorialLines) + "turn U\nturn R\ncomplete\n");
+    // The player is told what went wrong as the log says it, then the run ends.
+    EXPECT_EQ(played.out, std::string(kTutorialLines) +
+                              "turn U\nturn R\ncomplete\n"
+                              "notice Cannot load templates/level/fence.json: no such content file\n"
+                              "notice Scene 02-straight-out could not be loaded\n");
     EXPECT_NE(played.err.find("step 6 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
         << played.err;
     EXPECT_NE(played.err.find("02-straight-out"), std::string::npos) << played.err;
@@ -382,6 +386,26 @@ TEST_F(PlayCommandTest, ARefusedScriptLineShowsItsControlCharacters) {
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.err, "kestrel play: " + script.string() +
                                ":1 \"swipe ^[[2J\": unknown direction \"^[[2J\" (expected U, D, L or R)\n");
+}
+
+// Level files played headless in a development build run under the scene's
+// development level manager: restart replays the level, skip and a finished
+// level move along the files, and the player's data directory is untouched.
+TEST_F(PlayCommandTest, LevelFilesInADevelopmentBuildPlayUnderTheDevelopmentManager) {
+    const std::string levels = SourcePath("content/levels/02-straight-out.json") + " " +
+                               SourcePath("content/levels/01-first-drive.json");
+    const KestrelProcess run =
+        Play("swipe L; wait 0.2; tap RestartButton; tap SkipButton; solve; wait 2", "--dev " + levels);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "scene Straight out\nlabel Level 1 of 2\nturn L\ncomplete\n"
+              // a restart during the end of the level replays it
+              "tap RestartButton\nscene Straight out\nlabel Level 1 of 2\n"
+              "tap SkipButton\nscene First drive\nlabel Level 2 of 2\n"
+              "turn U\nturn R\ncomplete\n"
+              // the end of the last level: the first file again
+              "scene Straight out\nlabel Level 1 of 2\nquit\n");
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
 }
 
 }  // namespace

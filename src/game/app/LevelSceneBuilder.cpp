@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "game/app/GameTypes.h"
+#include "game/app/LevelManagerInstaller.h"
 #include "engine/assets/BoolEvent.h"
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
@@ -258,8 +259,13 @@ bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& l
         Engine::Log::Error("Scene {0} cannot be built: no base scene {1}", scene.GetName(), std::string(kBaseScene));
         return false;
     }
+    const bool development = _loop.Prefs().GetInt(LevelManagerInstaller::kDevelopmentKey) == 1;
     try {
-        _expanded = Expand(level, Json::parse(*baseText)).dump();
+        Json document = Expand(level, Json::parse(*baseText));
+        if (development)
+            if (Json* installer = FindById(document["nodes"], "developManagerInstaller", "components"))
+                (*installer)["fields"]["isDevelopment"] = true;
+        _expanded = document.dump();
     } catch (const std::exception& error) {
         Engine::Log::Error("Scene {0} cannot be built: {1} cannot take the level: {2}", scene.GetName(),
                            std::string(kBaseScene), std::string(error.what()));
@@ -268,7 +274,8 @@ bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& l
     // The same level plays the same way on every run (see Load).
     _loop.Random().Seed(kLevelSeed);
     if (!Populate(level, scene)) return false;
-    if (Engine::SceneNode* manager = scene.Find(kLevelManagerNode)) _loop.Destroy(manager);
+    if (!development)
+        if (Engine::SceneNode* manager = scene.Find(kLevelManagerNode)) _loop.Destroy(manager);
     // Before the first frame, so the label never reads the player's progress.
     for (LevelView* view : scene.FindComponents<LevelView>(/*includeInactive=*/true)) view->Show(label);
     _level = level;

@@ -73,8 +73,11 @@ public:
     // interface: the label, showing `label` after its "Level " (see
     // LevelView::Show), and the restart and skip buttons, whose clicks the
     // player of the scene acts on. The scene's level manager goes once the
-    // scene is built, so the player's progress is never read or written.
-    // Answers the build index.
+    // scene is built, so the player's progress is never read or written;
+    // where the loop's preferences mark a development machine ("isDevelopment"
+    // 1, LevelManagerInstaller::SetDebug) it stays: the scene's development
+    // manager, which writes nothing either, then answers the buttons and the
+    // end of the level. Answers the build index.
     int AddLevelScene(std::string name, LevelFile level, std::string label);
     // The scene document of a level as part of the game.
     static void JoinTheGame(Engine::Json& document);

@@ -15,6 +15,12 @@ void DevelopLevelManager::OnCreated() {
 
 void DevelopLevelManager::LoadLevel(int) { Loop().LoadScene(Loop().ActiveSceneIndex()); }
 
-void DevelopLevelManager::LoadNext() { LoadLevel(CurrentLevelIndex()); }
+void DevelopLevelManager::LoadNext() {
+    if (_next) {
+        _next();
+        return;
+    }
+    LoadLevel(CurrentLevelIndex());
+}
 
 }  // namespace Kestrel
