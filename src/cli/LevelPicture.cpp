@@ -76,8 +76,8 @@ void Arrow(Engine::PngImage& image, const Box& box, MoveDirection direction, Pix
 
 }  // namespace
 
-Frontends::BoardPicture LevelPicture::Of(const LevelFile& level) {
-    Frontends::BoardPicture picture;
+BoardPicture LevelPicture::Of(const LevelFile& level) {
+    BoardPicture picture;
     picture.levelName = level.name;
     picture.rows = level.rows;
     picture.columns = level.columns;
@@ -99,7 +99,7 @@ Frontends::BoardPicture LevelPicture::Of(const LevelFile& level) {
 }
 
 std::string LevelPicture::Text(const LevelFile& level) {
-    const Frontends::BoardPicture picture = Of(level);
+    const BoardPicture picture = Of(level);
     Frontends::CharGrid grid(Frontends::BoardPainter::WidthFor(picture.columns), Frontends::BoardPainter::HeightFor(picture.rows));
     Frontends::BoardPainter(Frontends::GlyphSet::Unicode()).Paint(picture, grid, 0, 0);
     std::string text;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/PngImage.h"
-#include "frontends/common/BoardPicture.h"
+#include "game/app/BoardPicture.h"
 #include "game/board/LevelFile.h"
 
 namespace Kestrel::Cli {
@@ -16,7 +16,7 @@ public:
     static constexpr int kCellPixels = 32;
     static constexpr int kMarginPixels = 16;
 
-    static Frontends::BoardPicture Of(const LevelFile& level);
+    static BoardPicture Of(const LevelFile& level);
     // The board as the terminal front-end draws it, one line per screen row.
     static std::string Text(const LevelFile& level);
     static Engine::PngImage Png(const LevelFile& level);

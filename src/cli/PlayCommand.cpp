@@ -17,6 +17,8 @@
 #include "frontends/headless/HeadlessGame.h"
 #include "frontends/headless/PlayScript.h"
 #include "frontends/terminal/TerminalGame.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "game/app/Game.h"
 #include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileError.h"
@@ -125,10 +127,24 @@ std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& opti
     return {};
 }
 
+// Only one running game saves into a data directory; a second one plays
+// without saving (its save store holds back every write) and says so here,
+// before a screen is taken over.
+void TellWhetherTheDataDirectoryIsHeld() {
+    const std::filesystem::path directory = Engine::DataDirectory::Resolve();
+    const Engine::DataDirectoryLock::Status& status = Engine::DataDirectoryLock::Acquire(directory);
+    if (status.state == Engine::DataDirectoryLock::State::HeldElsewhere)
+        std::fprintf(stderr, "kestrel play: %s\n",
+                     PrintableText(Engine::DataDirectoryLock::HeldMessage(directory, status)).c_str());
+}
+
 // The game the front-end plays: the level files given, in order, or else
 // the whole game. Nothing when a level file is refused (after saying why).
 std::unique_ptr<RunningGame> GameToPlay(const PlayOptions& options) {
-    if (options.levels.empty()) return std::make_unique<Game>(options.content);
+    if (options.levels.empty()) {
+        TellWhetherTheDataDirectoryIsHeld();
+        return std::make_unique<Game>(options.content);
+    }
     std::vector<LevelFile> levels;
     for (const auto& path : options.levels) {
         try {
@@ -155,7 +171,7 @@ int RunHeadless(const PlayOptions& options) {
     std::unique_ptr<RunningGame> game = GameToPlay(options);
     if (!game) return 2;
     if (std::string failure = game->Start(); !failure.empty()) {
-        std::fprintf(stderr, "kestrel play: %s\n", failure.c_str());
+        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(failure).c_str());
         return 1;
     }
     return Frontends::HeadlessGame(*game, stdout).Run(steps);

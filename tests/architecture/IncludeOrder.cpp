@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 // Platform libraries a front-end wraps; below the front-ends nothing may see them.
 constexpr std::array<std::string_view, 3> kPlatformHeaderPrefixes{"SDL", "curses.h", "ncurses"};
 constexpr std::string_view kPlatformFolder = "frontends";
+// The game's files; the front-end list says which of them front-ends see.
+constexpr std::string_view kGameFolder = "game";
 
 bool IsInFolder(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
@@ -56,6 +58,32 @@ IncludeOrder IncludeOrder::Read(const fs::path& orderFile) {
         if (any) ++rank;
     }
     return order;
+}
+
+void IncludeOrder::ReadFrontEndList(const fs::path& listFile) {
+    std::ifstream in(listFile);
+    if (!in) throw std::runtime_error(listFile.string() + ": cannot be read");
+    std::vector<std::string> allowed;
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        std::istringstream words(line);
+        std::string path;
+        if (!(words >> path) || path[0] == '#') continue;
+        if (!IsInFolder(path, kGameFolder))
+            throw std::runtime_error(listFile.string() + ":" + std::to_string(lineNumber) + ": " + path +
+                                     " is not under " + std::string(kGameFolder) + "/");
+        allowed.push_back(path);
+    }
+    _frontEndListName = listFile.filename().string();
+    _frontEndList = std::move(allowed);
+}
+
+bool IncludeOrder::IsRefusedToFrontEnds(const std::string& target) const {
+    if (!_frontEndList || !IsInFolder(target, kGameFolder)) return false;
+    return std::none_of(_frontEndList->begin(), _frontEndList->end(),
+                        [&](const std::string& allowed) { return target == allowed || IsInFolder(target, allowed); });
 }
 
 std::optional<std::string> IncludeOrder::FolderOf(std::string_view relativePath) const {
@@ -131,6 +159,9 @@ void IncludeOrder::CheckFile(const fs::path& sourceRoot, const fs::path& file,
         if (RankOf(*used) > rank)
             violations.push_back(where + *folder + " may not include \"" + header + "\": " + *used +
                                  " comes after it in " + _orderFileName);
+        else if (*folder == kPlatformFolder && IsRefusedToFrontEnds(target))
+            violations.push_back(where + *folder + " may not include \"" + header + "\": of the game, " +
+                                 std::string(kPlatformFolder) + " include only what " + _frontEndListName + " lists");
     }
 }
 

@@ -13,12 +13,18 @@ namespace Kestrel::Testing {
 // Reads the order file: one rank per line, lowest first, folders of one rank
 // separated by spaces, '#' starting a comment line. A file may include files
 // of its own rank and of lower ranks only. Headers of platform libraries
-// (SDL, curses) are for front-ends only.
+// (SDL, curses) are for front-ends only, and of the game a front-end may
+// include only what the front-end list names (src/frontend-includes.txt).
 class IncludeOrder {
 public:
     // Throws std::runtime_error naming the file when it cannot be read or
     // declares a folder twice.
     static IncludeOrder Read(const std::filesystem::path& orderFile);
+    // Reads the front-end list: one game folder or header a line (relative
+    // to src/, '#' starting a comment line). Until it is read, front-ends may
+    // include all of the game. Throws std::runtime_error naming the file
+    // when it cannot be read or names a path outside the game.
+    void ReadFrontEndList(const std::filesystem::path& listFile);
 
     // The declared folder holding a path relative to src/ (the longest
     // declared folder it lies in), or none.
@@ -41,8 +47,13 @@ private:
     void CheckFile(const std::filesystem::path& sourceRoot, const std::filesystem::path& file,
                    std::vector<std::string>& violations) const;
 
+    // A quoted include of a front-end file that the front-end list does not allow.
+    bool IsRefusedToFrontEnds(const std::string& target) const;
+
     std::string _orderFileName;
     std::vector<Folder> _folders;
+    std::string _frontEndListName;
+    std::optional<std::vector<std::string>> _frontEndList;
 };
 
 }  // namespace Kestrel::Testing

@@ -12,7 +12,8 @@ namespace {
 
 TEST(IncludeOrderTest, EveryIncludeUnderSrcFollowsTheDeclaredOrder) {
     const std::filesystem::path source = std::filesystem::path(KESTREL_SOURCE_DIR) / "src";
-    const IncludeOrder order = IncludeOrder::Read(source / "layers.txt");
+    IncludeOrder order = IncludeOrder::Read(source / "layers.txt");
+    order.ReadFrontEndList(source / "frontend-includes.txt");
 
     std::string report;
     for (const std::string& violation : order.Check(source)) report += violation + "\n";
@@ -88,6 +89,46 @@ TEST_F(IncludeOrderFixtureTest, ATreeInOrderHasNothingToReport) {
     Source("cli/Main.cpp", "#include \"Command.h\"\n#include \"game/board/Cell.h\"\n");
 
     EXPECT_EQ(Check(), std::vector<std::string>{});
+}
+
+TEST_F(IncludeOrderFixtureTest, AFrontEndIncludesOfTheGameOnlyWhatTheFrontEndListNames) {
+    TempDirectory::Write(root / "frontend-includes.txt",
+                         "# the game's face\ngame/app\n\ngame/board/MoveDirection.h\n");
+    Source("engine/core/Log.h", "#pragma once\n");
+    Source("game/board/MoveDirection.h", "#pragma once\n");
+    Source("game/board/Cell.h", "#pragma once\n");
+    Source("game/movement/SwipeDetector.h", "#pragma once\n");
+    Source("game/app/Game.h", "#pragma once\n#include \"game/movement/SwipeDetector.h\"\n");
+    Source("game/app/view/FrameView.h", "#pragma once\n");
+    Source("frontends/web/WebGame.cpp",
+           "#include \"engine/core/Log.h\"\n#include \"game/app/Game.h\"\n#include \"game/app/view/FrameView.h\"\n"
+           "#include \"game/board/MoveDirection.h\"\n#include \"game/movement/SwipeDetector.h\"\n"
+           "#include \"game/board/Cell.h\"\n");
+    // The command line is no front-end: it may use the whole game.
+    Source("cli/Solve.cpp", "#include \"game/movement/SwipeDetector.h\"\n");
+
+    IncludeOrder order = IncludeOrder::Read(root / "layers.txt");
+    EXPECT_EQ(order.Check(root / "src"), std::vector<std::string>{}) << "no front-end list read: no front-end rule";
+    order.ReadFrontEndList(root / "frontend-includes.txt");
+    EXPECT_EQ(order.Check(root / "src"),
+              (std::vector<std::string>{
+                  "src/frontends/web/WebGame.cpp:5: frontends may not include \"game/movement/SwipeDetector.h\": of "
+                  "the game, frontends include only what frontend-includes.txt lists",
+                  "src/frontends/web/WebGame.cpp:6: frontends may not include \"game/board/Cell.h\": of the game, "
+                  "frontends include only what frontend-includes.txt lists",
+              }));
+}
+
+TEST_F(IncludeOrderFixtureTest, AFrontEndListNamingAPathOutsideTheGameIsRefused) {
+    TempDirectory::Write(root / "frontend-includes.txt", "game/app\nengine/core/Log.h\n");
+    IncludeOrder order = IncludeOrder::Read(root / "layers.txt");
+    try {
+        order.ReadFrontEndList(root / "frontend-includes.txt");
+        FAIL() << "a path outside the game was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  (root / "frontend-includes.txt").string() + ":2: engine/core/Log.h is not under game/");
+    }
 }
 
 TEST_F(IncludeOrderFixtureTest, AnIncludeOfNoDeclaredFolderIsReported) {

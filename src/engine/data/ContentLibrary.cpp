@@ -58,26 +58,20 @@ void CheckFormat(JsonTree::Value document) {
         throw DataError("/format", "unsupported format (expected " + std::to_string(kFormat) + ")");
 }
 
-// The text of a content file on disk; nothing when there is no such file.
-std::optional<std::string> ReadContentFile(const std::string& root, const std::string& path) {
-    const std::filesystem::path file = std::filesystem::path(root) / path;
-    // Any other trouble than absence (a directory that may not be read, a
-    // device) is told by the read with the system's reason.
-    std::error_code trouble;
-    if (!std::filesystem::exists(file, trouble) && !trouble) return std::nullopt;
+}  // namespace
+
+std::optional<std::string> ContentLibrary::ReadFile(const std::string& root, const std::string& path) {
     try {
-        return DataFile::Read(file);
+        return DataFile::ReadIfPresent(std::filesystem::path(root) / path);
     } catch (DataError& error) {
         error.file = path;
         throw;
     }
 }
 
-}  // namespace
-
 ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, std::string contentRoot)
     : ContentLibrary(loop, types, [root = std::move(contentRoot)](const std::string& path) {
-          return ReadContentFile(root, path);
+          return ReadFile(root, path);
       }) {}
 
 ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, FileReader reader)
@@ -125,38 +119,69 @@ int ContentLibrary::AddScene(std::string name, std::string path) {
 }
 
 bool ContentLibrary::BuildScene(Scene& scene, std::string_view path) {
-    ForgetGone();
     scene.HoldHooks();
     auto normal = ContentPath::Normalize(path);
     if (!normal) {
         Log::Error("Cannot load {0}: the path is not inside the content folder", std::string(path));
         return false;
     }
+    JsonTree tree;
     try {
         std::optional<std::string> text = _read(*normal);
         if (!text) {
             Log::Error("Cannot load {0}: no such content file", *normal);
             return false;
         }
-        const JsonTree tree = ParseDocument(*normal, *text);
-        text.reset();
+        tree = ParseDocument(*normal, *text);
+    } catch (const DataError& error) {
+        Report(*normal, error);
+        return false;
+    }
+    return BuildSceneDocument(scene, *normal, tree);
+}
+
+bool ContentLibrary::BuildSceneDocument(Scene& scene, const std::string& name, const JsonTree& tree) {
+    ForgetGone();
+    scene.HoldHooks();
+    try {
+        Remember(AddDocumentNodes(scene, name, tree));
+    } catch (const DataError& error) {
+        Report(name, error);
+        return false;
+    }
+    return WireScene(scene);
+}
+
+std::string ContentLibrary::CheckSceneDocument(const std::string& name, const JsonTree& tree) {
+    // Never woken and never wired: its nodes go with it, no hook has run.
+    Scene scratch(_loop, "", -1);
+    scratch.HoldHooks();
+    try {
+        AddDocumentNodes(scratch, name, tree);
+    } catch (const DataError& error) {
+        return DataError::Located(error.file.empty() ? name : error.file, error.where, error.what());
+    }
+    return {};
+}
+
+NodeTreeBuilder ContentLibrary::AddDocumentNodes(Scene& scene, const std::string& name, const JsonTree& tree) {
+    try {
         const JsonTree::Value document = tree.Root();
         CheckFormat(document);
         RejectUnknownKeys(document, JsonPointer(), {"format", "nodes"});
         const auto nodes = document.Find("nodes");
         if (!nodes) throw DataError("", "missing \"nodes\"");
-        _loading.push_back(*normal);
+        _loading.push_back(name);
+        _limits.Reset();
         NodeTreeBuilder builder(*this);
         builder.AddNodes(*nodes, JsonPointer() / "nodes", scene, nullptr);
         builder.Finish();
         _loading.pop_back();
-        Remember(builder);
-    } catch (const DataError& error) {
+        return builder;
+    } catch (const DataError&) {
         _loading.clear();
-        Report(*normal, error);
-        return false;
+        throw;
     }
-    return WireScene(scene);
 }
 
 bool ContentLibrary::WireScene(Scene& scene) {
@@ -220,6 +245,8 @@ const Template& ContentLibrary::RequireTemplate(JsonTree::Value path, const Json
 }
 
 std::unique_ptr<DataAsset> ContentLibrary::BuildAssetFile(const std::string& path, const std::string& text) {
+    // A file asked for on its own begins a build; one a build reads counts with it.
+    if (_loading.empty()) _limits.Reset();
     _loading.push_back(path);
     try {
         if (path.ends_with(".wav")) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/data/BuildLimits.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonPointer.h"
@@ -39,6 +40,11 @@ public:
     // file, larger than DataFile::kMaxBytes, the system refused it).
     using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
 
+    // The content file path (normalised) under the folder root, through
+    // DataFile: nothing when there is none; DataError, naming path, for one
+    // that may not be read. What the default reader does.
+    static std::optional<std::string> ReadFile(const std::string& root, const std::string& path);
+
     // Reads files from the folder contentRoot, through DataFile.
     ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, std::string contentRoot);
     ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, FileReader reader);
@@ -58,6 +64,13 @@ public:
     // installers, injection, eager registrations. Answers false after
     // logging the fault; the caller then drops the scene.
     bool BuildScene(Scene& scene, std::string_view path);
+    // The same from a document made in memory; faults name name.
+    bool BuildSceneDocument(Scene& scene, const std::string& name, const JsonTree& document);
+    // The fault ("FILE: PLACE: REASON") that building the document would
+    // meet in it or in a file it reads (a template, a sound), or an empty
+    // string. Its nodes are made and thrown away unwired: no component is
+    // initialised and no hook runs. The files it read stay loaded.
+    std::string CheckSceneDocument(const std::string& name, const JsonTree& document);
     // Builds the scene file into the loop's persistent scene, whose nodes
     // outlive scene loads, and wakes it. Its context becomes the parent of
     // every scene container built afterwards (objects registered there may
@@ -84,6 +97,8 @@ public:
     // What the loader remembers of a built scene, for writing it back.
     const std::string* IdOf(const Object& object) const;
     const NodeTreeBuilder::Instance* InstanceAt(const SceneNode& root) const;
+    // What the build under way has made so far, across the templates it reads.
+    BuildLimits& Limits() { return _limits; }
 
 private:
     struct IdTag {
@@ -96,6 +111,8 @@ private:
     };
 
     bool WireScene(Scene& scene);
+    // The document's nodes made into scene, held; throws DataError.
+    NodeTreeBuilder AddDocumentNodes(Scene& scene, const std::string& name, const JsonTree& tree);
     static JsonTree ParseDocument(const std::string& path, const std::string& text);
     std::unique_ptr<DataAsset> BuildAssetFile(const std::string& path, const std::string& text);
     std::unique_ptr<DataAsset> BuildAssetDocument(JsonTree::Value document);
@@ -108,6 +125,7 @@ private:
     ComponentTypeRegistry& _types;
     FileReader _read;
     std::vector<std::string> _loading;  // files being read, innermost last
+    BuildLimits _limits;                // of the outermost file being read
     std::unordered_map<const Object*, IdTag> _ids;
     std::unordered_map<const SceneNode*, InstanceTag> _instances;
 };

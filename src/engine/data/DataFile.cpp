@@ -1,34 +1,23 @@
 #include "engine/data/DataFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
-
 #include "engine/data/DataError.h"
+#include "engine/platform/RegularFile.h"
 
 namespace Kestrel::Engine {
 
 namespace {
 
-std::string SystemReason(int error) { return std::generic_category().message(error); }
-
-// Closes the descriptor on every way out of Read.
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor) : _descriptor(descriptor) {}
-    ~OpenFile() {
-        if (_descriptor >= 0) ::close(_descriptor);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Descriptor() const { return _descriptor; }
-
-private:
-    int _descriptor;
-};
+// The text of a file that was read; throws DataError, in a data file's
+// words, for one that was refused (and, when missingIsFault, for none).
+std::optional<std::string> Take(const std::filesystem::path& path, std::size_t maxBytes, bool missingIsFault) {
+    RegularFile::Result file = RegularFile::Read(path, maxBytes);
+    if (file.IsRead()) return std::move(file.text);
+    if (file.outcome == RegularFile::Outcome::Missing && !missingIsFault) return std::nullopt;
+    const std::string name = path.string();
+    if (!file.kind.empty()) throw DataError(name, "", "not a regular file");
+    if (file.tooLargeBytes > 0) throw DataError(name, "", DataFile::TooLarge(file.tooLargeBytes, maxBytes));
+    throw DataError(name, "", file.reason);
+}
 
 }  // namespace
 
@@ -40,33 +29,12 @@ std::string DataFile::TooLarge(std::size_t bytes, std::size_t maxBytes) {
         .append(" bytes");
 }
 
-std::string DataFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
-    const std::string name = path.string();
-    // Non-blocking, so that opening a FIFO does not wait for a writer.
-    OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Descriptor() < 0) throw DataError(name, "", "cannot be opened: " + SystemReason(errno));
-    struct stat status {};
-    if (::fstat(file.Descriptor(), &status) != 0) throw DataError(name, "", "cannot be read: " + SystemReason(errno));
-    if (!S_ISREG(status.st_mode)) throw DataError(name, "", "not a regular file");
-    if (status.st_size > 0 && static_cast<std::size_t>(status.st_size) > maxBytes)
-        throw DataError(name, "", TooLarge(static_cast<std::size_t>(status.st_size), maxBytes));
+std::optional<std::string> DataFile::ReadIfPresent(const std::filesystem::path& path, std::size_t maxBytes) {
+    return Take(path, maxBytes, /*missingIsFault=*/false);
+}
 
-    // The size is only a hint (files under /proc say 0, a file may grow while
-    // it is read), so the bound is kept while reading too.
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.Descriptor(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            throw DataError(name, "", "cannot be read: " + SystemReason(errno));
-        }
-        if (count == 0) break;
-        if (text.size() + static_cast<std::size_t>(count) > maxBytes)
-            throw DataError(name, "", TooLarge(text.size() + static_cast<std::size_t>(count), maxBytes));
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
-    return text;
+std::string DataFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
+    return *Take(path, maxBytes, /*missingIsFault=*/true);
 }
 
 }  // namespace Kestrel::Engine

@@ -4,13 +4,14 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Kestrel::Engine {
 
 // Reads only regular files, and only up to a size bound, so that a device
 // (/dev/zero, /dev/urandom), a FIFO or a huge file is refused without
-// filling memory or waiting for ever.
+// filling memory or waiting for ever (through RegularFile).
 class DataFile {
 public:
     // No level, scene, template or data asset comes near this; a file this
@@ -22,6 +23,10 @@ public:
     // file", "too large (N bytes); a data file has at most M bytes" or
     // "cannot be read: <the system's reason>".
     static std::string Read(const std::filesystem::path& path, std::size_t maxBytes = kMaxBytes);
+    // The same, but nothing when there is no such file (nor a directory on
+    // the way): content that may be absent.
+    static std::optional<std::string> ReadIfPresent(const std::filesystem::path& path,
+                                                    std::size_t maxBytes = kMaxBytes);
 
     // The reason Read gives for a file of bytes, for readers handed a text
     // that did not come through Read.

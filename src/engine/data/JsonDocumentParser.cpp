@@ -251,6 +251,10 @@ Document Parsed(std::string_view text) {
     }
     DocumentBuilder<Document> builder(text);
     Json::sax_parse(text.begin(), text.end(), &builder);
+    // nlohmann's parser takes a NUL byte for the end of the text, so a
+    // value followed by "\0garbage" would pass; JSON allows no NUL at all.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw DataError(LineAndColumn(text, nul + 1), "bad JSON: a NUL byte, which JSON does not allow");
     return std::move(builder.Built());
 }
 

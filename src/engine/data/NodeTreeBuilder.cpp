@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/data/BuildLimits.h"
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/data/DataError.h"
@@ -38,14 +39,12 @@ void NodeTreeBuilder::AddNodes(JsonTree::Value nodes, const JsonPointer& where, 
 
 SceneNode* NodeTreeBuilder::AddNode(JsonTree::Value node, const JsonPointer& where, Scene& scene, SceneNode* parent) {
     if (!node.IsObject()) throw DataError(where.Text(), "expected a node object");
-    // Deeper trees would only come from a broken or hostile file, and every
-    // walk over the tree recurses.
-    if (_depth >= kMaxDepth)
-        throw DataError(where.Text(), "nodes are nested more than " + std::to_string(kMaxDepth) + " deep");
-    ++_depth;
-    SceneNode* made = node.Contains("template") ? AddInstance(node, where, scene, parent)
-                                                : AddPlainNode(node, where, scene, parent);
-    --_depth;
+    if (node.Contains("template")) return AddInstance(node, where, scene, parent);
+    // Counted with the nodes of every template this build reads.
+    BuildLimits& limits = _library.Limits();
+    limits.Enter(where);
+    SceneNode* made = AddPlainNode(node, where, scene, parent);
+    limits.Leave();
     return made;
 }
 
@@ -72,6 +71,7 @@ SceneNode* NodeTreeBuilder::AddInstance(JsonTree::Value node, const JsonPointer&
                                         SceneNode* parent) {
     RejectUnknownKeys(node, where, {"template", "id", "name", "active", "position", "rotation", "scale", "overrides"});
     const Template& source = _library.RequireTemplate(*node.Find("template"), where / "template");
+    _library.Limits().Copy(source.NodeCount(), source.Height(), where);
 
     NodeCopier copier(_library.Types());
     // The copy sleeps with the rest of the document, under its hold.

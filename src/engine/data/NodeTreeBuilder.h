@@ -25,6 +25,8 @@ class Template;
 // components are made first, then every field is read, so references may
 // point forwards; the document must live until Finish(). Throws DataError at
 // the first fault; what was built so far is left to the caller to throw away.
+// How deep and how many nodes it may make is counted by the library's
+// BuildLimits, across the templates a build reads.
 class NodeTreeBuilder final : private ReferenceResolver {
 public:
     using Ids = std::map<std::string, Object*, std::less<>>;
@@ -74,8 +76,6 @@ private:
     std::vector<Instance> _instances;
     std::vector<PendingFields> _fields;
     std::vector<PendingOverrides> _overrides;
-    static constexpr int kMaxDepth = 256;
-    int _depth = 0;
 };
 
 }  // namespace Kestrel::Engine

@@ -30,6 +30,9 @@ public:
     // The template's own local ids ("wheel", or "car/wheel" inside an
     // included template).
     const std::map<std::string, Object*, std::less<>>& Ids() const { return _ids; }
+    // The nodes of the tree, and how many levels deep it goes (1: the root alone).
+    std::size_t NodeCount() const { return _nodeCount; }
+    int Height() const { return _height; }
 
     // A plain copy (no injection): its hooks run at once when the new
     // parent is awake. Keeps the template's local placement.
@@ -48,6 +51,8 @@ private:
     std::unique_ptr<Scene> _prototypes;
     SceneNode* _root = nullptr;
     std::map<std::string, Object*, std::less<>> _ids;
+    std::size_t _nodeCount = 0;
+    int _height = 0;
 };
 
 }  // namespace Kestrel::Engine

@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -28,6 +32,33 @@ std::string IsoUtc(std::chrono::system_clock::time_point time) {
 
 nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
     return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, value);
+}
+
+// Appends text to file, creating it. Opened as every file of the data
+// directory is: without blocking (a FIFO with no reader would hang the game
+// for ever), only a regular file, and not one past the bound. Answers why
+// not, or an empty string.
+std::string Append(const std::filesystem::path& file, std::string_view text) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    // A FIFO without a reader refuses a non-blocking open for writing.
+    if (descriptor < 0) return errno == ENXIO ? "not a regular file; it is left as it is" : std::strerror(errno);
+    std::string refusal;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        refusal = std::strerror(errno);
+    else if (!S_ISREG(status.st_mode))
+        refusal = "not a regular file; it is left as it is";
+    else if (static_cast<std::size_t>(status.st_size) + text.size() > AnalyticsService::kMaxFileBytes)
+        refusal = "it would grow past " + std::to_string(AnalyticsService::kMaxFileBytes) +
+                  " bytes; it is left as it is";
+    for (std::size_t written = 0; refusal.empty() && written < text.size();) {
+        const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) refusal = std::strerror(errno);
+        else written += static_cast<std::size_t>(count);
+    }
+    ::close(descriptor);
+    return refusal;
 }
 
 }  // namespace
@@ -78,11 +109,9 @@ bool AnalyticsService::SendBuffer() {
         Log::Error("Analytics events could not be written to {0}: {1}", file.string(), ec.message());
         return false;
     }
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out) out.flush();
-    if (!out) {
-        Log::Error("Analytics events could not be written to {0}: {1}", file.string(), std::strerror(errno));
+    if (std::string refusal = Append(file, text); !refusal.empty()) {
+        Log::Error("Analytics events could not be written to {0}: {1}; {2} events stay buffered", file.string(),
+                   refusal, _buffer.size());
         return false;
     }
     _buffer.clear();

@@ -3,6 +3,7 @@
 // The analytics service: collects reported events and appends them to a file when asked to send.
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,11 +19,16 @@ namespace Kestrel::Engine {
 // them when asked to send: one JSON line per event,
 //   {"name":"...","parameters":{...},"time":"2026-12-23T10:15:30.123Z"}
 // appended to analytics/events.jsonl in the data directory. A failed write
-// is logged and the events stay buffered for the next send. A service that
-// is switched off keeps and writes nothing.
+// is logged and the events stay buffered for the next send. The file is
+// opened without blocking and only when it is a regular file below
+// kMaxFileBytes; anything else (a FIFO, a device, a huge file) is logged and
+// left as it is. A service that is switched off keeps and writes nothing.
 class AnalyticsService {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // A year of play writes a small part of this.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 
     // The service the game reports to; the program configures it at start.
     static AnalyticsService& Shared();

@@ -1,12 +1,11 @@
 #include "engine/platform/Preferences.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 namespace Kestrel::Engine {
 
@@ -34,13 +33,20 @@ std::string KeepAside(const std::filesystem::path& file) {
 void Preferences::SetFile(std::filesystem::path file) {
     _file = std::move(file);
     _values.clear();
-    std::ifstream in(_file, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
+    _heldBack = false;
+    RegularFile::Result read = RegularFile::Read(_file, kMaxFileBytes);
+    if (read.outcome == RegularFile::Outcome::Missing) return;
+    if (!read.IsRead()) {
+        // It may hold what the player chose: left as it is, never written over in this run.
+        _heldBack = true;
+        Log::Error("Preferences file {0} cannot be read: {1}; it is left as it is, and preferences start empty and "
+                   "are not saved in this run",
+                   _file.string(), read.reason);
+        return;
+    }
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text.str());
+        json = nlohmann::json::parse(read.text);
     } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number no double holds
         Log::Error("Preferences file {0} is damaged: {1}; {2}, and preferences start empty", _file.string(),
                    WithoutTag(e.what()), KeepAside(_file));
@@ -94,6 +100,10 @@ void Preferences::DeleteKey(std::string_view key) {
 
 bool Preferences::Save() const {
     if (_file.empty()) return true;
+    if (_heldBack) {
+        Log::Warning("Preferences are not saved: {0} could not be read and is left as it is", _file.string());
+        return false;
+    }
     nlohmann::json json = nlohmann::json::object();
     for (auto& [key, value] : _values) std::visit([&, k = key](auto& v) { json[k] = v; }, value);
     std::string error;

@@ -2,6 +2,7 @@
 
 // The key-value preferences store, kept in a JSON file.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,8 +16,14 @@ namespace Kestrel::Engine {
 // file it is a store in memory only.
 class Preferences {
 public:
+    // No one keeps this many preferences; a larger file is refused unread.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
     // Uses this file from now on and reads what it holds (a damaged file is
-    // logged and treated as empty).
+    // logged and treated as empty). Only a regular file of at most
+    // kMaxFileBytes is read, without blocking; one that cannot be read (a
+    // FIFO, /dev/zero, a huge file, no permission) is logged, left as it is
+    // and never written over while it is the file.
     void SetFile(std::filesystem::path file);
     const std::filesystem::path& File() const { return _file; }
 
@@ -37,6 +44,7 @@ private:
     using Value = std::variant<int, float, std::string>;
     std::map<std::string, Value, std::less<>> _values;
     std::filesystem::path _file;
+    bool _heldBack = false;  // the file could not be read: Save() leaves it alone
 };
 
 }  // namespace Kestrel::Engine

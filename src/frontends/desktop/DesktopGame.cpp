@@ -197,7 +197,7 @@ void DesktopGame::Step(float seconds) {
     // Nothing is left to play: the player is told why, not left on a finished board.
     if (!_played->Failure().empty()) _failure = _played->Failure();
     if (_audio) _audio->Feed(Loop().Service<Engine::AudioMixer>());
-    if (_view) _view->Step(seconds, Loop());
+    if (_view) _view->Step(seconds, _played->ScreenView());
 }
 
 void DesktopGame::Draw() {
@@ -208,7 +208,7 @@ void DesktopGame::Draw() {
     content.hintPressed = _hintPressed;
     content.hint = _played->HintText();
     for (const PlayerNotices::Notice& notice : _played->Notices()) content.notices.push_back(notice.text);
-    _view->Draw(_played->ActiveScene(), Loop(), width, height, _hud, content);
+    _view->Draw(_played->View(), width, height, _hud, content);
 }
 
 std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const {

@@ -8,7 +8,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "frontends/gles/SceneGeometryReader.h"
+#include "frontends/gles/FrameGeometryBuilder.h"
 #include "frontends/gles/SceneRenderer.h"
 
 namespace Kestrel::Frontends {

@@ -1,10 +1,9 @@
 #pragma once
 
-// The colours the renderer paints the board with (the window's and the page's).
+// The colours the renderer paints the board with (the window's and the page's);
+// exits, trucks and vehicles come in the paint the frame view gives them.
 
 #include "engine/math/Rgba.h"
-#include "game/board/ColorType.h"
-#include "game/feedback/VehicleColors.h"
 
 namespace Kestrel::Frontends::BoardPalette {
 
@@ -20,8 +19,5 @@ constexpr Engine::Rgba kFence{0.96f, 0.72f, 0.20f, 1};
 constexpr Engine::Rgba kFencePost{0.30f, 0.30f, 0.32f, 1};
 constexpr Engine::Rgba kTruckCab{0.25f, 0.29f, 0.34f, 1};
 constexpr Engine::Rgba kTyre{0.12f, 0.12f, 0.13f, 1};
-
-// The vehicles' own paint, so a red exit reads as the red vehicles' way out.
-constexpr Engine::Rgba Paint(ColorType color) { return VehicleColor(color); }
 
 }  // namespace Kestrel::Frontends::BoardPalette

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/ScreenInfo.h"
-#include "engine/runtime/FrameLoop.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/UiSystem.h"
 #include "frontends/gles/DrawListPainter.h"
 
 namespace Kestrel::Frontends {
@@ -16,43 +12,41 @@ std::string GameView::Init() {
     return _overlay.Init();
 }
 
-void GameView::Step(float seconds, Engine::FrameLoop& loop) {
-    const PictureBand target = TargetBand(loop);
+void GameView::Step(float seconds, const FrameView::Screen& screen) {
+    const PictureBand target = TargetBand(screen);
     const float share = std::min(1.0f, seconds * kBandEasing);
     _band.bottom += (target.bottom - _band.bottom) * share;
     _band.top += (target.top - _band.top) * share;
 }
 
-void GameView::Draw(const Engine::Scene& scene, Engine::FrameLoop& loop, int width, int height, const LevelHud& hud,
-                    const HudContent& content) {
+void GameView::Draw(const FrameView& frame, int width, int height, const LevelHud& hud, const HudContent& content) {
     _width = std::max(1, width);
     _height = std::max(1, height);
     _geometry.Clear();
-    const BoardBounds bounds = _reader.Read(scene, _geometry);
+    const BoardBounds bounds = _builder.Build(frame, _geometry);
     const float aspect = static_cast<float>(_width) / _height;
-    const CameraShakeOffset shake = ReadCameraShake(scene);
-    const CameraView view = BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect, _band), shake.position, shake.turn);
-    _reader.AddParticles(scene, view, _geometry);
+    const CameraView view =
+        BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect, _band), frame.shake.position, frame.shake.turn);
+    _builder.AddParticles(frame, view, _geometry);
     const float radius = bounds.empty ? 6 : (bounds.max - bounds.min).Length() * 0.5f;
     _renderer.Draw(_geometry, view, _width, _height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
     _viewProjection = Mat4::Perspective(view.verticalFov, aspect, view.nearPlane, view.farPlane) *
                       Mat4::View(view.eye, view.forward, view.up);
-    const Engine::DrawList& interface = Engine::UiSystem::Of(loop).BuildDrawList();
+    const Engine::DrawList& interface = frame.screen.interface;
     _worldItems.Draw(interface.world, view, _viewProjection, _height, _overlay);
 
     _overlay.Begin(_width, _height);
-    const float scale = static_cast<float>(_height) / std::max(1, loop.Screen().Height());
+    const float scale = static_cast<float>(_height) / std::max(1, frame.screen.height);
     DrawListPainter::Paint(interface, scale, _overlay);
     hud.Draw(_overlay, content);
     _overlay.End();
 }
 
-PictureBand GameView::TargetBand(Engine::FrameLoop& loop) const {
-    const Engine::ScreenInfo& screen = loop.Screen();
-    const float width = static_cast<float>(std::max(1, screen.Width()));
-    const float height = static_cast<float>(std::max(1, screen.Height()));
+PictureBand GameView::TargetBand(const FrameView::Screen& screen) const {
+    const float width = static_cast<float>(std::max(1, screen.width));
+    const float height = static_cast<float>(std::max(1, screen.height));
     // The whole band, inside the safe area (all of a desktop window).
-    const Engine::PixelRect& safe = screen.SafeArea();
+    const Engine::PixelRect& safe = screen.safeArea;
     PictureBand whole = BoardCamera::DefaultBand();
     if (safe.height > 0) {
         whole.bottom = std::max(whole.bottom, safe.y / height + BoardCamera::kMarginShare);
@@ -60,7 +54,7 @@ PictureBand GameView::TargetBand(Engine::FrameLoop& loop) const {
         if (whole.top - whole.bottom < kLeastBand) whole = BoardCamera::DefaultBand();
     }
     float blockedBottom = 1, blockedTop = 0;
-    for (const Engine::UiDrawItem& item : Engine::UiSystem::Of(loop).BuildDrawList().screen) {
+    for (const Engine::UiDrawItem& item : screen.interface.screen) {
         const Engine::PixelRect& r = item.rect;
         if (item.kind != Engine::UiDrawItem::Kind::Image || item.color.a <= 0.05f) continue;
         if (r.width * r.height < kLargeWindowArea * width * height || r.width < kLargeWindowWidth * width) continue;

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the desktop window and the web page both draw of a running game, in
-// the GL context that is current: the board in 3D, framed by BoardCamera in
+// What the desktop window and the web page both draw of the game's frame
+// view (game/app/FrameView.h), in the GL context that is current: the board in 3D, framed by BoardCamera in
 // a band of the picture kept inside the screen's safe area and clear of the
 // interface's large windows (the tutorial's panels), moved by the scene's
 // camera shake, with its particles and the draw list's world items (sprites
@@ -20,14 +20,10 @@
 #include "frontends/gles/LevelHud.h"
 #include "frontends/gles/Mat4.h"
 #include "frontends/gles/OverlayRenderer.h"
-#include "frontends/gles/SceneGeometryReader.h"
+#include "frontends/gles/FrameGeometryBuilder.h"
 #include "frontends/gles/SceneRenderer.h"
 #include "frontends/gles/WorldItemRenderer.h"
-
-namespace Kestrel::Engine {
-class FrameLoop;
-class Scene;
-}  // namespace Kestrel::Engine
+#include "game/app/FrameView.h"
 
 namespace Kestrel::Frontends {
 
@@ -50,12 +46,11 @@ public:
     std::string Init();
 
     // After each step of `seconds` of play: the board glides towards the
-    // band the interface now leaves it.
-    void Step(float seconds, Engine::FrameLoop& loop);
+    // band the interface on this screen now leaves it.
+    void Step(float seconds, const FrameView::Screen& screen);
 
     // Draws a picture of width x height drawn pixels.
-    void Draw(const Engine::Scene& scene, Engine::FrameLoop& loop, int width, int height, const LevelHud& hud,
-              const HudContent& content);
+    void Draw(const FrameView& view, int width, int height, const LevelHud& hud, const HudContent& content);
 
     // Where a world point was drawn in the last picture (pixels, origin top
     // left); nothing when it is behind the camera.
@@ -64,12 +59,12 @@ public:
     std::size_t ParticlesDrawn() const { return _geometry.particles.size() / 6; }
 
 private:
-    PictureBand TargetBand(Engine::FrameLoop& loop) const;
+    PictureBand TargetBand(const FrameView::Screen& screen) const;
 
     SceneRenderer _renderer;
     WorldItemRenderer _worldItems;
     OverlayRenderer _overlay;
-    SceneGeometryReader _reader;
+    FrameGeometryBuilder _builder;
     FrameGeometry _geometry;
     PictureBand _band = BoardCamera::DefaultBand();
     Mat4 _viewProjection;

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/data/Json.h"
 #include "engine/scene/Scene.h"
-#include "game/app/BoardStateReader.h"
-#include "game/movement/BoardSolver.h"
+#include "game/app/SceneSolver.h"
 
 namespace Kestrel::Frontends {
 
@@ -157,9 +157,9 @@ bool HeadlessGame::Wait(const PlayStep& step) {
 // The shortest solution of the board as it stands, each swipe played as a
 // swipe step (and told as its turn).
 bool HeadlessGame::Solve(const PlayStep& step) {
-    const BoardState board = BoardStateReader::Read(_game.SceneParts());
-    if (board.Rows() == 0) return Fail(step, "scene " + _game.ActiveScene().GetName() + " shows no board");
-    const BoardSolver::Answer answer = BoardSolver::Solve(board);
+    const std::optional<BoardSolver::Answer> solved = SceneSolver::Solve(_game.SceneParts());
+    if (!solved) return Fail(step, "scene " + _game.ActiveScene().GetName() + " shows no board");
+    const BoardSolver::Answer& answer = *solved;
     if (answer.verdict == BoardSolver::Verdict::CannotBeFinished)
         return Fail(step, "the board of scene " + _game.ActiveScene().GetName() + " can no longer be emptied");
     if (answer.verdict != BoardSolver::Verdict::Solved)

@@ -5,7 +5,7 @@
 // of R rows and C columns takes (4C + 1) x (2R + 1) characters. Row 0 is the
 // bottom row on screen, as in the world.
 
-#include "frontends/common/BoardPicture.h"
+#include "game/app/BoardPicture.h"
 #include "frontends/terminal/CharGrid.h"
 #include "frontends/terminal/GlyphSet.h"
 

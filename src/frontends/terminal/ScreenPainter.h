@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/common/BoardPicture.h"
+#include "game/app/BoardPicture.h"
 #include "frontends/terminal/BoardPainter.h"
 #include "frontends/terminal/CharGrid.h"
 

@@ -103,7 +103,7 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
 }
 
 bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
-    const std::optional<BoardPicture> picture = _reader.Read(_played->ActiveScene());
+    const std::optional<BoardPicture>& picture = _played->View().board;
     if (!picture) return false;
     return screen.Width() < ScreenPainter::RequiredWidth(*picture) ||
            screen.Height() < ScreenPainter::RequiredHeight(*picture);
@@ -111,12 +111,7 @@ bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
 
 ScreenContent TerminalGame::Content() {
     ScreenContent content;
-    if (std::optional<BoardPicture> picture = _reader.Read(_played->ActiveScene())) {
-        content.board = std::move(*picture);
-        content.board.levelName = _played->LevelTitle();
-        content.board.turnRunning = _played->IsTurnRunning();
-        content.board.complete = _played->IsLevelComplete();
-    }
+    if (const std::optional<BoardPicture>& picture = _played->View().board) content.board = *picture;
     content.levelLabel = _played->LevelLabel().value_or(_played->ActiveScene().GetName());
     for (RunningGame::OpenWindow& window : _played->OpenWindows())
         content.windows.push_back({std::move(window.id), std::move(window.texts)});

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "frontends/common/BoardPictureReader.h"
 #include "frontends/terminal/KeyBindings.h"
 #include "frontends/terminal/ScreenPainter.h"
 #include "frontends/terminal/TerminalScreen.h"
@@ -57,7 +56,6 @@ private:
     void TellHeldNotices();
 
     std::unique_ptr<RunningGame> _played;
-    BoardPictureReader _reader;
     std::string _failure;
     bool _stderrIsTheScreen = false;
     std::vector<std::string> _heldNotices;  // for standard error, once the screen is given back

@@ -138,14 +138,14 @@ void WebGame::Frame(double seconds) {
         kestrel_show_failure(("The game cannot go on: " + _played->Failure()).c_str(), _played->Failure().c_str());
         return;
     }
-    _view->Step(static_cast<float>(seconds), loop);
-    Draw();
+    const FrameView& frame = _played->View();
+    _view->Step(static_cast<float>(seconds), frame.screen);
+    Draw(frame);
     ++_frames;
-    const std::optional<BoardPicture> picture = _reader.Read(_played->ActiveScene());
-    PublishState(picture ? &*picture : nullptr);
+    PublishState(frame);
 }
 
-void WebGame::Draw() {
+void WebGame::Draw(const FrameView& frame) {
     // The engine's screen is the canvas, in device pixels as drawn.
     const Engine::PixelRect& safe = _canvas.SafeArea();
     _hud.Layout(OverlayRect{safe.x, safe.y, safe.width, safe.height});
@@ -153,10 +153,10 @@ void WebGame::Draw() {
     content.complete = _played->IsLevelComplete();
     content.hint = _played->HintText();
     for (const PlayerNotices::Notice& notice : _played->Notices()) content.notices.push_back(notice.text);
-    _view->Draw(_played->ActiveScene(), _played->Loop(), _canvas.Width(), _canvas.Height(), _hud, content);
+    _view->Draw(frame, _canvas.Width(), _canvas.Height(), _hud, content);
 }
 
-void WebGame::PublishState(const BoardPicture* picture) {
+void WebGame::PublishState(const FrameView& frame) {
     // Positions in CSS pixels from the page's top-left corner, as a test
     // dispatches touches and reads screenshots.
     const float ratio = BrowserCanvas::PixelRatio();
@@ -164,8 +164,8 @@ void WebGame::PublishState(const BoardPicture* picture) {
     const auto cssY = [this, ratio](float y) { return (static_cast<float>(_canvas.Height()) - y) / ratio; };
     nlohmann::json state;
     state["frames"] = _frames;
-    state["scene"] = _played->ActiveScene().GetName();
-    state["file"] = Game::BoardFileOf(_played->ActiveScene().GetName());
+    state["scene"] = frame.sceneName;
+    state["file"] = Game::BoardFileOf(frame.sceneName);
     state["turns"] = _played->TurnsTaken();
     state["turnRunning"] = _played->IsTurnRunning();
     state["soundOpen"] = _audio.IsOpen();
@@ -181,8 +181,8 @@ void WebGame::PublishState(const BoardPicture* picture) {
     if (_played->HintText()) state["hint"] = *_played->HintText();
     auto& notices = state["notices"] = nlohmann::json::array();
     for (const PlayerNotices::Notice& notice : _played->Notices()) notices.push_back(notice.text);
-    if (picture) {
-        state["name"] = picture->levelName;
+    if (const std::optional<BoardPicture>& picture = frame.board) {
+        state["name"] = frame.sceneName;
         state["complete"] = picture->complete;
         auto& vehicles = state["vehicles"] = nlohmann::json::array();
         for (const auto& vehicle : picture->vehicles) {

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "frontends/common/BoardPictureReader.h"
 #include "frontends/gles/GameView.h"
 #include "frontends/gles/LevelHud.h"
 #include "frontends/web/BrowserAudio.h"
@@ -66,8 +65,8 @@ private:
     void HandleTap(Engine::Vec2 at);
     // The game's screen is the canvas; a swipe is kSwipeCssPixels long.
     void FitScreen();
-    void Draw();
-    void PublishState(const BoardPicture* picture);
+    void Draw(const FrameView& frame);
+    void PublishState(const FrameView& frame);
 
     BrowserStorage _storage;
     BrowserCanvas _canvas;
@@ -77,7 +76,6 @@ private:
     BrowserTextRasteriser _text;
     std::unique_ptr<GameView> _view;  // once the WebGL context is current
     LevelHud _hud;
-    BoardPictureReader _reader;
     std::unique_ptr<RunningGame> _played;
     long _frames = 0;
     long _vibrations = 0;  // asked of the browser since the page opened

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataDirectoryLock.h"
+#include "engine/platform/RegularFile.h"
 #include "game/GameSaver/JsonSaver.h"
 #include "game/GameSaver/SavePlatform.h"
 
@@ -24,18 +24,21 @@ struct SharedState {
     Engine::Handle<GameSaverSettings> settings;
     std::vector<std::function<void()>> forgets;
     std::set<fs::path> heldBack;
+    bool toldDirectoryHeld = false;
 };
 
 // More copies than this of one file would mean something keeps damaging it;
 // the file is then held back instead of kept once more.
 constexpr int kMaxDamagedCopies = 100;
 
+// Pictures are small; a larger file in the saves directory is refused unread.
+constexpr std::size_t kMaxPictureBytes = 16 * 1024 * 1024;
+
+// Read as the save file is: a regular file within the bound, without blocking.
 std::optional<std::string> ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    Engine::RegularFile::Result read = Engine::RegularFile::Read(file, JsonSaver::kMaxFileBytes);
+    if (!read.IsRead()) return std::nullopt;
+    return std::move(read.text);
 }
 
 SharedState& Shared() {
@@ -122,6 +125,7 @@ void GameSaverBase::ForgetEverything() {
     auto forgets = std::move(Shared().forgets);
     for (auto& forget : forgets) forget();
     Shared() = SharedState{};
+    Engine::DataDirectoryLock::Forget();
     GameSaverSettings::ForgetDefaultSettings();
     JsonSaver::EncryptionKey = 0;
 }
@@ -160,14 +164,13 @@ bool GameSaverBase::SaveTextureFile(const Engine::PngImage& texture, std::string
 std::optional<Engine::PngImage> GameSaverBase::LoadTextureFile(std::string_view name) {
     if (RefuseName("Picture", name, std::string(name) + ".png")) return std::nullopt;
     fs::path path = PicturePath(name);
-    std::error_code failure;
-    if (!fs::exists(path, failure)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || !in.is_open()) {
-        Engine::Log::Error("Cannot read picture {0}", path.string());
+    Engine::RegularFile::Result read = Engine::RegularFile::Read(path, kMaxPictureBytes);
+    if (read.outcome == Engine::RegularFile::Outcome::Missing) return std::nullopt;
+    if (!read.IsRead()) {
+        Engine::Log::Error("Cannot read picture {0}: {1}", path.string(), read.reason);
         return std::nullopt;
     }
+    const std::vector<std::uint8_t> bytes(read.text.begin(), read.text.end());
     Engine::PngImage picture(2, 2);
     std::string error;
     if (!picture.LoadPng(bytes, &error)) {
@@ -185,6 +188,17 @@ void GameSaverBase::HoldBack(const fs::path& file, std::string_view why) {
 }
 
 bool GameSaverBase::IsHeldBack(const fs::path& file) { return Shared().heldBack.count(file) != 0; }
+
+bool GameSaverBase::MayWrite() {
+    const fs::path directory = SavePlatform::PersistentDataDirectory();
+    const Engine::DataDirectoryLock::Status& status = Engine::DataDirectoryLock::Acquire(directory);
+    if (status.state != Engine::DataDirectoryLock::State::HeldElsewhere) return true;
+    if (!Shared().toldDirectoryHeld) {
+        Shared().toldDirectoryHeld = true;
+        Engine::Log::Warning("{0}", Engine::DataDirectoryLock::HeldMessage(directory, status));
+    }
+    return false;
+}
 
 bool GameSaverBase::KeepDamagedFile(const fs::path& file, fs::path& keptAs) {
     std::optional<std::string> bytes = ReadWhole(file);

@@ -55,6 +55,9 @@ protected:
     // A file that exists but could not be read is not written over for the
     // rest of the run: its content may be the player's progress.
     static void HoldBack(const std::filesystem::path& file, std::string_view why);
+    // False while another running game holds the data directory: this one
+    // then writes no save file (told once, as a warning, when first asked).
+    static bool MayWrite();
     static bool IsHeldBack(const std::filesystem::path& file);
     // Copies a file that did not decode to <file>.damaged (or .damaged-2, -3,
     // ... when that holds something else) before a new record replaces it.

@@ -28,7 +28,9 @@ namespace Kestrel::GameSaver {
 // at once. A write that fails is logged (path and reason) and the record
 // stays in memory; the next write tries again. A file that exists but cannot
 // be read is never written over in the same run; one that does not decode is
-// kept as <file>.damaged before a new record replaces it.
+// kept as <file>.damaged before a new record replaces it. While another
+// running game holds the data directory (Engine::DataDirectoryLock) nothing
+// is written: this game plays on with its record in memory.
 template <class TSave, class TProfile>
 class GameSaverGeneric : public GameSaverBase {
 public:
@@ -136,6 +138,7 @@ private:
     // --- the save record ---
 
     static void LoadSaveFromFile() {
+        MayWrite();  // a game that holds the data directory holds it from its first read
         Get().onBeforeLoadSave.Raise();
         LoadSaveFromDisc();
         SaveLoadReport& report = Get().loadReport;
@@ -181,7 +184,7 @@ private:
             asset->SetDirty();
             return true;
         }
-        if (IsHeldBack(SaveFilePath())) return false;
+        if (IsHeldBack(SaveFilePath()) || !MayWrite()) return false;
         UseKeyOfCurrentSettings();
         return JsonSaver::SaveToJson(save.get(), Settings().SavesFullDirectory(), Settings().SaveName());
     }
@@ -253,7 +256,7 @@ private:
             asset->SetDirty();
             return true;
         }
-        if (IsHeldBack(ProfileFilePath(name))) return false;
+        if (IsHeldBack(ProfileFilePath(name)) || !MayWrite()) return false;
         UseKeyOfCurrentSettings();
         return JsonSaver::SaveToJson(profile.get(), Settings().SavesFullDirectory(), GetProfileFileName(name));
     }

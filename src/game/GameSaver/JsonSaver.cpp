@@ -4,13 +4,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 namespace Kestrel::GameSaver {
 
@@ -31,14 +29,6 @@ bool IsWriting(pid_t writer) {
 
 // Keys whose low 16 bits are zero leave the text as it is.
 bool IsPlain(int key) { return (static_cast<unsigned>(key) & 0xFFFFu) == 0; }
-
-const char* FileKind(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a plain file";
-}
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -159,49 +149,24 @@ bool JsonSaver::WriteText(const std::filesystem::path& path, const std::string& 
 
 // Opened without blocking and checked before a byte is read: a FIFO or a
 // device in place of the save file must neither hang the game nor fill its
-// memory.
+// memory, nor may a file far larger than any record.
 ReadOutcome JsonSaver::ReadText(const std::filesystem::path& path, std::string& text) {
-    auto unreadable = [&](const std::string& reason) {
+    Engine::RegularFile::Result file = Engine::RegularFile::Read(path, kMaxFileBytes);
+    if (file.outcome == Engine::RegularFile::Outcome::Missing) return ReadOutcome::NoRecord;
+    if (!file.IsRead()) {
+        // A directory is told in the system's words, as opening it for writing would.
+        const std::string reason = file.kind == "a directory" ? std::strerror(EISDIR)
+                                   : file.error != 0         ? std::strerror(file.error)
+                                                             : file.reason;
         Engine::Log::Error("Cannot read save file {0}: {1}", path.string(), reason);
         return ReadOutcome::Unreadable;
-    };
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        // A path through a plain file names no file either.
-        if (errno == ENOENT || errno == ENOTDIR) return ReadOutcome::NoRecord;
-        return unreadable(std::strerror(errno));
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return unreadable(std::strerror(error));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
-        if (S_ISDIR(status.st_mode)) return unreadable(std::strerror(EISDIR));
-        return unreadable(std::string("not a regular file (") + FileKind(status.st_mode) + ")");
-    }
-    std::string bytes;
-    std::vector<char> buffer(4096);
-    while (true) {
-        ssize_t count = ::read(fd, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            const int error = errno;
-            ::close(fd);
-            return unreadable(std::strerror(error));
-        }
-        if (count == 0) break;
-        bytes.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-    ::close(fd);
     // Only plain text can carry a byte-order mark: scrambled, the same bytes
     // are the first character of the record under some keys.
     if (IsPlain(EncryptionKey))
-        text = WithoutByteOrderMark(std::move(bytes));
+        text = WithoutByteOrderMark(std::move(file.text));
     else
-        text = EncryptOrDecrypt(bytes, EncryptionKey);
+        text = EncryptOrDecrypt(file.text, EncryptionKey);
     return ReadOutcome::Record;
 }
 

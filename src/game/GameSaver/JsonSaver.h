@@ -2,6 +2,7 @@
 
 // Turns one record into a save file and back (compact JSON, optionally scrambled).
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,10 @@ public:
     // low 16 bits take part.
     static inline int EncryptionKey = 0;
 
+    // A record is about a hundred bytes; a file far past it (a 2 GB file
+    // would fill memory) is refused unread, like one that cannot be read.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
     // Writes the record (null: an empty file) to directory/fileName.json,
     // replacing the file atomically. A file-system error is logged with the
     // path and the reason and answers false; nothing is thrown.
@@ -37,7 +42,8 @@ public:
     }
 
     // Reads directory/fileName.json. Answers null for a missing or empty file,
-    // for a file that cannot be read (logged; only regular files are opened)
+    // for a file that cannot be read (logged; only regular files of at most
+    // kMaxFileBytes are read)
     // and for text that does not parse (logged as "Decryption of json save
     // failed"); outcome, when given, tells these apart.
     template <class T>

@@ -3,8 +3,13 @@
 // The whole game, as a front-end creates and steps it: start-up, the tutorial, the level sequence, saved progress.
 
 #include <string>
+#include <string_view>
 
 #include "game/app/RunningGame.h"
+
+namespace Kestrel::Engine {
+class LogCapture;
+}
 
 namespace Kestrel {
 
@@ -43,6 +48,11 @@ public:
 
 private:
     std::string Unplayable(const std::string& levelPath);
+    // Said plainly when --content names no folder; an empty string otherwise.
+    std::string MissingContentFolder();
+    static std::string Shown(std::string_view text);
+    // said, then the errors the log caught, each after ": " or "; ".
+    static std::string WithReasons(std::string said, const Engine::LogCapture& log);
 };
 
 }  // namespace Kestrel

@@ -1,11 +1,13 @@
 #include "game/app/LevelSceneBuilder.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/platform/RandomGenerator.h"
 #include "engine/core/Log.h"
+#include "engine/data/BuildLimits.h"
+#include "engine/data/DataError.h"
 #include "engine/data/DependencyContainer.h"
+#include "engine/data/JsonDocumentParser.h"
+#include "engine/data/JsonPointer.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/SceneContext.h"
 #include "engine/data/Template.h"
@@ -37,9 +39,7 @@ using Engine::Json;
 using Engine::Vec2i;
 using Engine::Vec3;
 
-// Where the expanded document is served from; never a file on disk.
 constexpr const char* kInterfaceInstallerId = "interfaceInstaller";
-constexpr const char* kExpandedPath = "generated/level-scene.json";
 constexpr const char* kSceneName = "Level";
 constexpr const char* kUnloadedSceneName = "No level";
 constexpr const char* kLevelManagerNode = "Level manager";
@@ -66,9 +66,65 @@ Json* FindById(Json& nodes, std::string_view id, std::string_view list) {
     return nullptr;
 }
 
+// The caller names the base scene.
 Json& Require(Json* found, std::string_view id) {
-    if (!found) throw std::runtime_error(std::string(LevelSceneBuilder::kBaseScene) + " has no id \"" + std::string(id) + "\"");
+    if (!found) throw Engine::DataError("", "has no id \"" + std::string(id) + "\", which the level needs");
     return *found;
+}
+
+// Calls visit(node, its pointer) for every node of the document, without
+// recursion; refuses nodes nested deeper than a build allows, so that the
+// walks of the expansion (which recurse) stay shallow.
+template <class Visit>
+void EachNode(const Json& document, Visit&& visit) {
+    const Json* roots = document.is_object() && document.contains("nodes") ? &document["nodes"] : nullptr;
+    if (!roots || !roots->is_array()) throw Engine::DataError("/nodes", "expected an array of nodes");
+    struct Open {
+        const Json* nodes;
+        Engine::JsonPointer where;
+    };
+    std::vector<Open> open{{roots, Engine::JsonPointer() / "nodes"}};
+    while (!open.empty()) {
+        Open top = std::move(open.back());
+        open.pop_back();
+        for (std::size_t i = 0; i < top.nodes->size(); ++i) {
+            const Json& node = (*top.nodes)[i];
+            const Engine::JsonPointer where = top.where / i;
+            visit(node, where);
+            if (!node.is_object() || !node.contains("children") || !node["children"].is_array()) continue;
+            if (open.size() + 1 >= static_cast<std::size_t>(Engine::BuildLimits::kMaxDepth))
+                throw Engine::DataError(where.Text(), "nodes are nested more than " +
+                                                          std::to_string(Engine::BuildLimits::kMaxDepth) + " deep");
+            open.push_back({&node["children"], where / "children"});
+        }
+    }
+}
+
+// The tuning a level may leave to its base scene is held to the level
+// files' bounds: a base's end-of-level wait of 3e38 s would leave the
+// finished board on the screen for good.
+void CheckBaseTuning(const Json& document) {
+    struct Tuned {
+        std::string_view component;
+        std::string_view field;
+        bool mayBeZero;
+    };
+    static constexpr Tuned kTuned[] = {{"moveHandler", "_travelTime", false},
+                                       {"moveHandler", "_awaitTime", true},
+                                       {"endGame", "waitSeconds", true}};
+    EachNode(document, [](const Json& node, const Engine::JsonPointer& where) {
+        if (!node.is_object() || !node.contains("components") || !node["components"].is_array()) return;
+        const Json& components = node["components"];
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            const Json& component = components[i];
+            if (!component.is_object() || !component.contains("fields") || !component["fields"].is_object()) continue;
+            const Json& fields = component["fields"];
+            for (const Tuned& tuned : kTuned)
+                if (component.value("id", "") == tuned.component && fields.contains(tuned.field))
+                    LevelFileReader::ReadSeconds(fields[std::string(tuned.field)],
+                                                 where / "components" / i / "fields" / tuned.field, tuned.mayBeZero);
+        }
+    });
 }
 
 Json& Fields(Json& nodes, std::string_view componentId) {
@@ -163,18 +219,9 @@ std::string LevelSceneBuilder::CellName(const LevelFile& level, const Vec2i& cel
 }
 
 std::optional<std::string> LevelSceneBuilder::ReadContent(const std::string& path) const {
-    if (path == kExpandedPath) return _expanded;
     // The save store asks for its settings by name, as a build resource.
-    const std::string& file = path == kSaveSettingsResource ? std::string(kSaveSettingsAsset) : path;
-    std::ifstream stream(_contentRoot + "/" + file, std::ios::binary);
-    return ReadAll(stream);
-}
-
-std::optional<std::string> LevelSceneBuilder::ReadAll(std::istream& file) {
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    // Read as every content file is: a FIFO, a device or a huge file is refused unread.
+    return Engine::ContentLibrary::ReadFile(_contentRoot, path == kSaveSettingsResource ? kSaveSettingsAsset : path);
 }
 
 Json LevelSceneBuilder::Expand(const LevelFile& level, Json base) {
@@ -221,25 +268,60 @@ int LevelSceneBuilder::AddGameScene(std::string name, std::string levelPath, std
     });
 }
 
-bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& levelPath,
-                                       const std::string& basePath) {
-    std::optional<std::string> baseText = ReadContent(basePath);
-    if (!baseText) {
-        Engine::Log::Error("Scene {0} cannot be built: no base scene {1}", scene.GetName(), basePath);
-        return false;
+Json LevelSceneBuilder::ReadBase(const std::string& basePath) const {
+    try {
+        std::optional<std::string> text = ReadContent(basePath);
+        if (!text) throw Engine::DataError("", "no such content file");
+        // Our parser, as for every content file: bounded, without recursion,
+        // and a key given twice or bytes after the document are refused.
+        Json document = Engine::JsonDocumentParser::Parse(*text);
+        CheckBaseTuning(document);
+        return document;
+    } catch (Engine::DataError& fault) {
+        if (fault.file.empty()) fault.file = basePath;
+        throw;
     }
+}
+
+std::string LevelSceneBuilder::Expanded(const LevelFile& level, const std::string& basePath, Use use) {
+    try {
+        Json document = Expand(level, ReadBase(basePath));
+        if (use == Use::Alone) PlayAlone(document);
+        if (use == Use::InTheGame) JoinTheGame(document);
+        if (use == Use::InDevelopment)
+            if (Json* installer = FindById(document["nodes"], "developManagerInstaller", "components"))
+                (*installer)["fields"]["isDevelopment"] = true;
+        // Handed to the library as it is: no text to write and parse again.
+        _expanded.Assign(document);
+        _expandedName = basePath;
+    } catch (Engine::DataError& fault) {
+        return Engine::DataError::Located(fault.file.empty() ? basePath : fault.file, fault.where, fault.what());
+    }
+    return {};
+}
+
+std::string LevelSceneBuilder::CheckGameScene(const std::string& levelPath, const std::string& basePath) {
     LevelFile level;
     try {
         level = LevelFileReader::Read(_contentRoot + "/" + levelPath);
-        Json document = Expand(level, Json::parse(*baseText));
-        JoinTheGame(document);
-        _expanded = document.dump();
+    } catch (const LevelFileError& error) {
+        return error.what();
+    }
+    if (std::string refusal = Expanded(level, basePath, Use::InTheGame); !refusal.empty()) return refusal;
+    return _library->CheckSceneDocument(_expandedName, _expanded);
+}
+
+bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& levelPath,
+                                       const std::string& basePath) {
+    LevelFile level;
+    try {
+        level = LevelFileReader::Read(_contentRoot + "/" + levelPath);
     } catch (const LevelFileError& error) {
         Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), std::string(error.what()));
         return false;
-    } catch (const std::exception& error) {
-        Engine::Log::Error("Scene {0} cannot be built: {1} cannot take the level: {2}", scene.GetName(), basePath,
-                           std::string(error.what()));
+    }
+    if (std::string refusal = Expanded(level, basePath, Use::InTheGame); !refusal.empty()) {
+        Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), refusal);
         return false;
     }
     // A scene refused leaves the one before it playing, and that one's level built.
@@ -254,21 +336,10 @@ int LevelSceneBuilder::AddLevelScene(std::string name, LevelFile level, std::str
 }
 
 bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& level, const std::string& label) {
-    std::optional<std::string> baseText = ReadContent(kBaseScene);
-    if (!baseText) {
-        Engine::Log::Error("Scene {0} cannot be built: no base scene {1}", scene.GetName(), std::string(kBaseScene));
-        return false;
-    }
     const bool development = _loop.Prefs().GetInt(LevelManagerInstaller::kDevelopmentKey) == 1;
-    try {
-        Json document = Expand(level, Json::parse(*baseText));
-        if (development)
-            if (Json* installer = FindById(document["nodes"], "developManagerInstaller", "components"))
-                (*installer)["fields"]["isDevelopment"] = true;
-        _expanded = document.dump();
-    } catch (const std::exception& error) {
-        Engine::Log::Error("Scene {0} cannot be built: {1} cannot take the level: {2}", scene.GetName(),
-                           std::string(kBaseScene), std::string(error.what()));
+    if (std::string refusal = Expanded(level, kBaseScene, development ? Use::InDevelopment : Use::WithInterface);
+        !refusal.empty()) {
+        Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), refusal);
         return false;
     }
     // The same level plays the same way on every run (see Load).
@@ -283,15 +354,11 @@ bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& l
 }
 
 std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
-    std::optional<std::string> baseText = ReadContent(kBaseScene);
-    if (!baseText) return "no base scene " + _contentRoot + "/" + kBaseScene;
-    try {
-        Json document = Expand(level, Json::parse(*baseText));
-        PlayAlone(document);
-        _expanded = document.dump();
-    } catch (const std::exception& error) {
-        return std::string("the base scene cannot take the level: ") + error.what();
-    }
+    return LoadOnBase(level, kBaseScene, scene);
+}
+
+std::string LevelSceneBuilder::LoadOnBase(const LevelFile& level, const std::string& basePath, LevelScene& scene) {
+    if (std::string refusal = Expanded(level, basePath, Use::Alone); !refusal.empty()) return refusal;
     _level = level;
     // Models and sounds are drawn from the shared generator: the same level
     // plays the same way on every run.
@@ -312,7 +379,9 @@ std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
 }
 
 bool LevelSceneBuilder::Populate(const LevelFile& level, Engine::Scene& scene) {
-    if (!_library->BuildScene(scene, kExpandedPath) || !AddFences(level, scene)) return false;
+    // Faults are named by the base scene's file: the expansion only appends
+    // nodes and sets fields, so every place of the base is the same in both.
+    if (!_library->BuildSceneDocument(scene, _expandedName, _expanded) || !AddFences(level, scene)) return false;
     TurnVehicles(level, scene);
     PlaceTrucks(level, scene);
     return true;

@@ -9,6 +9,7 @@
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonTree.h"
 #include "engine/runtime/FrameLoop.h"
 #include "game/app/LevelScene.h"
 #include "game/board/LevelFile.h"
@@ -57,6 +58,8 @@ public:
     // Makes the level the loop's active scene at once (one level per builder). Answers the reason
     // when it cannot (the engine log tells the details).
     std::string Load(const LevelFile& level, LevelScene& scene);
+    // The same on another base scene (the tutorial's).
+    std::string LoadOnBase(const LevelFile& level, const std::string& basePath, LevelScene& scene);
 
     // The scene document of the level, from the base scene's document.
     static Engine::Json Expand(const LevelFile& level, Engine::Json base);
@@ -69,6 +72,13 @@ public:
     // that cannot be read or expanded is logged and the scene is refused.
     // Answers the build index.
     int AddGameScene(std::string name, std::string levelPath, std::string basePath = kBaseScene);
+    // Why the scene AddGameScene would add cannot be built, or an empty
+    // string: the level file and the base scene are read and the scene's
+    // nodes are made once, unwired (the files it names stay loaded for the
+    // real build), so a fault in the base (a key given twice, a wait past
+    // the bounds, a sound it names that is missing) is found when the game
+    // starts, named by its file, not when the player reaches the level.
+    std::string CheckGameScene(const std::string& levelPath, const std::string& basePath = kBaseScene);
     // Adds a scene of a level file played on its own but with the game's
     // interface: the label, showing `label` after its "Level " (see
     // LevelView::Show), and the restart and skip buttons, whose clicks the
@@ -101,8 +111,17 @@ private:
     bool Populate(const LevelFile& level, Engine::Scene& scene);
     bool BuildGameScene(Engine::Scene& scene, const std::string& levelPath, const std::string& basePath);
     bool BuildLevelScene(Engine::Scene& scene, const LevelFile& level, const std::string& label);
+    // Throws DataError naming the file.
     std::optional<std::string> ReadContent(const std::string& path) const;
-    static std::optional<std::string> ReadAll(std::istream& file);
+    // The base scene's document, held to what the expansion needs; throws DataError naming basePath.
+    Engine::Json ReadBase(const std::string& basePath) const;
+    // What the scene is for: the game's (JoinTheGame), a level played alone
+    // (PlayAlone), a level file on its own with the game's interface, and
+    // that under its development level manager.
+    enum class Use { InTheGame, Alone, WithInterface, InDevelopment };
+    // The scene document of the level on the base, for the next build; the
+    // fault (file, place, reason) when there is one.
+    std::string Expanded(const LevelFile& level, const std::string& basePath, Use use);
     bool AddFences(const LevelFile& level, Engine::Scene& scene);
     static void TurnVehicles(const LevelFile& level, Engine::Scene& scene);
     static void PlaceTrucks(const LevelFile& level, Engine::Scene& scene);
@@ -111,7 +130,8 @@ private:
     std::string _contentRoot;
     AfterTheLevel _after;
     LevelFile _level;
-    std::string _expanded;  // the scene document of _level
+    Engine::JsonTree _expanded;  // the scene document of _level
+    std::string _expandedName;   // the base scene it was expanded from
     Engine::ComponentTypeRegistry _types;
     std::unique_ptr<Engine::ContentLibrary> _library;
 };

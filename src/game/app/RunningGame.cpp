@@ -71,6 +71,16 @@ void RunningGame::Step(float seconds) {
     _notices.Advance(played);
 }
 
+const FrameView& RunningGame::View() {
+    FrameView& view = _view.Build(_loop);
+    if (view.board) {
+        view.board->levelName = LevelTitle();
+        view.board->turnRunning = IsTurnRunning();
+        view.board->complete = IsLevelComplete();
+    }
+    return view;
+}
+
 void RunningGame::StepOnce(float seconds) {
     // A load asked for is made at the start of the next frame; a scene that
     // cannot be built leaves the active one in place.

@@ -11,6 +11,7 @@
 #include "engine/platform/PixelRect.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Handle.h"
+#include "game/app/FrameViewBuilder.h"
 #include "game/app/HintRequest.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
@@ -117,6 +118,14 @@ public:
     // The open windows of the active scene with their texts, in hierarchy order.
     std::vector<OpenWindow> OpenWindows();
 
+    // What the frame shows now, for a front-end to draw (FrameView.h), with
+    // the board's level name, turn and completion as the game tells them.
+    // Valid until the next View() or Step().
+    const FrameView& View();
+    // The screen and the interface's draw list alone, for a front-end that
+    // moves things with the interface between drawings.
+    const FrameView::Screen& ScreenView() { return _view.BuildScreen(_loop); }
+
     // Why the game cannot go on, or an empty string: a scene it asked for
     // could not be built, so the one before it stays on the screen with
     // nothing left to do. Told once by onSceneRefused.
@@ -179,6 +188,7 @@ private:
     Engine::FrameLoop _loop;
     LevelSceneBuilder _builder;  // after the loop it builds in
     HintRequest _hint;
+    FrameViewBuilder _view;
     Engine::Handle<Engine::BoolEvent> _input;
     const Engine::Scene* _shownScene = nullptr;
     bool _turnRunning = false;

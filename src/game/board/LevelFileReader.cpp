@@ -154,17 +154,7 @@ std::optional<float> ReadDuration(const Json& tuning, const JsonPointer& place, 
                                   bool mayBeZero) {
     const Json* value = Optional(tuning, key);
     if (!value) return std::nullopt;
-    const JsonPointer at = place / key;
-    if (!value->is_number()) Fail(at, "expected a number, found " + Shown(*value));
-    const double seconds = value->get<double>();
-    if (mayBeZero && seconds < 0) Fail(at, "must not be negative, found " + Shown(*value));
-    if (!mayBeZero && seconds <= 0) Fail(at, "must be greater than 0, found " + Shown(*value));
-    // Checked as a double: a value beyond the float range has no float.
-    if (!std::isfinite(seconds) || seconds > std::numeric_limits<float>::max())
-        Fail(at, "the number " + Shown(*value) + " is too large");
-    if (seconds > LevelFileReader::kMaxSeconds)
-        Fail(at, "at most " + std::to_string(LevelFileReader::kMaxSeconds) + " seconds, found " + Shown(*value));
-    return static_cast<float>(seconds);
+    return LevelFileReader::ReadSeconds(*value, place / key, mayBeZero);
 }
 
 std::string ReadId(const Json& value, const JsonPointer& place) {
@@ -292,6 +282,19 @@ LevelFile ReadLevel(const Json& level, const std::string& fileName) {
 }
 
 }  // namespace
+
+float LevelFileReader::ReadSeconds(const Json& value, const JsonPointer& at, bool mayBeZero) {
+    if (!value.is_number()) Fail(at, "expected a number, found " + Shown(value));
+    const double seconds = value.get<double>();
+    if (mayBeZero && seconds < 0) Fail(at, "must not be negative, found " + Shown(value));
+    if (!mayBeZero && seconds <= 0) Fail(at, "must be greater than 0, found " + Shown(value));
+    // Checked as a double: a value beyond the float range has no float.
+    if (!std::isfinite(seconds) || seconds > std::numeric_limits<float>::max())
+        Fail(at, "the number " + Shown(value) + " is too large");
+    if (seconds > kMaxSeconds)
+        Fail(at, "at most " + std::to_string(kMaxSeconds) + " seconds, found " + Shown(value));
+    return static_cast<float>(seconds);
+}
 
 LevelFile LevelFileReader::Parse(std::string_view text, const std::string& fileName) {
     if (text.size() > kMaxFileBytes) throw LevelFileError(fileName, "", Engine::DataFile::TooLarge(text.size()));

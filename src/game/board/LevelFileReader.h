@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "engine/data/DataFile.h"
+#include "engine/data/Json.h"
+#include "engine/data/JsonPointer.h"
 #include "game/board/LevelFile.h"
 #include "game/board/LevelFileError.h"
 
@@ -44,6 +46,10 @@ public:
     static constexpr std::size_t kMaxFileBytes = Engine::DataFile::kMaxBytes;
 
     static LevelFile Parse(std::string_view text, const std::string& fileName);
+    // A duration of the tuning, written at at, within the bounds above (0
+    // allowed when mayBeZero); throws Engine::DataError at at. Scenes that
+    // carry the same tuning (the level base) are held to it too.
+    static float ReadSeconds(const Engine::Json& value, const Engine::JsonPointer& at, bool mayBeZero);
     // Reads only a regular file of at most kMaxFileBytes.
     static LevelFile Read(const std::filesystem::path& path);
 };

@@ -57,6 +57,8 @@ TEST(JsonDocumentParserTest, FaultsAreRefusedWithTheirPlace) {
         {"\"" + std::string(1000, 'x'),
          "line 1, column 1002: bad JSON: syntax error while parsing value - invalid string: missing closing quote; "
          "last read: '\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'"},
+        // nlohmann's parser takes a NUL for the end of the text.
+        {std::string("{\"a\": 1}\n\0garbage", 17), "line 2, column 1: bad JSON: a NUL byte, which JSON does not allow"},
     };
     for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.refusal) << c.text.substr(0, 60);
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/AnalyticsService.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -99,6 +100,45 @@ TEST_F(AnalyticsServiceTest, FailedWriteIsLoggedAndTheEventsWaitForTheNextSend) 
     fs::remove(directory / "analytics");
     EXPECT_TRUE(service.SendBuffer());
     EXPECT_EQ(ReadLines(service.EventsFile()).size(), 1u);
+}
+
+// The events file is opened without blocking, only as a regular file below
+// the bound: a FIFO in its place used to hang the game at the first send.
+TEST_F(AnalyticsServiceTest, AnEventsFileThatIsNoRegularFileOrTooLargeIsLeftAloneAndTheEventsWait) {
+    fs::create_directories(service.EventsFile().parent_path());
+    const fs::path file = service.EventsFile();
+    struct Case {
+        const char* title;
+        void (*make)(const fs::path&);
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }, "not a regular file"},
+        {"a file at the bound",
+         [](const fs::path& at) {
+             std::ofstream(at) << "{}\n";
+             fs::resize_file(at, AnalyticsService::kMaxFileBytes);
+         },
+         "it would grow past " + std::to_string(AnalyticsService::kMaxFileBytes) + " bytes"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        c.make(file);
+        const auto kind = fs::status(file).type();
+        const auto size = kind == fs::file_type::regular ? fs::file_size(file) : 0;
+        service.ReportEvent("kept", AnalyticsParameters());
+        LogCapture log;
+        EXPECT_FALSE(service.SendBuffer()) << c.title;
+        const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.title;
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << c.title << ": " << errors[0];
+        EXPECT_EQ(fs::status(file).type(), kind) << c.title;
+        if (kind == fs::file_type::regular) EXPECT_EQ(fs::file_size(file), size) << c.title;
+        EXPECT_FALSE(service.Buffered().empty()) << c.title;
+    }
+    fs::remove_all(file);
+    EXPECT_TRUE(service.SendBuffer());
+    EXPECT_EQ(ReadLines(file).size(), 2u) << "both waiting events are written once the file is a file";
 }
 
 TEST(AnalyticsServiceWithoutDirectoryTest, SendIsRefusedWithAnErrorAndTheEventsStay) {

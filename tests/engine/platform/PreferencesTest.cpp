@@ -1,6 +1,10 @@
 #include "engine/platform/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -125,6 +129,49 @@ TEST_F(PreferencesTest, ASaveThatCannotWriteSaysSo) {
                                                          (dir / "blocker" / "preferences.json").string() + ": ",
                                                      0),
               0u);
+}
+
+// What cannot be read is logged, left as it is (never written over while it
+// is the file) and play goes on with empty preferences: a FIFO used to hang
+// every front-end, /dev/zero or a 1.5 GB file to end in bad_alloc.
+TEST_F(PreferencesTest, AFileThatMayNotBeReadIsLoggedLeftInPlaceAndNeverWrittenOver) {
+    struct Case {
+        const char* title;
+        std::function<std::filesystem::path()> make;
+        std::string reason;
+    };
+    namespace fs = std::filesystem;
+    fs::create_directories(file.parent_path());
+    const Case cases[] = {
+        {"a FIFO", [&] { ::mkfifo(file.c_str(), 0600); return file; }, "not a regular file (a FIFO)"},
+        {"a directory", [&] { fs::create_directories(file); return file; }, "not a regular file (a directory)"},
+        {"/dev/zero", [&] { fs::create_symlink("/dev/zero", file); return file; },
+         "not a regular file (a character device)"},
+        {"a 1.5 GB file",
+         [&] {
+             TempDirectory::Write(file, "{");
+             fs::resize_file(file, 1536ull << 20);
+             return file;
+         },
+         "too large (1610612736 bytes)"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        c.make();
+        const auto kind = fs::symlink_status(file).type();
+        LogCapture log;
+        Preferences prefs;
+        prefs.SetFile(file);
+        EXPECT_FALSE(prefs.HasKey("a")) << c.title;
+        prefs.SetInt("a", 1);
+        EXPECT_FALSE(prefs.Save()) << c.title;
+        const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.title;
+        EXPECT_EQ(errors[0].rfind("Preferences file " + file.string() + " cannot be read: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << c.title << ": " << errors[0];
+        EXPECT_EQ(fs::symlink_status(file).type(), kind) << c.title << " is left as it was";
+    }
+    EXPECT_EQ(fs::file_size(file), 1536ull << 20);
 }
 
 }  // namespace

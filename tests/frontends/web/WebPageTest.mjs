@@ -434,12 +434,12 @@ async function main() {
     });
     await silent.send('Page.navigate', { url });
     const loadingUntil = Date.now() + 10 * kSecond;
-    let asked = false;
-    while (!asked && Date.now() < loadingUntil) {
+    let databaseAsked = false;
+    while (!databaseAsked && Date.now() < loadingUntil) {
       await sleep(50);
-      asked = await silent.evaluate('window.kestrelDatabaseAsked === true');
+      databaseAsked = await silent.evaluate('window.kestrelDatabaseAsked === true');
     }
-    check(asked, 'the page never asked the browser for its storage');
+    check(databaseAsked, 'the page never asked the browser for its storage');
     const loading = await silent.evaluate("document.getElementById('message').hidden ? '' : " +
                                           "document.getElementById('message').textContent");
     check(loading === 'Loading…', `while the storage is silent the page shows "${loading}", not that it is loading`);
@@ -451,9 +451,9 @@ async function main() {
     const message = await silent.evaluate("document.getElementById('message').hidden");
     check(message, 'the loading message stays over the game');
     check(silent.console.some((line) => line.includes('did not answer')), 'the console was not told the storage is silent');
-    const turnsBefore = silentState.turns;
+    const silentTurns = silentState.turns;
     await silent.swipe('D');
-    silentState = await silent.waitFor('a swipe played without storage', (s) => s.turns > turnsBefore, 10);
+    silentState = await silent.waitFor('a swipe played without storage', (s) => s.turns > silentTurns, 10);
     console.log(`without storage: ${silentState.notices.join('; ')}`);
     console.log('the web page plays, and keeps the progress over a reload');
   } finally {

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "SaveDirectoryFixture.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "ScrambledText.h"
 #include "game/levels/GameSaver.h"
 
@@ -168,8 +170,68 @@ INSTANTIATE_TEST_SUITE_P(
                                fs::create_symlink("/dev/zero", file);
                            },
                            "not a regular file (a character device)",
-                           [](const fs::path& file) { return fs::read_symlink(file) == "/dev/zero"; }}),
+                           [](const fs::path& file) { return fs::read_symlink(file) == "/dev/zero"; }},
+        // Refused by its size before a byte is read: read whole it ended in bad_alloc.
+        UnreadableSaveFile{"TwoGigabytes",
+                           [](const fs::path& file) {
+                               fs::create_directories(file.parent_path());
+                               std::ofstream(file) << "{";
+                               fs::resize_file(file, 2ull << 30);
+                           },
+                           "too large (2147483648 bytes); at most 1048576 bytes are read",
+                           [](const fs::path& file) { return fs::file_size(file) == 2ull << 30; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two games on one data directory: while another running game holds it,
+// this one plays on with its record in memory and writes nothing, so it can
+// never drop the other's progress (B finishing one level after A finished
+// three took the record from Index 3 back to 1). Told once, as a warning.
+TEST_F(GameSaverFileSystemTest, WhileAnotherGameHoldsTheDataDirectoryNothingIsWritten) {
+    WriteBytes(SaveFile(), kResumedJson);
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {  // the other game: holds the directory until told to go
+        const bool held =
+            Engine::DataDirectoryLock::Acquire(DataDirectory()).state == Engine::DataDirectoryLock::State::Held;
+        char byte = held ? '1' : '0';
+        [[maybe_unused]] auto written = ::write(ready[1], &byte, 1);
+        [[maybe_unused]] auto read = ::read(release[0], &byte, 1);
+        std::_Exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, '1') << "the other game took the lock";
+
+    Engine::LogCapture log;
+    EXPECT_EQ(GameSaver::Save().Attempts, 7) << "the record is read as usual";
+    GameSaver::Save().Attempts += 1;
+    GameSaver::SaveChanged();
+    GameSaver::SaveChanged();
+    EXPECT_EQ(ReadBytes(SaveFile()), kResumedJson);
+    EXPECT_EQ(_savedEvents, 0);
+    const std::vector<std::string> warnings = log.Messages(Engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "another game (process " + std::to_string(other) + ") is playing on the data directory " +
+                               DataDirectory().string() +
+                               "; this game plays without saving its progress, so that it cannot undo the other's");
+
+    [[maybe_unused]] auto written = ::write(release[1], &byte, 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    for (int descriptor : {ready[0], ready[1], release[0], release[1]}) ::close(descriptor);
+
+    // A game started once the other has ended holds the directory and saves.
+    GameSaverBase::ForgetEverything();
+    UseDevelopmentBuild();
+    GameSaver::Save().Attempts = 9;
+    GameSaver::SaveChanged();
+    EXPECT_EQ(ReadBytes(SaveFile()),
+              R"({"DisplayLevel":4,"Attempts":9,"Tutorial":true,"Index":3,"LevelIndex":3,"CycleIndex":0,"Seed":123})");
+}
 
 TEST_F(GameSaverFileSystemTest, ResetOfAnUnreadableSaveFileLetsTheNextRecordBeWritten) {
     fs::create_directories(SaveFile().parent_path());

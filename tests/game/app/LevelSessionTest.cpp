@@ -98,7 +98,7 @@ TEST_F(LevelSessionTest, SwipesAfterTheEndOfTheLevelStartNoTurn) {
 TEST_F(LevelSessionTest, ALevelTheBaseSceneCannotBuildIsRefusedWithTheReason) {
     LevelSession missing("/nonexistent-content");
     const std::string failure = missing.Load(FirstDrive());
-    EXPECT_NE(failure.find("no base scene"), std::string::npos) << failure;
+    EXPECT_EQ(failure, "scenes/level-base.json: no such content file");
 }
 
 // A scene that cannot be built (here: its fences have no template) is

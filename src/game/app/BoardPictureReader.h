@@ -8,18 +8,16 @@
 #include <optional>
 
 #include "engine/math/Vec3.h"
-#include "frontends/common/BoardPicture.h"
-
-namespace Kestrel {
-class MapBuilder;
-class MovableTile;
-}  // namespace Kestrel
+#include "game/app/BoardPicture.h"
 
 namespace Kestrel::Engine {
 class Scene;
 }
 
-namespace Kestrel::Frontends {
+namespace Kestrel {
+
+class MapBuilder;
+class MovableTile;
 
 class BoardPictureReader {
 public:
@@ -38,4 +36,4 @@ private:
     Engine::Vec3 _cellSize{1, 1, 1};
 };
 
-}  // namespace Kestrel::Frontends
+}  // namespace Kestrel

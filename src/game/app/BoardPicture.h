@@ -1,8 +1,9 @@
 #pragma once
 
-// What a front-end needs to draw one frame of a level, read off the scene:
-// the board's cells, fences, exits and where every vehicle is right now.
-// Front-ends draw this and nothing else, so they never reach into game state.
+// A level's board as cells: its ground and holes, fences, exits with what
+// each has taken, and where every vehicle is right now, in board coordinates.
+// The terminal draws it, and `level render` draws one made from a level
+// file; read off a running scene it is part of the frame view (FrameView.h).
 
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "game/board/ColorType.h"
 #include "game/board/MoveDirection.h"
 
-namespace Kestrel::Frontends {
+namespace Kestrel {
 
 struct BoardPicture {
     struct Exit {
@@ -50,4 +51,4 @@ struct BoardPicture {
     int FencesAt(int row, int column) const { return IsInside(row, column) ? fences[IndexOf(row, column)] : 0; }
 };
 
-}  // namespace Kestrel::Frontends
+}  // namespace Kestrel

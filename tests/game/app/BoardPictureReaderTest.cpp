@@ -1,11 +1,11 @@
-#include "frontends/common/BoardPictureReader.h"
+#include "game/app/BoardPictureReader.h"
 
 #include <gtest/gtest.h>
 
 #include "game/board/LevelFileReader.h"
 #include "game/support/LevelSessionFixture.h"
 
-namespace Kestrel::Frontends {
+namespace Kestrel {
 namespace {
 
 // Plays swipes on a session and reads its pictures.
@@ -88,4 +88,4 @@ TEST_F(BoardPictureReaderTest, EachExitCountsWhatItTookItself) {
 }
 
 }  // namespace
-}  // namespace Kestrel::Frontends
+}  // namespace Kestrel

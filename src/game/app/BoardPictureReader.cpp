@@ -1,4 +1,4 @@
-#include "frontends/common/BoardPictureReader.h"
+#include "game/app/BoardPictureReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "game/exits/TruckPlaceManager.h"
 #include "game/movement/MovableTile.h"
 
-namespace Kestrel::Frontends {
+namespace Kestrel {
 
 std::optional<BoardPicture> BoardPictureReader::Read(const Engine::Scene& scene) {
     MapBuilder* map = scene.FindComponent<MapBuilder>();
@@ -104,4 +104,4 @@ void BoardPictureReader::ReadExits(MapBuilder& map, BoardPicture& picture) {
     }
 }
 
-}  // namespace Kestrel::Frontends
+}  // namespace Kestrel
