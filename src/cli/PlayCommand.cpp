@@ -17,8 +17,6 @@
 #include "frontends/headless/HeadlessGame.h"
 #include "frontends/headless/PlayScript.h"
 #include "frontends/terminal/TerminalGame.h"
-#include "engine/platform/DataDirectory.h"
-#include "engine/platform/DataDirectoryLock.h"
 #include "game/app/Game.h"
 #include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileError.h"
@@ -127,24 +125,11 @@ std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& opti
     return {};
 }
 
-// Only one running game saves into a data directory; a second one plays
-// without saving (its save store holds back every write) and says so here,
-// before a screen is taken over.
-void TellWhetherTheDataDirectoryIsHeld() {
-    const std::filesystem::path directory = Engine::DataDirectory::Resolve();
-    const Engine::DataDirectoryLock::Status& status = Engine::DataDirectoryLock::Acquire(directory);
-    if (status.state == Engine::DataDirectoryLock::State::HeldElsewhere)
-        std::fprintf(stderr, "kestrel play: %s\n",
-                     PrintableText(Engine::DataDirectoryLock::HeldMessage(directory, status)).c_str());
-}
-
 // The game the front-end plays: the level files given, in order, or else
 // the whole game. Nothing when a level file is refused (after saying why).
 std::unique_ptr<RunningGame> GameToPlay(const PlayOptions& options) {
-    if (options.levels.empty()) {
-        TellWhetherTheDataDirectoryIsHeld();
-        return std::make_unique<Game>(options.content);
-    }
+    // A data directory another game holds is told by the game's notices.
+    if (options.levels.empty()) return std::make_unique<Game>(options.content);
     std::vector<LevelFile> levels;
     for (const auto& path : options.levels) {
         try {
