@@ -2,6 +2,7 @@
 // display, and the options it refuses.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -74,14 +75,27 @@ TEST(ScreenshotCommandTest, RefusesOptionsThatDoNotFit) {
     }
 }
 
+// The reason is the system's; a FIFO that nothing reads is refused at once
+// instead of holding the run for ever.
 TEST(ScreenshotCommandTest, SaysWhyThePictureCannotBeWritten) {
-    const KestrelProcess result = KestrelProcess::Run(
-        Play("--ui sdl --screenshot /nonexistent-kestrel-dir/shot.png " + SourcePath("content/levels/01-first-drive.json")));
-    if (result.exitCode != 0 && NoContext(result))
-        GTEST_SKIP() << "no OpenGL ES context can be created here: " << result.err;
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("cannot write the screenshot to /nonexistent-kestrel-dir/shot.png"), std::string::npos)
-        << result.err;
+    TempDirectory directory;
+    const std::string fifo = (directory.Path() / "shot.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"/nonexistent-kestrel-dir/shot.png", "No such file or directory"},
+                          Case{directory.Path().string(), "Is a directory"},
+                          Case{fifo, "it is a FIFO that nothing reads"}}) {
+        const KestrelProcess result = KestrelProcess::Run("play --no-analytics --ui sdl --screenshot '" + c.path + "' " +
+                                                          SourcePath("content/levels/01-first-drive.json"));
+        if (result.exitCode != 0 && NoContext(result))
+            GTEST_SKIP() << "no OpenGL ES context can be created here: " << result.err;
+        EXPECT_EQ(result.exitCode, 1) << c.path;
+        EXPECT_NE(result.err.find("cannot write the screenshot to " + c.path + ": " + c.reason), std::string::npos)
+            << result.err;
+    }
 }
 
 }  // namespace

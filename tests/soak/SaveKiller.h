@@ -3,7 +3,9 @@
 // Kills a process that is saving the player's progress. A child writes
 // progress in a loop through the game's own save store (a finished level per
 // write, every member of the record derived from that count) while the parent
-// kills it with SIGKILL at a random moment. After every kill the save file
+// kills it with SIGKILL at a random moment once it is ready to write (every
+// eighth child first finishes a write, so however busy the machine, writes
+// are finished and the record moves on). After every kill the save file
 // must decode to a complete record, the last one the child finished writing
 // or the one it was writing, no level it had finished may be lost, and no
 // more than the killed writer's own temporary file may be left.

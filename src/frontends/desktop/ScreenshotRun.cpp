@@ -1,7 +1,12 @@
 #include "frontends/desktop/ScreenshotRun.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <system_error>
+#include <utility>
 
 #include "frontends/desktop/DesktopGame.h"
 
@@ -42,14 +47,43 @@ int ScreenshotRun::Run(DesktopGame& game, const ScreenshotOptions& options) {
         std::fprintf(stderr, "kestrel play: cannot encode the screenshot: %s\n", error.c_str());
         return 1;
     }
-    std::ofstream out(options.outputPath, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "kestrel play: cannot write the screenshot to %s\n", options.outputPath.c_str());
+    if (std::string why = WriteFile(options.outputPath, png); !why.empty()) {
+        std::fprintf(stderr, "kestrel play: cannot write the screenshot to %s: %s\n", options.outputPath.c_str(),
+                     why.c_str());
         return 1;
     }
     return 0;
+}
+
+namespace {
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+std::string ScreenshotRun::WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    // Without blocking: a FIFO nothing reads would otherwise hold the run for ever.
+    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644)};
+    if (file.fd < 0) {
+        if (errno == ENXIO) return "it is a FIFO that nothing reads";
+        return std::generic_category().message(errno);
+    }
+    // Something reads it: wait for the reader as any writer would.
+    ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t count = ::write(file.fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return std::generic_category().message(errno);
+        written += static_cast<std::size_t>(count);
+    }
+    if (::close(std::exchange(file.fd, -1)) != 0) return std::generic_category().message(errno);
+    return "";
 }
 
 }  // namespace Kestrel::Frontends

@@ -5,6 +5,7 @@
 // on a 60 Hz clock, then more seconds of game time, and the frame written
 // as a PNG file.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     // Opens the game off-screen and takes the picture. Answers the
     // program's exit status; says what went wrong on stderr.
     static int Run(DesktopGame& game, const ScreenshotOptions& options);
+
+    // Writes the picture; answers why it could not (the system's reason), or
+    // an empty string. A FIFO that nothing reads is refused at once.
+    static std::string WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 };
 
 }  // namespace Kestrel::Frontends

@@ -35,7 +35,8 @@ void CollectButtons(const Engine::Json& value, std::set<std::string>& names) {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out) : _game(game), _out(out) {
+HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out, double longestRun)
+    : _game(game), _out(out), _longestRun(longestRun) {
     _game.onSceneActivated.Subscribe(this, &HeadlessGame::PrintScene);
     _game.onWindowOpened.Subscribe(this, &HeadlessGame::PrintWindowOpened);
     _game.onWindowClosed.Subscribe(this, &HeadlessGame::PrintWindowClosed);
@@ -86,6 +87,7 @@ int HeadlessGame::Run(const std::vector<PlayStep>& steps) {
         return 1;
     }
     _game.Step(kFrame);  // the scene's first frame has run; its labels and windows are told
+    _runStartedAt = _game.Now();
     for (const PlayStep& step : steps) {
         if (step.kind == PlayStep::Kind::Quit) break;
         if (!Play(step)) return 1;
@@ -107,10 +109,18 @@ bool HeadlessGame::Play(const PlayStep& step) {
 }
 
 bool HeadlessGame::Frame(double startedAt, const PlayStep& step) {
-    _game.Step(kFrame);
-    if (!_game.Failure().empty()) return Fail(step, _game.Failure());
+    if (!RunFrame(step)) return false;
     if (_game.Now() - startedAt <= kLongestStep) return true;
     return Fail(step, "still running after 10 minutes of game time");
+}
+
+bool HeadlessGame::RunFrame(const PlayStep& step) {
+    _game.Step(kFrame);
+    if (!_game.Failure().empty()) return Fail(step, _game.Failure());
+    if (_game.Now() - _runStartedAt <= _longestRun) return true;
+    char why[96];
+    std::snprintf(why, sizeof why, "the run has taken more than its %g seconds of game time", _longestRun);
+    return Fail(step, why);
 }
 
 bool HeadlessGame::Fail(const PlayStep& step, const std::string& why) {
@@ -147,10 +157,8 @@ bool HeadlessGame::Tap(const PlayStep& step) {
 
 bool HeadlessGame::Wait(const PlayStep& step) {
     const double until = _game.Now() + step.seconds - 1e-9;
-    while (_game.Now() < until) {
-        _game.Step(kFrame);
-        if (!_game.Failure().empty()) return Fail(step, _game.Failure());
-    }
+    while (_game.Now() < until)
+        if (!RunFrame(step)) return false;
     return true;
 }
 

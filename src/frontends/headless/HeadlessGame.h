@@ -26,14 +26,16 @@ namespace Kestrel::Frontends {
 // swipe is fed as a touch drag, then the game steps until the turn is over
 // or the scene changed; a tap presses and releases the centre of the
 // button's rectangle, then the game steps until the touch is read and any
-// load it asked for is done. A scene the game cannot build ends the run
+// load it asked for is done. A scene the game cannot build, a button the
+// screen does not show, or a run past an hour of game time ends the run
 // with status 1 and the reason.
 class HeadlessGame {
 public:
     // Game time a step may take at most before the run is given up.
     static constexpr double kLongestStep = 600;
 
-    HeadlessGame(RunningGame& game, std::FILE* out);
+    // `longestRun`: the game time the whole run may take (shorter in tests).
+    HeadlessGame(RunningGame& game, std::FILE* out, double longestRun = PlayScript::kLongestRun);
     ~HeadlessGame();
 
     // Answers the exit status: 0 when every step was played, 1 (after
@@ -52,6 +54,9 @@ private:
     bool Solve(const PlayStep& step);
     // One frame of the fixed clock; false when the step has run too long.
     bool Frame(double startedAt, const PlayStep& step);
+    // One frame; false when the game failed or the whole run has taken its
+    // game time.
+    bool RunFrame(const PlayStep& step);
     bool Fail(const PlayStep& step, const std::string& why);
 
     void PrintScene(const std::string& name);
@@ -67,6 +72,8 @@ private:
     RunningGame& _game;
     std::FILE* _out;
     int _scenesShown = 0;
+    double _longestRun;
+    double _runStartedAt = 0;
 };
 
 }  // namespace Kestrel::Frontends

@@ -1,9 +1,12 @@
 #include "frontends/headless/PlayScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "engine/data/DataError.h"
+#include "engine/data/DataFile.h"
 
 namespace Kestrel::Frontends {
 
@@ -33,6 +36,17 @@ std::optional<MoveDirection> DirectionOf(const std::string& word) {
 
 std::optional<std::string> Refuse(const PlayStep& step, const std::string& why) {
     return step.place + " \"" + step.line + "\": " + why;
+}
+
+// The step whose wait takes the waits before it past the run's game time.
+std::optional<std::string> RefuseLongRun(const std::vector<PlayStep>& steps) {
+    double waited = 0;
+    for (const PlayStep& step : steps) {
+        if (step.kind != PlayStep::Kind::Wait) continue;
+        waited += step.seconds;
+        if (waited > PlayScript::kLongestRun) return Refuse(step, "the waits add up to more than an hour of game time");
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -107,7 +121,7 @@ std::optional<std::string> PlayScript::FromSteps(const std::string& text, const 
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    return std::nullopt;
+    return RefuseLongRun(steps);
 }
 
 std::optional<std::string> PlayScript::FromFile(const std::string& path, const std::set<std::string>& knownButtons,
@@ -115,20 +129,25 @@ std::optional<std::string> PlayScript::FromFile(const std::string& path, const s
     // A folder opens like a file and then reads as no lines at all.
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return path + ": cannot be read: it is a folder";
-    std::ifstream file(path);
-    if (!file) return path + ": cannot be read";
     std::string text;
-    for (int number = 1; std::getline(file, text); ++number) {
-        const std::size_t comment = text.find('#');
+    try {
+        text = Engine::DataFile::Read(path, kMaxScriptBytes);
+    } catch (const Engine::DataError& refused) {
+        return Engine::DataError::Located(path, "", refused.what());
+    }
+    std::size_t start = 0;
+    for (int number = 1; start < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
         PlayStep step;
-        step.line = Trimmed(text.substr(0, comment));
+        step.line = Trimmed(line.substr(0, line.find('#')));
         step.place = path + ":" + std::to_string(number);
         if (step.line.empty()) continue;
         if (auto refusal = ParseStep(step.line, knownButtons, step)) return Refuse(step, *refusal);
         steps.push_back(step);
     }
-    if (file.bad()) return path + ": cannot be read to its end";
-    return std::nullopt;
+    return RefuseLongRun(steps);
 }
 
 }  // namespace Kestrel::Frontends

@@ -2,6 +2,7 @@
 
 // The steps of a headless game, from --steps "STEP; STEP" or a script file of one step a line.
 
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,12 +27,19 @@ struct PlayStep {
 //   swipe U|D|L|R   tap NAME   wait SECONDS   solve   quit
 // Words are separated by blanks; a script file's `#` starts a comment, and
 // blank lines are skipped. A tap names a button the game's content holds
-// (knownButtons); an unknown step, a malformed one or a tap of any other
-// name is refused, naming the place and the step as written.
+// (knownButtons); an unknown step, a malformed one, a tap of any other
+// name or a wait past the run's game time is refused, naming the place and
+// the step as written.
 class PlayScript {
 public:
-    // Longer waits are refused: the run would step game time for days.
-    static constexpr double kLongestWait = 3600;
+    // The game time a whole run may take: waits that add up to more are
+    // refused before anything runs (stepping days of game time would take
+    // hours), and a run that gets there anyway is ended.
+    static constexpr double kLongestRun = 3600;
+    static constexpr double kLongestWait = kLongestRun;
+    // A script file is read only up to this size (a few hundred thousand
+    // steps), and only when it is a regular file.
+    static constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
 
     static std::optional<std::string> FromSteps(const std::string& text, const std::set<std::string>& knownButtons,
                                                 std::vector<PlayStep>& steps);

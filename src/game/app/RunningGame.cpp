@@ -123,7 +123,11 @@ bool RunningGame::Tap(const std::string& name) {
         const auto* rect = button->GetNode().GetComponent<Engine::RectTransform>();
         if (!rect || !rect->IsLaidOut()) continue;
         const Engine::PixelRect& area = rect->PixelRectangle();
-        FeedTap(_loop, {area.x + area.width / 2, area.y + area.height / 2});
+        const Engine::Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
+        // A button moved off the screen, or grown past what a float holds, is not shown.
+        const Engine::ScreenInfo& screen = _loop.Screen();
+        if (!(centre.x >= 0 && centre.y >= 0 && centre.x < screen.Width() && centre.y < screen.Height())) continue;
+        FeedTap(_loop, centre);
         return true;
     }
     return false;

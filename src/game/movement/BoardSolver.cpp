@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <variant>
 
@@ -143,15 +144,85 @@ private:
     BitBoardSlide<Words> _slide;
 };
 
+// The states a search has seen, with the swipe and the state each was
+// reached from, in blocks of equal size that never move: growing copies
+// nothing and holds at most one block more than the states need, so the
+// store knows what it holds (Bytes) and what a growth would add before it
+// grows.
+template <class Word>
+class StateStore {
+public:
+    explicit StateStore(std::size_t width) : _width(std::max<std::size_t>(width, 1)) {
+        const std::size_t stateBytes = _width * sizeof(Word) + sizeof(std::size_t) + sizeof(std::uint8_t);
+        while (_shift < 12 && (std::size_t{2} << _shift) * stateBytes <= kBlockBytes) ++_shift;
+        _blockBytes = (std::size_t{1} << _shift) * stateBytes;
+    }
+
+    std::size_t Size() const { return _size; }
+    std::size_t Bytes() const { return _blocks.size() * _blockBytes + _blocks.capacity() * sizeof(Block); }
+    // What the next Add takes beyond Bytes(): a new block, when the last is full.
+    std::size_t GrowthOfNextAdd() const {
+        if ((_size & Mask()) != 0) return 0;
+        const std::size_t pointers =
+            _blocks.size() < _blocks.capacity() ? 0 : std::max<std::size_t>(_blocks.size(), 8) * sizeof(Block);
+        return _blockBytes + pointers;
+    }
+
+    const Word* StateAt(std::size_t id) const { return _blocks[id >> _shift].words.get() + (id & Mask()) * _width; }
+    std::size_t ParentOf(std::size_t id) const { return _blocks[id >> _shift].parents[id & Mask()]; }
+    MoveDirection SwipeOf(std::size_t id) const {
+        return static_cast<MoveDirection>(_blocks[id >> _shift].swipes[id & Mask()]);
+    }
+
+    void Add(const Word* state, std::size_t parent, MoveDirection swipe) {
+        if ((_size & Mask()) == 0) {
+            if (_blocks.size() == _blocks.capacity()) _blocks.reserve(std::max<std::size_t>(_blocks.size() * 2, 8));
+            const std::size_t count = std::size_t{1} << _shift;
+            // Left unset (not zeroed): each state is written before it is read.
+            _blocks.push_back({std::unique_ptr<Word[]>(new Word[count * _width]),
+                               std::unique_ptr<std::size_t[]>(new std::size_t[count]),
+                               std::unique_ptr<std::uint8_t[]>(new std::uint8_t[count])});
+        }
+        Block& block = _blocks.back();
+        const std::size_t at = _size & Mask();
+        std::copy(state, state + _width, block.words.get() + at * _width);
+        block.parents[at] = parent;
+        block.swipes[at] = static_cast<std::uint8_t>(swipe);
+        ++_size;
+    }
+
+private:
+    // Small enough that a tight memory budget still holds a few blocks.
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+    struct Block {
+        std::unique_ptr<Word[]> words;
+        std::unique_ptr<std::size_t[]> parents;
+        std::unique_ptr<std::uint8_t[]> swipes;
+    };
+
+    std::size_t Mask() const { return (std::size_t{1} << _shift) - 1; }
+
+    std::size_t _width;
+    int _shift = 0;  // states per block: 1 << _shift
+    std::size_t _blockBytes = 0;
+    std::size_t _size = 0;
+    std::vector<Block> _blocks;
+};
+
 // The breadth-first search over the states of Successors. States are kept in
-// one flat arena; the open-addressing table holds each state's id with 32
-// bits of its hash, so a probe touches the arena only on a likely match.
+// a StateStore; the open-addressing table holds each state's id with 32 bits
+// of its hash, so a probe touches the store only on a likely match. The
+// store and the table together stay within the memory budget: a growth that
+// would pass it (the table's counted while the old one is still held) ends
+// the search as a budget does.
 template <class Successors>
 class Search {
 public:
     using Word = typename Successors::Word;
 
-    Search(const BoardState& board, const BoardSolver::Options& options) : _options(options), _successors(board) {
+    Search(const BoardState& board, const BoardSolver::Options& options)
+        : _options(options), _successors(board), _store(_successors.Width()) {
         _width = _successors.Width();
         _answer.exitsUsed.assign(board.Exits().size(), false);
         _scratch.resize(std::max<std::size_t>(_width, 1));
@@ -161,7 +232,10 @@ public:
     // Puts the start in; answers true when that already settles it.
     bool Begin() {
         _successors.Start(_scratch.data());
-        Insert(_scratch.data(), kNoParent, MoveDirection::None);
+        if (Insert(_scratch.data(), kNoParent, MoveDirection::None) == kNoRoom) {
+            GiveUp();
+            return _done;
+        }
         if (_successors.IsEmpty(_scratch.data())) Settle(Finish(0));
         return _done;
     }
@@ -169,13 +243,13 @@ public:
     // Expands at most `expansions` more states, in breadth-first order;
     // answers true once the answer is settled.
     bool Step(std::size_t expansions) {
-        for (std::size_t n = 0; n < expansions && !_done && _next < _parents.size(); ++n) Expand(_next++);
-        if (!_done && _next >= _parents.size()) {
+        for (std::size_t n = 0; n < expansions && !_done && _next < _store.Size(); ++n) Expand(_next++);
+        if (!_done && _next >= _store.Size()) {
             if (_solution != kNoParent) {
                 Settle(Finish(_solution));
             } else {
                 _answer.verdict = BoardSolver::Verdict::CannotBeFinished;
-                _answer.states = _parents.size();
+                _answer.states = _store.Size();
                 Settle(std::move(_answer));
             }
         }
@@ -186,62 +260,77 @@ public:
 
 private:
     void Expand(std::size_t id) {
-        std::copy(StateAt(id), StateAt(id) + _width, _current.data());
+        std::copy(_store.StateAt(id), _store.StateAt(id) + _width, _current.data());
         for (MoveDirection swipe : BoardSolver::kSwipes) {
             if (!_successors.Play(_current.data(), swipe, _scratch.data(), _answer.exitsUsed)) continue;
-            const std::size_t before = _parents.size();
+            const std::size_t before = _store.Size();
             const std::size_t found = Insert(_scratch.data(), id, swipe);
+            if (found == kNoRoom) return GiveUp();
             if (found < before) continue;  // seen already
             if (_solution == kNoParent && _successors.IsEmpty(_scratch.data())) {
                 _solution = found;
                 if (!_options.exploreAll) return Settle(Finish(found));
             }
-            if (_parents.size() >= _options.maxStates) {
-                BoardSolver::Answer answer = _solution != kNoParent ? Finish(_solution) : std::move(_answer);
-                if (_solution == kNoParent) answer.verdict = BoardSolver::Verdict::OutOfBudget;
-                answer.states = _parents.size();
-                if (_solution != kNoParent) answer.exitsUsed.clear();  // incomplete knowledge
-                return Settle(std::move(answer));
-            }
         }
     }
 
+    // The budget is spent: a solution found while exploring everything is
+    // still the answer, though not which exits are used.
+    void GiveUp() {
+        BoardSolver::Answer answer = _solution != kNoParent ? Finish(_solution) : std::move(_answer);
+        if (_solution == kNoParent) answer.verdict = BoardSolver::Verdict::OutOfBudget;
+        answer.states = _store.Size();
+        if (_solution != kNoParent) answer.exitsUsed.clear();  // incomplete knowledge
+        Settle(std::move(answer));
+    }
+
     void Settle(BoardSolver::Answer answer) {
+        answer.bytes = Bytes();
         _result = std::move(answer);
         _done = true;
     }
 
     static constexpr std::size_t kNoParent = std::numeric_limits<std::size_t>::max();
+    // Insert's answer when the new state does not fit in the memory budget.
+    static constexpr std::size_t kNoRoom = kNoParent - 1;
 
-    const Word* StateAt(std::size_t id) const { return _arena.data() + id * _width; }
+    std::size_t Bytes() const { return _store.Bytes() + _slots.capacity() * sizeof(std::uint64_t); }
 
     // A slot: the state's id + 1 in the low half (0: empty), its hash's top
     // 32 bits in the high half, which also place it in the table.
     static std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
-    // The id of the state: the one already stored, or a new one.
+    // The id of the state: the one already stored, a new one, or kNoRoom
+    // when a new one would take the search past its budget of states or of
+    // memory.
     std::size_t Insert(const Word* state, std::size_t parent, MoveDirection swipe) {
-        if ((_parents.size() + 1) * 2 > _slots.size()) Grow();
+        const bool full = _store.Size() >= _options.maxStates;
+        if (full && _slots.empty()) return kNoRoom;
+        // Once full, the table (at most half used) still finds every state stored.
+        if (!full && (_store.Size() + 1) * 2 > _slots.size() && !Grow()) return kNoRoom;
         const std::uint32_t hash = HashBits(_successors.Hash(state));
         const std::size_t mask = _slots.size() - 1;
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const std::uint64_t entry = _slots[slot];
             if (entry == 0) {
-                const std::size_t id = _parents.size();
+                if (full || Bytes() + _store.GrowthOfNextAdd() > _options.maxBytes) return kNoRoom;
+                const std::size_t id = _store.Size();
                 _slots[slot] = (std::uint64_t{hash} << 32) | static_cast<std::uint32_t>(id + 1);
-                _arena.insert(_arena.end(), state, state + _width);
-                _parents.push_back(parent);
-                _swipes.push_back(swipe);
+                _store.Add(state, parent, swipe);
                 return id;
             }
             if (static_cast<std::uint32_t>(entry >> 32) != hash) continue;
             const std::size_t id = static_cast<std::uint32_t>(entry) - 1u;
-            if (std::equal(state, state + _width, StateAt(id))) return id;
+            if (std::equal(state, state + _width, _store.StateAt(id))) return id;
         }
     }
 
-    void Grow() {
-        std::vector<std::uint64_t> slots(std::max<std::size_t>(1024, _slots.size() * 2), 0);
+    // Doubles the table, unless the old and the new one together would not
+    // fit in the budget.
+    bool Grow() {
+        const std::size_t size = std::max<std::size_t>(1024, _slots.size() * 2);
+        if (Bytes() + size * sizeof(std::uint64_t) > _options.maxBytes) return false;
+        std::vector<std::uint64_t> slots(size, 0);
         const std::size_t mask = slots.size() - 1;
         for (std::uint64_t entry : _slots) {
             if (entry == 0) continue;
@@ -250,12 +339,14 @@ private:
             slots[slot] = entry;
         }
         _slots = std::move(slots);
+        return true;
     }
 
     BoardSolver::Answer Finish(std::size_t solution) {
         _answer.verdict = BoardSolver::Verdict::Solved;
-        _answer.states = _parents.size();
-        for (std::size_t id = solution; _parents[id] != kNoParent; id = _parents[id]) _answer.swipes.push_back(_swipes[id]);
+        _answer.states = _store.Size();
+        for (std::size_t id = solution; _store.ParentOf(id) != kNoParent; id = _store.ParentOf(id))
+            _answer.swipes.push_back(_store.SwipeOf(id));
         std::reverse(_answer.swipes.begin(), _answer.swipes.end());
         return std::move(_answer);
     }
@@ -265,9 +356,7 @@ private:
     std::size_t _width = 0;
     std::vector<Word> _scratch;
     std::vector<Word> _current;
-    std::vector<Word> _arena;
-    std::vector<std::size_t> _parents;
-    std::vector<MoveDirection> _swipes;
+    StateStore<Word> _store;
     std::vector<std::uint64_t> _slots;
     std::size_t _solution = kNoParent;
     std::size_t _next = 0;  // the next state to expand

@@ -9,9 +9,10 @@
 // otherwise the sorted list of cells per colour (one byte per vehicle on
 // boards of up to 255 cells, two otherwise), played by BoardSlide. Either way
 // the states, their order and so the answer are the same. States are kept in
-// one flat arena and found again through an open-addressing hash set of arena
-// indices with hash bits. Memory per state is the encoding plus 25 to 41
-// bytes; time per state is four swipes.
+// blocks that never move and found again through an open-addressing hash set
+// of their indices with hash bits. Memory per state is the encoding plus 25
+// to 41 bytes (a 256-vehicle board on 2,500 cells: about 550), so a search
+// is bounded by bytes as well as by states; time per state is four swipes.
 
 #include <cstddef>
 #include <memory>
@@ -27,18 +28,26 @@ public:
     enum class Verdict {
         Solved,           // swipes is a shortest solution
         CannotBeFinished, // every reachable state was seen; none is empty
-        OutOfBudget,      // the search stopped at its state budget
+        OutOfBudget,      // the search stopped at its budget of states or of memory
     };
     struct Answer {
         Verdict verdict = Verdict::OutOfBudget;
         std::vector<MoveDirection> swipes;
         std::size_t states = 0;  // distinct board states seen
+        std::size_t bytes = 0;   // the memory the search held at its end
         // Per exit of the board: some reachable state had a vehicle leave
         // through it. Complete only when the search saw every state.
         std::vector<bool> exitsUsed;
     };
+    // The memory a search may hold unless told otherwise: what the level
+    // tools, the hint and the dead-end warnings all stay within.
+    static constexpr std::size_t kMemoryBudget = std::size_t{1} << 30;
+
     struct Options {
         std::size_t maxStates = 4'000'000;
+        // The states, their links and the table that finds them, counted
+        // before they grow (the old table while the new one is filled too).
+        std::size_t maxBytes = kMemoryBudget;
         // Keep searching after a solution is found, to learn exitsUsed.
         bool exploreAll = false;
         // Search with the slide rules as written (BoardSlide) even where the

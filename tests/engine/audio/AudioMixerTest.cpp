@@ -126,6 +126,24 @@ TEST(WavReaderTest, ReadsSixteenBitPcm) {
     EXPECT_FLOAT_EQ(clip->Samples()[2], -1.0f);
 }
 
+// Editors put chunks of their own before the samples (a LIST chunk of
+// 3 bytes, say); a chunk of odd size is followed by one pad byte.
+TEST(WavReaderTest, AChunkOfOddSizeIsSkippedWithItsPadByte) {
+    const std::string plain = Wav(1, 1, 22050, 16, {100, -200, 300});
+    const std::size_t data = plain.find("data");
+    for (const std::string& extra : {std::string("LIST") + std::string("\x03\0\0\0abc\0", 8),
+                                     std::string("junk") + std::string("\x01\0\0\0z\0", 6),
+                                     std::string("LIST") + std::string("\x04\0\0\0abcd", 8)}) {
+        std::string bytes = plain.substr(0, data) + extra + plain.substr(data);
+        const std::uint32_t riff = static_cast<std::uint32_t>(bytes.size() - 8);
+        for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>((riff >> (8 * i)) & 0xFF);
+        std::unique_ptr<AudioClip> clip;
+        ASSERT_NO_THROW(clip = WavReader::Read(bytes)) << extra.substr(0, 4);
+        ASSERT_EQ(clip->FrameCount(), 3u) << extra.substr(0, 4);
+        EXPECT_FLOAT_EQ(clip->Samples()[1], -200.0f / 32768) << extra.substr(0, 4);
+    }
+}
+
 TEST(WavReaderTest, RefusesWhatItCannotPlayNamingTheByte) {
     struct Case {
         std::string bytes;

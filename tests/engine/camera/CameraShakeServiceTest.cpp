@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/CameraShaker.h"
@@ -64,6 +66,39 @@ TEST(CameraShakeServiceTest, ASustainedShakeHoldsUntilToldToFadeOut) {
     shake.StartFadeOut();
     test.Seconds(0.5f);
     EXPECT_EQ(service.RunningCount(), 0u);
+}
+
+// The camera of a scene dies with it: a shake in the next scene moves the
+// next scene's camera and touches nothing of the last one.
+TEST(CameraShakeServiceTest, AfterASceneChangeAShakeMovesOnlyTheNewScenesCamera) {
+    Testing::TestLoop test;
+    for (const auto& [name, height] : {std::pair{"Tutorial", 8.0f}, std::pair{"Level 1", 12.0f}})
+        test.Loop().Scenes().Add(name, [height](Scene& scene) {
+            SceneNode* camera = scene.CreateNode("Camera");
+            camera->SetLocalPosition({0, height, -4});
+            camera->AddComponent<CameraShaker>();
+            return true;
+        });
+    auto& service = test.Loop().Service<CameraShakeService>();
+    ASSERT_TRUE(test.Loop().LoadSceneNow("Tutorial"));
+    test.Frames(1);
+    service.ShakeAll(Parameters(), 1);
+    test.Frames(40);
+    test.Loop().LoadScene("Level 1");
+    test.Frames(1);
+    ASSERT_EQ(test.Loop().ActiveSceneName(), "Level 1");
+    ASSERT_EQ(service.Shakers().size(), 1u) << "the tutorial's camera is gone";
+    SceneNode* camera = test.Scene().Find("Camera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(&service.Shakers()[0]->GetNode(), camera);
+
+    service.ShakeAll(Parameters(), 1);
+    float largest = 0;
+    for (int i = 0; i < 20; ++i) {
+        test.Frames(1);
+        largest = std::max(largest, Vec3::Distance(camera->GetLocalPosition(), {0, 12, -4}));
+    }
+    EXPECT_GT(largest, 0.01f);
 }
 
 }  // namespace

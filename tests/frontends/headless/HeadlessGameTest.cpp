@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,11 +31,12 @@ namespace {
 const std::string kContent = std::string(KESTREL_SOURCE_DIR) + "/content";
 
 // Runs the steps and answers what was printed.
-std::string Printed(RunningGame& game, const std::string& steps, int& status) {
+std::string Printed(RunningGame& game, const std::string& steps, int& status,
+                    double longestRun = PlayScript::kLongestRun) {
     std::vector<PlayStep> parsed;
     EXPECT_EQ(PlayScript::FromSteps(steps, HeadlessGame::KnownButtons(kContent), parsed), std::nullopt);
     std::FILE* out = std::tmpfile();
-    status = HeadlessGame(game, out).Run(parsed);
+    status = HeadlessGame(game, out, longestRun).Run(parsed);
     std::string text;
     std::rewind(out);
     for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) text += static_cast<char>(c);
@@ -151,6 +154,58 @@ TEST(HeadlessGameTest, PrintsWhatTheGameTellsThePlayerOfTheirProgress) {
         EXPECT_EQ(printed.find("notice", 1), std::string::npos) << printed;
         EXPECT_EQ(printed.substr(printed.size() - 5), "quit\n");
     }
+}
+
+// A content folder whose skip button is placed by `fields` instead of its
+// own rectangle.
+class MovedSkipButton {
+public:
+    explicit MovedSkipButton(const std::string& fields) {
+        std::filesystem::copy(kContent, folder.Path(), std::filesystem::copy_options::recursive);
+        const auto canvas = folder / "templates" / "ui" / "canvas.json";
+        std::ifstream in(canvas);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t button = text.find("\"SkipButton\"");
+        const std::string own = "\"anchoredPosition\": [-40, -40], \"sizeDelta\": [160, 160]";
+        const std::size_t at = text.find(own, button);
+        EXPECT_NE(at, std::string::npos) << "the skip button's rectangle is no longer where this test looks";
+        if (at != std::string::npos) text.replace(at, own.size(), fields);
+        std::ofstream(canvas) << text;
+    }
+    std::string Root() const { return folder.Path().string(); }
+
+private:
+    Testing::TempDirectory folder;
+};
+
+// The screen does not show a button moved off it, or one grown past what a
+// float holds: a tap of it ends the run with status 1, as of any button the
+// screen does not show.
+TEST(HeadlessGameTest, ATapOfAButtonOffTheScreenEndsTheRunWithStatusOne) {
+    for (const char* fields : {"\"anchoredPosition\": [4000, -40], \"sizeDelta\": [160, 160]",
+                               "\"anchoredPosition\": [-40, 9000], \"sizeDelta\": [160, 160]",
+                               "\"anchoredPosition\": [-40, -40], \"sizeDelta\": [3e38, 3e38]"}) {
+        const MovedSkipButton content(fields);
+        LevelPlaylist playlist(content.Root(), {LevelFileReader::Read(content.Root() + "/levels/01-first-drive.json")});
+        ASSERT_EQ(playlist.Start(), "");
+        int status = -1;
+        const std::string printed = Printed(playlist, "tap SkipButton; swipe U", status);
+        EXPECT_EQ(status, 1) << fields;
+        EXPECT_EQ(printed.find("tap SkipButton"), std::string::npos) << fields << ": " << printed;
+        EXPECT_EQ(printed.find("turn U"), std::string::npos) << "the run went on: " << printed;
+    }
+}
+
+// The run's game time (an hour; 5 s here) bounds it, whatever its steps:
+// swipes and taps count as waits do.
+TEST(HeadlessGameTest, ARunThatPassesItsGameTimeEndsWithStatusOne) {
+    LevelPlaylist playlist(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json")});
+    ASSERT_EQ(playlist.Start(), "");
+    int status = -1;
+    const std::string printed = Printed(playlist, "wait 4.5; swipe U; wait 1; swipe R", status, 5);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(printed.find("turn U"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("turn R"), std::string::npos) << "the run went on past its time: " << printed;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frontends/headless/PlayScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -88,7 +89,53 @@ TEST(PlayScript, AScriptFileHasOneStepALineAndComments) {
     EXPECT_EQ(PlayScript::FromFile(path.string(), kButtons, steps),
               path.string() + R"(:2 "fly away": unknown step "fly" (steps: swipe, tap, wait, solve, quit))");
     EXPECT_EQ(PlayScript::FromFile((folder / "missing").string(), kButtons, steps),
-              (folder / "missing").string() + ": cannot be read");
+              (folder / "missing").string() + ": cannot be opened: No such file or directory");
+}
+
+// Twenty waits of an hour each would step twenty hours of game time.
+TEST(PlayScript, WaitsThatAddUpToMoreThanTheRunsGameTimeAreRefusedAtTheStepThatPassesIt) {
+    std::vector<PlayStep> steps;
+    EXPECT_EQ(PlayScript::FromSteps("wait 3600", kButtons, steps), std::nullopt);
+    steps.clear();
+    EXPECT_EQ(PlayScript::FromSteps("wait 1800; swipe U; wait 1800; wait 0.5; wait 3600", kButtons, steps),
+              R"(step 4 "wait 0.5": the waits add up to more than an hour of game time)");
+
+    Testing::TempDirectory folder;
+    const auto path = folder / "long.steps";
+    {
+        std::ofstream file(path);
+        for (int i = 0; i < 20; ++i) file << "wait 3600\n";
+    }
+    steps.clear();
+    EXPECT_EQ(PlayScript::FromFile(path.string(), kButtons, steps),
+              path.string() + R"(:2 "wait 3600": the waits add up to more than an hour of game time)");
+}
+
+// What is not a regular file, or is larger than any script, is refused
+// before it is read: /dev/zero would fill the memory, a FIFO wait for ever.
+TEST(PlayScript, AScriptThatIsNoRegularFileOrTooLargeIsRefusedWithoutReadingIt) {
+    Testing::TempDirectory folder;
+    const auto fifo = folder / "script.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto large = folder / "large.steps";
+    {
+        std::ofstream file(large);
+        const std::string line = "swipe U\n";
+        for (std::size_t bytes = 0; bytes <= PlayScript::kMaxScriptBytes; bytes += line.size()) file << line;
+    }
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    for (const Case& c : {Case{"/dev/zero", "/dev/zero: not a regular file"},
+                          Case{fifo.string(), fifo.string() + ": not a regular file"},
+                          Case{large.string(), large.string() + ": too large ("}}) {
+        std::vector<PlayStep> steps;
+        const std::optional<std::string> refusal = PlayScript::FromFile(c.path, kButtons, steps);
+        ASSERT_TRUE(refusal.has_value()) << c.path;
+        EXPECT_EQ(refusal->substr(0, c.message.size()), c.message);
+        EXPECT_TRUE(steps.empty());
+    }
 }
 
 // A folder opens like a file but holds no lines: it is refused, not played

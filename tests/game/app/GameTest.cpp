@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/CameraShakeService.h"
+#include "engine/camera/CameraShaker.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DataDirectory.h"
@@ -108,6 +110,37 @@ TEST_F(GameTest, ALevelSceneThatCannotBeBuiltIsToldAndLeavesTheTitleOfTheLevelSh
     EXPECT_EQ(told[0], game->Failure());
     EXPECT_NE(game->Failure().find("02-straight-out"), std::string::npos) << game->Failure();
     EXPECT_NE(game->Failure().find("fence.json"), std::string::npos) << game->Failure();
+}
+
+// The tutorial's camera dies when the first level loads; a bump there
+// shakes the level's own camera, and only that one.
+TEST_F(GameTest, ABumpInTheLevelAfterTheTutorialShakesTheLevelsCamera) {
+    ASSERT_EQ(game->Start(), "");
+    ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == "Tutorial"; }, 2));
+    game->Step(kFrame);
+    auto& shakes = game->Loop().Service<Engine::CameraShakeService>();
+    ASSERT_EQ(shakes.Shakers().size(), 1u) << "the tutorial has a camera";
+    for (MoveDirection swipe : {MoveDirection::Down, MoveDirection::Right}) ASSERT_TRUE(PlayTurn(swipe));
+    ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == "01-first-drive"; }, 10));
+    game->Step(kFrame);
+    ASSERT_EQ(shakes.Shakers().size(), 1u) << "the tutorial's camera went with its scene";
+    Engine::SceneNode& camera = shakes.Shakers()[0]->GetNode();
+    EXPECT_EQ(&camera.GetScene(), &game->ActiveScene());
+    const Engine::Vec3 restPosition = shakes.Shakers()[0]->RestPosition();
+    const Engine::Quat restRotation = shakes.Shakers()[0]->RestRotation();
+
+    const std::size_t calls = shakes.Calls().size();
+    bool moved = false;
+    for (MoveDirection swipe : {MoveDirection::Right, MoveDirection::Up}) {
+        const int turns = game->TurnsTaken();
+        game->Swipe(swipe);
+        for (int frame = 0; frame < 120 && !(game->TurnsTaken() > turns && !game->IsTurnRunning()); ++frame) {
+            game->Step(kFrame);
+            moved = moved || !(camera.GetLocalPosition() == restPosition) || !(camera.GetLocalRotation() == restRotation);
+        }
+    }
+    EXPECT_GT(shakes.Calls().size(), calls) << "a bump asked for a shake";
+    EXPECT_TRUE(moved) << "the level's camera shook";
 }
 
 TEST_F(GameTest, AGameThatPlaysOnHasNoFailure) {

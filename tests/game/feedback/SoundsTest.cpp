@@ -142,10 +142,12 @@ TEST_F(SoundsTest, HandlersPlayTheirSoundOnTheirEvent) {
 
 TEST_F(SoundsTest, ADisabledExitHandlerPlaysNothingAndADestroyedEndHandlerIsLetGo) {
     Engine::SceneNode* vehicle = test.Scene().CreateNode("red1");
+    vehicle->SetActive(false);  // wired as scene data would be: listening from its first enable
     auto* tile = vehicle->AddComponent<MovableTile>();
     auto* exitHandler = vehicle->AddComponent<ExitSoundHandler>();
     exitHandler->Init(player);
     exitHandler->SetTile(tile);
+    vehicle->SetActive(true);
     auto* endOfLevel = test.Scene().CreateNode("End")->AddComponent<EndOfLevel>();
     Engine::SceneNode* endNode = test.Scene().CreateNode("End sound");
     auto* endHandler = endNode->AddComponent<EndLevelSoundHandler>();

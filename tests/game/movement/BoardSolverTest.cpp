@@ -130,11 +130,48 @@ TEST(BoardSolverTest, TheBudgetStopsTheSearchAndSaysSo) {
     BoardState board(6, 6, false);
     board.AddExit({{5, 5}, ColorType::Red, MoveDirection::Up, 1});
     for (int i = 0; i < 8; ++i) board.AddVehicle(static_cast<ColorType>(i % 3), {i / 6, i % 6});
+    for (std::size_t budget : {1u, 2u, 10u, 57u}) {
+        BoardSolver::Options options;
+        options.maxStates = budget;
+        const BoardSolver::Answer answer = BoardSolver::Solve(board, options);
+        EXPECT_EQ(answer.verdict, BoardSolver::Verdict::OutOfBudget) << budget;
+        EXPECT_EQ(answer.states, budget) << "the search sees exactly its budget of states";
+    }
+}
+
+// The largest board a level may be: 50 x 50 cells, 256 vehicles of seven
+// colours, each state over 500 bytes.
+BoardState LargestBoard() {
+    BoardState board(50, 50, false);
+    board.AddExit({{49, 49}, ColorType::Red, MoveDirection::Up, 64});
+    for (int i = 0; i < 256; ++i) board.AddVehicle(static_cast<ColorType>(i % 7), {(i / 16) * 3, (i % 16) * 3});
+    return board;
+}
+
+TEST(BoardSolverTest, TheSearchHoldsNoMoreMemoryThanItsBudgetAndSaysItGaveUp) {
+    const BoardState board = LargestBoard();
+    std::size_t statesBefore = 0;
+    for (std::size_t budget : {std::size_t{256} << 10, std::size_t{768} << 10}) {
+        BoardSolver::Options options;
+        options.maxBytes = budget;
+        const BoardSolver::Answer answer = BoardSolver::Solve(board, options);
+        EXPECT_EQ(answer.verdict, BoardSolver::Verdict::OutOfBudget) << budget;
+        EXPECT_LE(answer.bytes, budget);
+        // Blocks and the table grow in small steps: the budget is used, not left mostly idle.
+        EXPECT_GT(answer.bytes, budget / 4 * 3);
+        EXPECT_GT(answer.states, statesBefore) << "a larger budget sees more states";
+        EXPECT_LT(answer.states, budget / 500) << "each state takes more than 500 bytes";
+        statesBefore = answer.states;
+    }
+}
+
+TEST(BoardSolverTest, ABudgetTooSmallForTheFirstStateGivesUpAtOnce) {
     BoardSolver::Options options;
-    options.maxStates = 10;
-    const BoardSolver::Answer answer = BoardSolver::Solve(board, options);
+    options.maxBytes = 1000;
+    const BoardSolver::Answer answer = BoardSolver::Solve(LargestBoard(), options);
     EXPECT_EQ(answer.verdict, BoardSolver::Verdict::OutOfBudget);
-    EXPECT_GE(answer.states, 10u);
+    EXPECT_EQ(answer.states, 0u);
+    EXPECT_LE(answer.bytes, 1000u);
 }
 
 TEST(BoardSolverTest, ExploringEverythingTellsWhichExitsCanBeReached) {
