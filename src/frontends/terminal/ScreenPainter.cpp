@@ -41,12 +41,15 @@ void ScreenPainter::Paint(const ScreenContent& content, CharGrid& grid) const {
     grid.Write(0, grid.Height() - 1, kKeysLine);
     for (const WindowPanel& window : content.windows) PaintWindow(window, grid, kBoardLeft, kBoardTop, content.board);
     if (content.banner) PaintBanner(*content.banner, grid, kBoardLeft, kBoardTop, content.board);
-    // The newest notice on the free line under the title.
-    if (!content.notices.empty()) PaintNotice(content.notices.back(), grid, kBoardTop - 1);
+    // The notices on the free line under the title, the newest first.
+    if (!content.notices.empty()) PaintNotice(content.notices, grid, kBoardTop - 1);
 }
 
-void ScreenPainter::PaintNotice(const std::string& text, CharGrid& grid, int y) const {
-    std::vector<std::string> characters = SplitCharacters("! " + text);
+void ScreenPainter::PaintNotice(const std::vector<std::string>& notices, CharGrid& grid, int y) {
+    std::string text = "!";
+    for (auto notice = notices.rbegin(); notice != notices.rend(); ++notice)
+        text += (notice == notices.rbegin() ? " " : " | ") + *notice;
+    std::vector<std::string> characters = SplitCharacters(text);
     const auto room = static_cast<std::size_t>(std::max(0, grid.Width()));
     if (characters.size() > room) {
         characters.resize(room > 3 ? room - 3 : 0);
@@ -70,7 +73,7 @@ void ScreenPainter::PaintTooSmall(const ScreenContent& content, CharGrid& grid) 
     };
     int y = 0;
     for (const std::string& line : lines) grid.Write(0, y++, line);
-    if (!content.notices.empty() && y + 1 < grid.Height()) PaintNotice(content.notices.back(), grid, y + 1);
+    if (!content.notices.empty() && y + 1 < grid.Height()) PaintNotice(content.notices, grid, y + 1);
 }
 
 std::string ScreenPainter::TruckGauge(const BoardPicture::Exit& exit) const {

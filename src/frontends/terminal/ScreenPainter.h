@@ -44,7 +44,7 @@ public:
 
 private:
     void PaintTooSmall(const ScreenContent& content, CharGrid& grid) const;
-    void PaintNotice(const std::string& text, CharGrid& grid, int y) const;
+    static void PaintNotice(const std::vector<std::string>& notices, CharGrid& grid, int y);
     void PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const;
     void PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top, const BoardPicture& board) const;
     void PaintBanner(const std::string& text, CharGrid& grid, int left, int top, const BoardPicture& board) const;

@@ -82,15 +82,14 @@ TEST(ScreenPainterTest, TheGamesLabelIsShownAsItIsAndWindowsAreFramedBelowTheBoa
     EXPECT_NE(grid.RowText(below + 2).find("+------------+"), std::string::npos) << text;
 }
 
-// The newest notice takes the free line under the title, cut to the width.
-TEST(ScreenPainterTest, TheNewestNoticeIsShownUnderTheTitleCutToTheScreen) {
+// The notices take the free line under the title, the newest first, cut to the width.
+TEST(ScreenPainterTest, TheNoticesAreShownUnderTheTitleNewestFirstCutToTheScreen) {
     ScreenContent content;
     content.board = BoardOf(4, 5);
     content.notices = {"An older one", "Progress could not be saved"};
     CharGrid grid(80, 24);
     ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
-    EXPECT_EQ(grid.RowText(1).substr(0, 29), "! Progress could not be saved");
-    EXPECT_EQ(ScreenText(grid).find("An older one"), std::string::npos);
+    EXPECT_EQ(grid.RowText(1).substr(0, 44), "! Progress could not be saved | An older one");
     EXPECT_NE(grid.RowText(0).find("Kestrel  Two lanes"), std::string::npos) << "the title stays";
 
     content.notices = {std::string(100, 'x')};
