@@ -17,6 +17,13 @@ mergeInto(LibraryManager.library, {
     FS.mount(IDBFS, {}, path);
     var storage = Module['kestrelStorage'] = {path: path, loaded: false, flushing: false, again: false,
                                               flushes: 0, failure: '', givenUp: false};
+    // A page hidden (another tab, the phone locked) or closed may never come
+    // back: what the game holds for analytics goes now.
+    var leave = function() { Module['_KestrelWebLeave'](); };
+    document.addEventListener('visibilitychange', function() {
+      if (document.visibilityState === 'hidden') leave();
+    });
+    window.addEventListener('pagehide', leave);
     var waiting = setTimeout(function() {
       storage.givenUp = true;
       storage.failure = 'no answer within ' + waitMilliseconds + ' ms';
