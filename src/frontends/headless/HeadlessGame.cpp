@@ -46,6 +46,7 @@ HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out, double longestRun)
     _game.onLevelComplete.Subscribe(this, &HeadlessGame::PrintComplete);
     _game.onNotice.Subscribe(this, &HeadlessGame::PrintNotice);
     _game.onNoticeDetail.Subscribe(this, &HeadlessGame::TellDetail);
+    _game.onStarsEarned.Subscribe(this, &HeadlessGame::PrintStars);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -58,6 +59,7 @@ HeadlessGame::~HeadlessGame() {
     _game.onLevelComplete.UnsubscribeAll(this);
     _game.onNotice.UnsubscribeAll(this);
     _game.onNoticeDetail.UnsubscribeAll(this);
+    _game.onStarsEarned.UnsubscribeAll(this);
 }
 
 std::set<std::string> HeadlessGame::KnownButtons(const std::string& contentRoot) {
@@ -207,5 +209,6 @@ void HeadlessGame::TellDetail(const PlayerNotices::Detail& detail) {
     std::fflush(_out);
     std::fprintf(stderr, "kestrel: %s\n", detail.Line().c_str());
 }
+void HeadlessGame::PrintStars(int stars) { std::fprintf(_out, "stars %d\n", stars); }
 
 }  // namespace Kestrel::Frontends

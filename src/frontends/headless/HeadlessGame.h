@@ -21,6 +21,7 @@ namespace Kestrel::Frontends {
 //   complete           a level ended (its board is empty)
 //   notice TEXT        the game tells the player of a warning or an error
 //                      of its log (the log's own message goes to stderr)
+//   stars N            the stars that end earned (a level with a par)
 //   quit               the run ends (a quit step, or the last step done)
 // Before the first step the game starts up and shows its first scene. A
 // swipe is fed as a touch drag, then the game steps until the turn is over
@@ -68,6 +69,7 @@ private:
     void PrintComplete();
     void PrintNotice(const PlayerNotices::Notice& notice);
     void TellDetail(const PlayerNotices::Detail& detail);
+    void PrintStars(int stars);
 
     RunningGame& _game;
     std::FILE* _out;
