@@ -7,12 +7,14 @@
 #include "game/app/FBInit.h"
 #include "game/app/FPSCounter.h"
 #include "game/app/FPSLocker.h"
+#include "game/app/Theme.h"
 
 namespace Kestrel {
 
 void RegisterAppComponents(Engine::ComponentTypeRegistry& registry) {
     registry.RegisterAsset<Engine::Event>("Event");
     registry.RegisterAsset<Engine::BoolEvent>("BoolEvent");
+    registry.RegisterAsset<Theme>("Theme");
     registry.Register<FBInit>("FBInit");
     registry.Register<FPSLocker>("FPSLocker");
     registry.Register<FPSCounter>("FPSCounter");

@@ -82,6 +82,10 @@ std::string Game::Start() {
         _builder.AddGameScene(level.SceneName(), BoardFileOf(level.SceneName()));
     }
 
+    Engine::DataAsset* theme = _builder.Library().LoadAsset(Theme::kPath);
+    if (!theme) return std::string("the theme ") + Theme::kPath + " cannot be read";
+    _theme = dynamic_cast<Theme*>(theme);
+    if (!_theme) return std::string("the theme ") + Theme::kPath + " is not a Theme asset";
     _input = _builder.Library().LoadAsset<Engine::BoolEvent>(LevelSceneBuilder::kInputFlag);
     if (!_input) return std::string("the input flag ") + LevelSceneBuilder::kInputFlag + " cannot be read";
     _input->Subscribe(this, &Game::HandleInputChanged);
@@ -93,6 +97,12 @@ std::string Game::Start() {
     if (!_builder.Library().BuildPersistentScene(kGameScene))
         return std::string("the game's context ") + kGameScene + " cannot be built";
     return {};
+}
+
+const Theme& Game::Look() const {
+    static const Theme kPlain;
+    const Theme* theme = _theme.Get();
+    return theme ? *theme : kPlain;
 }
 
 void Game::Step(float seconds) {

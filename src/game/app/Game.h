@@ -11,6 +11,7 @@
 #include "engine/scene/Handle.h"
 #include "game/app/LevelSceneBuilder.h"
 #include "game/app/LevelSession.h"
+#include "game/app/Theme.h"
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel::Engine {
@@ -108,6 +109,10 @@ public:
     bool IsTurnRunning() const { return _turnRunning; }
     int TurnsAccepted() const { return _turnsAccepted; }
 
+    // The look every front-end draws the game with (assets/theme.json), read
+    // by Start(); a plain one before.
+    const Theme& Look() const;
+
     // Why the game cannot go on, or an empty string: a scene it asked for
     // (the next level, a restart) could not be built, so the one before it
     // stays on the screen with nothing left to do. The engine log's errors of
@@ -136,6 +141,7 @@ private:
     Engine::FrameLoop _loop;
     LevelSceneBuilder _builder;  // after the loop it builds in
     Engine::Handle<Engine::BoolEvent> _input;
+    Engine::Handle<Theme> _theme;
     const Engine::Scene* _shownScene = nullptr;
     bool _turnRunning = false;
     int _turnsAccepted = 0;

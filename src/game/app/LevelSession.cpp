@@ -28,6 +28,14 @@ std::string LevelSession::Load(LevelFile level) {
     return {};
 }
 
+const Theme& LevelSession::Look() {
+    static const Theme kPlain;
+    if (!_themeRead) _theme = _builder.Library().LoadAsset<Theme>(Theme::kPath);
+    _themeRead = true;
+    const Theme* theme = _theme.Get();
+    return theme ? *theme : kPlain;
+}
+
 void LevelSession::Listen() {
     if (Engine::BoolEvent* input = _scene.input.Get()) input->Subscribe(this, &LevelSession::HandleInputChanged);
     if (MoveHandler* moves = _scene.moveHandler.Get()) moves->onEndMoving.Subscribe(this, &LevelSession::HandleTurnEnded);

@@ -19,6 +19,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
+#include "game/app/Theme.h"
 #include "game/board/LevelFile.h"
 #include "game/board/MoveDirection.h"
 
@@ -54,6 +55,10 @@ public:
     // For listeners that watch the run through the loop's services (the
     // feedback record of the sim).
     Engine::FrameLoop& Loop() { return _loop; }
+
+    // The look a front-end draws the level with (assets/theme.json), read at
+    // the first call; a plain one when it cannot be read (the log says why).
+    const Theme& Look();
 
     // A drag from the centre of the screen along the swipe detector's screen
     // vector of the direction: press, move and release, read over the next
@@ -94,6 +99,8 @@ private:
     LevelFile _level;
     LevelSceneBuilder _builder;  // after the loop it builds in, so it goes first
     LevelScene _scene;
+    Engine::Handle<Theme> _theme;
+    bool _themeRead = false;  // asked once: a faulty file is told once
     int _turnsBegun = 0;
     int _turnsEnded = 0;
     std::optional<double> _turnBeganAt;
