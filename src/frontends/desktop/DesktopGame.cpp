@@ -57,6 +57,8 @@ Engine::FrameLoop& DesktopGame::Loop() const { return _game ? _game->Loop() : _s
 
 Engine::Scene& DesktopGame::ActiveScene() { return _game ? _game->ActiveScene() : _session->ActiveScene(); }
 
+const Theme& DesktopGame::Look() { return _game ? _game->Look() : _session->Look(); }
+
 bool DesktopGame::IsLevelComplete() const { return _game ? _game->IsLevelComplete() : _session->IsComplete(); }
 
 bool DesktopGame::IsSettled() {
@@ -202,7 +204,7 @@ void DesktopGame::HandlePress(float windowX, float windowY) {
     _mouseDown = true;
     _hud.Layout(_window->PixelWidth(), _window->PixelHeight());
     const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
-    _pressedButton = _hud.ButtonAt(drawn.x, drawn.y, !_game);
+    _pressedButton = _hud.ButtonAt(drawn.x, drawn.y, Look(), !_game);
     // A press on a button of this window's own is the button's: the game
     // sees no touch. Any other press is a touch, and the scene's own
     // interface routes it to its buttons.
@@ -224,7 +226,7 @@ void DesktopGame::HandleRelease(float windowX, float windowY) {
     _pressedButton.reset();
     const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
     // Clicked only when released on the button it was pressed on.
-    if (_hud.ButtonAt(drawn.x, drawn.y, !_game) != pressed) return;
+    if (_hud.ButtonAt(drawn.x, drawn.y, Look(), !_game) != pressed) return;
     if (pressed == HudButton::Restart) Restart();
     if (pressed == HudButton::Skip) NextLevel();
     if (pressed == HudButton::Hint) AskForHint();
@@ -277,7 +279,7 @@ void DesktopGame::Draw() {
     content.muted = _muted;
     content.pressed = _pressedButton;
     content.hint = _hint.Text();
-    _view->Draw(ActiveScene(), Loop(), width, height, _hud, content);
+    _view->Draw(ActiveScene(), Loop(), width, height, _hud, content, Look());
 }
 
 std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const {

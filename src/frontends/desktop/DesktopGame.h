@@ -100,6 +100,7 @@ public:
 private:
     bool OpenLevel(std::size_t index);
     Engine::Scene& ActiveScene();
+    const Theme& Look();
     bool IsLevelComplete() const;
     // The engine's screen follows the window's shape at the session's height.
     void UpdateScreen();

@@ -26,26 +26,27 @@ void GameView::Step(float seconds, Engine::FrameLoop& loop) {
 void GameView::ResetBand() { _band = BoardCamera::DefaultBand(); }
 
 void GameView::Draw(const Engine::Scene& scene, Engine::FrameLoop& loop, int width, int height, const LevelHud& hud,
-                    const HudContent& content) {
+                    const HudContent& content, const Theme& theme) {
     _width = std::max(1, width);
     _height = std::max(1, height);
     _geometry.Clear();
-    const BoardBounds bounds = _reader.Read(scene, _geometry);
+    const BoardBounds bounds = _reader.Read(scene, theme.scene, _geometry);
     const float aspect = static_cast<float>(_width) / _height;
     const CameraShakeOffset shake = ReadCameraShake(scene);
     const CameraView view = BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect, _band), shake.position, shake.turn);
     _reader.AddParticles(scene, view, _geometry);
     const float radius = bounds.empty ? 6 : (bounds.max - bounds.min).Length() * 0.5f;
-    _renderer.Draw(_geometry, view, _width, _height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
+    _renderer.Draw(_geometry, view, _width, _height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius,
+                    theme.scene);
     _viewProjection = Mat4::Perspective(view.verticalFov, aspect, view.nearPlane, view.farPlane) *
                       Mat4::View(view.eye, view.forward, view.up);
     const Engine::DrawList& interface = Engine::UiSystem::Of(loop).BuildDrawList();
-    _worldItems.Draw(interface.world, view, _viewProjection, _height, _overlay);
+    _worldItems.Draw(interface.world, view, _viewProjection, _height, theme, _overlay);
 
     _overlay.Begin(_width, _height);
     const float scale = static_cast<float>(_height) / std::max(1, loop.Screen().Height());
-    DrawListPainter::Paint(interface, scale, _overlay);
-    hud.Draw(_overlay, content);
+    DrawListPainter::Paint(interface, scale, theme, _overlay);
+    hud.Draw(_overlay, content, theme);
     _overlay.End();
 }
 

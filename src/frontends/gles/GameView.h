@@ -7,7 +7,7 @@
 // camera shake, with its particles and the draw list's world items (sprites
 // and 3D texts standing in the scene); then the engine interface's draw list
 // (scaled from the engine's screen to the drawn pixels) and the front-end's
-// own label and buttons (LevelHud) over it.
+// own label and buttons (LevelHud) over it; all in the game's theme.
 
 #include <cstddef>
 #include <optional>
@@ -55,9 +55,9 @@ public:
     // The board goes straight to the whole band (a new level).
     void ResetBand();
 
-    // Draws a picture of width x height drawn pixels.
+    // Draws a picture of width x height drawn pixels in the theme's look.
     void Draw(const Engine::Scene& scene, Engine::FrameLoop& loop, int width, int height, const LevelHud& hud,
-              const HudContent& content);
+              const HudContent& content, const Theme& theme);
 
     // Where a world point was drawn in the last picture (pixels, origin top
     // left); nothing when it is behind the camera.

@@ -1,17 +1,19 @@
 #include "frontends/gles/LevelHud.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Kestrel::Frontends {
 
 namespace {
 
-constexpr Engine::Rgba kButton{0.16f, 0.20f, 0.27f, 0.88f};
-constexpr Engine::Rgba kButtonPressed{0.30f, 0.36f, 0.46f, 0.95f};
-constexpr Engine::Rgba kText{1, 1, 1, 1};
-constexpr Engine::Rgba kShadow{0.05f, 0.1f, 0.15f, 0.45f};
-constexpr Engine::Rgba kBanner{0.98f, 0.80f, 0.22f, 0.96f};
-constexpr Engine::Rgba kBannerText{0.18f, 0.14f, 0.05f, 1};
+std::string_view IconOf(HudButton button) {
+    switch (button) {
+        case HudButton::Restart: return Theme::kRestartIcon;
+        case HudButton::Skip: return Theme::kSkipIcon;
+        default: return Theme::kHintIcon;
+    }
+}
 
 OverlayRect Offset(const OverlayRect& rect, float dx, float dy) { return {rect.x + dx, rect.y + dy, rect.width, rect.height}; }
 
@@ -34,43 +36,50 @@ void LevelHud::Layout(const OverlayRect& area) {
     _hintText = {left + margin, _hintButton.y + _unit * 0.1f, _hintButton.x - left - 1.5f * margin, _unit * 0.5f};
 }
 
-void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content) const {
+void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content, const Theme& theme) const {
+    const InterfaceLook& look = theme.interface;
     const float shadow = std::max(1.0f, _unit * 0.02f);
-    if (content.levelControls) DrawLevelControls(overlay, content, shadow);
-    DrawButton(overlay, HudButton::Hint, content, shadow);
+    if (content.levelControls) DrawLevelControls(overlay, content, theme, shadow);
+    DrawButton(overlay, HudButton::Hint, content, theme, shadow);
     if (content.hint) {
-        overlay.Rect(_hintText, kButton, _hintText.height / 2);
-        overlay.Text(*content.hint, _hintText, _unit * 0.22f, kText);
+        overlay.Rect(_hintText, look.button, theme.CornerRadius(Theme::kRoundButton, _hintText.width, _hintText.height));
+        overlay.Text(*content.hint, _hintText, _unit * 0.22f, look.text);
     }
     if (content.complete) {
-        overlay.Rect(Offset(_banner, 0, -shadow * 3), kShadow, _unit * 0.3f);
-        overlay.Rect(_banner, kBanner, _unit * 0.3f);
-        overlay.Text("Level complete", _banner, _unit * 0.34f, kBannerText, OverlayRenderer::Align::Center,
+        const float radius = theme.CornerRadius(Theme::kBanner, _banner.width, _banner.height);
+        overlay.Rect(Offset(_banner, 0, -shadow * 3), look.shadow, radius);
+        overlay.Rect(_banner, look.banner, radius);
+        overlay.Text(theme.levelComplete, _banner, _unit * 0.34f, look.bannerText, OverlayRenderer::Align::Center,
                      OverlayRenderer::Weight::Bold);
     }
 }
 
-void LevelHud::DrawButton(OverlayRenderer& overlay, HudButton button, const HudContent& content, float shadow) const {
+void LevelHud::DrawButton(OverlayRenderer& overlay, HudButton button, const HudContent& content, const Theme& theme,
+                          float shadow) const {
+    const InterfaceLook& look = theme.interface;
     const OverlayRect& area = ButtonArea(button);
-    const char* icon = button == HudButton::Restart ? "\u21BB" : button == HudButton::Skip ? "\u25B6\u2759" : "?";
-    overlay.Rect(Offset(area, 0, -shadow * 2), kShadow, area.width / 2);
-    overlay.Rect(area, content.pressed == button ? kButtonPressed : kButton, area.width / 2);
-    overlay.Text(icon, area, area.height * 0.5f, kText, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+    const float radius = theme.CornerRadius(Theme::kRoundButton, area.width, area.height);
+    overlay.Rect(Offset(area, 0, -shadow * 2), look.shadow, radius);
+    overlay.Rect(area, content.pressed == button ? look.buttonPressed : look.button, radius);
+    overlay.Text(theme.Sprite(IconOf(button)).glyph, area, area.height * 0.5f, look.text, OverlayRenderer::Align::Center,
+                 OverlayRenderer::Weight::Bold);
 }
 
-void LevelHud::DrawLevelControls(OverlayRenderer& overlay, const HudContent& content, float shadow) const {
+void LevelHud::DrawLevelControls(OverlayRenderer& overlay, const HudContent& content, const Theme& theme,
+                                 float shadow) const {
+    const InterfaceLook& look = theme.interface;
     const std::string label = "Level " + std::to_string(content.levelNumber);
-    overlay.Text(label, Offset(_label, shadow, -shadow), _unit * 0.48f, kShadow, OverlayRenderer::Align::Center,
+    overlay.Text(label, Offset(_label, shadow, -shadow), _unit * 0.48f, look.shadow, OverlayRenderer::Align::Center,
                  OverlayRenderer::Weight::Bold);
-    overlay.Text(label, _label, _unit * 0.48f, kText, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
-    overlay.Text(content.levelName, _subtitle, _unit * 0.24f, kText);
+    overlay.Text(label, _label, _unit * 0.48f, look.text, OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
+    overlay.Text(content.levelName, _subtitle, _unit * 0.24f, look.text);
 
-    DrawButton(overlay, HudButton::Restart, content, shadow);
-    DrawButton(overlay, HudButton::Skip, content, shadow);
+    DrawButton(overlay, HudButton::Restart, content, theme, shadow);
+    DrawButton(overlay, HudButton::Skip, content, theme, shadow);
     std::string footer = "moves " + std::to_string(content.turns) + "   level " + std::to_string(content.levelNumber) +
                          " of " + std::to_string(content.levelCount);
     if (content.muted) footer += "   muted";
-    overlay.Text(footer, _footer, _unit * 0.2f, {1, 1, 1, 0.8f}, OverlayRenderer::Align::Left);
+    overlay.Text(footer, _footer, _unit * 0.2f, look.footerText, OverlayRenderer::Align::Left);
 }
 
 const OverlayRect& LevelHud::ButtonArea(HudButton button) const {
@@ -81,9 +90,12 @@ const OverlayRect& LevelHud::ButtonArea(HudButton button) const {
     }
 }
 
-std::optional<HudButton> LevelHud::ButtonAt(float x, float y, bool levelControls) const {
-    for (HudButton button : {HudButton::Restart, HudButton::Skip, HudButton::Hint})
-        if ((levelControls || button == HudButton::Hint) && ButtonArea(button).Contains(x, y)) return button;
+std::optional<HudButton> LevelHud::ButtonAt(float x, float y, const Theme& theme, bool levelControls) const {
+    for (HudButton button : {HudButton::Restart, HudButton::Skip, HudButton::Hint}) {
+        if (!levelControls && button != HudButton::Hint) continue;
+        const OverlayRect& area = ButtonArea(button);
+        if (area.Contains(x, y, theme.CornerRadius(Theme::kRoundButton, area.width, area.height))) return button;
+    }
     return std::nullopt;
 }
 

@@ -4,13 +4,15 @@
 // over the game: restart on the left, skip on the right, the level's number
 // and name between them at the top (when the scene has no interface of its
 // own); the hint button under the skip button with the hint beside it; and
-// the "Level complete" banner. Laid out in drawn pixels (origin bottom
-// left, y up) for any picture size, inside its safe area.
+// the banner at the end of a level. Laid out in drawn pixels (origin bottom
+// left, y up) for any picture size, inside its safe area; drawn in the
+// theme's colours, glyphs, corners and banner text.
 
 #include <optional>
 #include <string>
 
 #include "frontends/gles/OverlayRenderer.h"
+#include "game/app/Theme.h"
 
 namespace Kestrel::Frontends {
 
@@ -38,18 +40,19 @@ public:
     void Layout(int width, int height) { Layout({0, 0, static_cast<float>(width), static_cast<float>(height)}); }
     // Within the safe part of the picture (clear of notches and bars).
     void Layout(const OverlayRect& safeArea);
-    void Draw(OverlayRenderer& overlay, const HudContent& content) const;
-    // The button under a point of the drawing, if any; only the hint
-    // button without the level controls.
-    std::optional<HudButton> ButtonAt(float x, float y, bool levelControls = true) const;
+    void Draw(OverlayRenderer& overlay, const HudContent& content, const Theme& theme) const;
+    // The button under a point of the drawing, if any, in the shape it is
+    // drawn (round); only the hint button without the level controls.
+    std::optional<HudButton> ButtonAt(float x, float y, const Theme& theme, bool levelControls = true) const;
 
     const OverlayRect& LabelArea() const { return _label; }
     const OverlayRect& BannerArea() const { return _banner; }
     const OverlayRect& ButtonArea(HudButton button) const;
 
 private:
-    void DrawButton(OverlayRenderer& overlay, HudButton button, const HudContent& content, float shadow) const;
-    void DrawLevelControls(OverlayRenderer& overlay, const HudContent& content, float shadow) const;
+    void DrawButton(OverlayRenderer& overlay, HudButton button, const HudContent& content, const Theme& theme,
+                    float shadow) const;
+    void DrawLevelControls(OverlayRenderer& overlay, const HudContent& content, const Theme& theme, float shadow) const;
 
     OverlayRect _label, _subtitle, _restart, _skip, _hintButton, _hintText, _banner, _footer;
     float _unit = 1;

@@ -67,15 +67,15 @@ Mat4 WorldPlacement(const Engine::SceneNode& node) {
     return Mat4::Placement(node.GetPosition(), node.GetRotation(), node.GetLossyScale());
 }
 
-BoardBounds SceneGeometryReader::Read(const Engine::Scene& scene, FrameGeometry& out) const {
+BoardBounds SceneGeometryReader::Read(const Engine::Scene& scene, const SceneLook& look, FrameGeometry& out) const {
     BoardBounds bounds;
-    AddGround(scene, out, bounds);
+    AddGround(scene, look, out, bounds);
     AddFences(scene, out);
     BoardBounds trucks;
     AddExits(scene, out, trucks);
     AddVehicles(scene, out);
     AddMeshes(scene, out);
-    if (!bounds.empty) AddFloor(bounds, out);
+    if (!bounds.empty) AddFloor(bounds, look, out);
     if (bounds.empty || trucks.empty) return bounds;
     const Vec3 reach{kTruckReach, 0, kTruckReach};
     const Vec3 low = bounds.min - reach, high = bounds.max + reach;
@@ -90,28 +90,29 @@ BoardBounds SceneGeometryReader::Read(const Engine::Scene& scene, FrameGeometry&
     return bounds;
 }
 
-void SceneGeometryReader::AddGround(const Engine::Scene& scene, FrameGeometry& out, BoardBounds& bounds) const {
+void SceneGeometryReader::AddGround(const Engine::Scene& scene, const SceneLook& look, FrameGeometry& out,
+                                    BoardBounds& bounds) const {
     for (const EnvironmentTile* tile : scene.FindComponents<EnvironmentTile>()) {
         const Engine::SceneNode& node = DrawnNode(*tile);
         const Vec3 centre = node.GetPosition();
         const long parity = std::lround(std::floor(centre.x)) + std::lround(std::floor(centre.z));
-        const Rgba top = (parity & 1) ? BoardPalette::kGroundDark : BoardPalette::kGroundLight;
+        const Rgba top = (parity & 1) ? look.groundDark : look.groundLight;
         const Mat4 placement = WorldPlacement(node);
         const float size = 1 - 2 * kTileInset;
         out.AddBox(placement, {0, kGroundTop - kGroundThickness / 2, 0}, {size, kGroundThickness, size}, {top, 0.1f});
         // The kerb below fills the gaps, so the board reads as one slab.
         out.AddBox(placement, {0, kGroundTop - kGroundThickness - 0.1f, 0}, {1.0f, 0.2f, 1.0f},
-                   {BoardPalette::kKerb, 0.05f});
+                   {look.kerb, 0.05f});
         bounds.Add(centre - Vec3{0.5f, kGroundThickness + 0.2f, 0.5f});
         bounds.Add(centre + Vec3{0.5f, kFenceHeight, 0.5f});
     }
 }
 
-void SceneGeometryReader::AddFloor(const BoardBounds& ground, FrameGeometry& out) const {
+void SceneGeometryReader::AddFloor(const BoardBounds& ground, const SceneLook& look, FrameGeometry& out) const {
     // A wide floor under the board catches its shadow, so the board stands on something.
     const Vec3 centre = ground.Centre();
     out.AddBox(Mat4::Identity(), {centre.x, ground.min.y - kFloorDepth - 0.01f, centre.z}, {kFloorSize, 0.02f, kFloorSize},
-               {BoardPalette::kFloor, 0.0f});
+               {look.floor, 0.0f});
 }
 
 void SceneGeometryReader::AddFences(const Engine::Scene& scene, FrameGeometry& out) const {

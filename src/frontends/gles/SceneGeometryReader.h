@@ -13,6 +13,7 @@
 #include "engine/math/Vec3.h"
 #include "frontends/gles/FrameGeometry.h"
 #include "frontends/gles/SceneRenderer.h"
+#include "game/app/SceneLook.h"
 
 namespace Kestrel::Engine {
 class Scene;
@@ -44,15 +45,16 @@ public:
     // How far past the ground the camera keeps trucks in the picture, in cells.
     static constexpr float kTruckReach = 1.2f;
 
-    // Appends the scene's solid geometry; answers the bounds the camera
-    // frames: the ground, fences, and the trucks as far as kTruckReach.
-    BoardBounds Read(const Engine::Scene& scene, FrameGeometry& out) const;
+    // Appends the scene's solid geometry, the ground in the look's colours;
+    // answers the bounds the camera frames: the ground, fences, and the
+    // trucks as far as kTruckReach.
+    BoardBounds Read(const Engine::Scene& scene, const SceneLook& look, FrameGeometry& out) const;
     // Appends the live particles, as seen from view.
     void AddParticles(const Engine::Scene& scene, const CameraView& view, FrameGeometry& out) const;
 
 private:
-    void AddGround(const Engine::Scene& scene, FrameGeometry& out, BoardBounds& bounds) const;
-    void AddFloor(const BoardBounds& ground, FrameGeometry& out) const;
+    void AddGround(const Engine::Scene& scene, const SceneLook& look, FrameGeometry& out, BoardBounds& bounds) const;
+    void AddFloor(const BoardBounds& ground, const SceneLook& look, FrameGeometry& out) const;
     void AddFences(const Engine::Scene& scene, FrameGeometry& out) const;
     void AddExits(const Engine::Scene& scene, FrameGeometry& out, BoardBounds& trucks) const;
     // Vehicles that have no model of their own yet are drawn as plain cars.

@@ -159,7 +159,7 @@ ScreenContent TerminalGame::GameContent() {
         content.windows.push_back({std::move(window.id), std::move(window.texts)});
     content.turns = _game->TurnsInScene();
     content.hint = _hint.Text();
-    if (_game->IsLevelComplete()) content.banner = "Level complete";
+    if (_game->IsLevelComplete()) content.banner = _game->Look().levelComplete;
     return content;
 }
 
@@ -175,7 +175,7 @@ ScreenContent TerminalGame::Content() {
     content.levelNumber = static_cast<int>(_current) + 1;
     content.levelCount = static_cast<int>(_levels.size());
     content.turns = _session->TurnsBegun();
-    if (_session->IsComplete()) content.banner = "Level complete";
+    if (_session->IsComplete()) content.banner = _session->Look().levelComplete;
     content.hint = _hint.Text();
     return content;
 }

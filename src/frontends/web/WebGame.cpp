@@ -99,10 +99,7 @@ void WebGame::HandleKey(const BrowserKeys::Command& command) {
 }
 
 void WebGame::HandleTap(Engine::Vec2 at) {
-    const OverlayRect& area = _hud.ButtonArea(HudButton::Hint);
-    const Engine::Vec2 fromCentre = at - Engine::Vec2{area.x + area.width / 2, area.y + area.height / 2};
-    const float radius = area.width / 2;
-    if (fromCentre.x * fromCentre.x + fromCentre.y * fromCentre.y <= radius * radius) _hint.Ask(_game);
+    if (_hud.ButtonAt(at.x, at.y, _game.Look(), false) == HudButton::Hint) _hint.Ask(_game);
 }
 
 void WebGame::FitSwipeDistance() {
@@ -156,7 +153,7 @@ void WebGame::Draw() {
     content.levelControls = false;  // the game's interface has its label and buttons
     content.complete = _game.IsLevelComplete();
     content.hint = _hint.Text();
-    _view->Draw(_game.ActiveScene(), _game.Loop(), _canvas.Width(), _canvas.Height(), _hud, content);
+    _view->Draw(_game.ActiveScene(), _game.Loop(), _canvas.Width(), _canvas.Height(), _hud, content, _game.Look());
 }
 
 void WebGame::PublishState(const BoardPicture* picture) {
