@@ -73,6 +73,12 @@ int IncludeOrder::RankOf(const std::string& folder) const {
     throw std::logic_error(folder + " is not a declared folder");
 }
 
+std::vector<std::string> IncludeOrder::Folders() const {
+    std::vector<std::string> folders;
+    for (const Folder& f : _folders) folders.push_back(f.path);
+    return folders;
+}
+
 std::vector<std::string> IncludeOrder::Check(const fs::path& sourceRoot) const {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {

@@ -24,6 +24,8 @@ public:
     // declared folder it lies in), or none.
     std::optional<std::string> FolderOf(std::string_view relativePath) const;
     int RankOf(const std::string& folder) const;
+    // The declared folders in the order file's order, lowest first.
+    std::vector<std::string> Folders() const;
 
     // Every include under sourceRoot that goes against the order, one line
     // each: "src/FILE:LINE: what is wrong". Files of no declared folder are

@@ -19,17 +19,19 @@ TEST(IncludeOrderTest, EveryIncludeUnderSrcFollowsTheDeclaredOrder) {
     EXPECT_EQ(report, "");
 }
 
-TEST(IncludeOrderTest, TheOrderFileDeclaresTheLayersLowestFirst) {
-    const IncludeOrder order = IncludeOrder::Read(std::filesystem::path(KESTREL_SOURCE_DIR) / "src" / "layers.txt");
-    const std::vector<std::string> lowestFirst{"engine",      "tween",          "game/LevelManagement",
-                                               "game/GameSaver", "game/board",  "game/movement",
-                                               "game/feedback",  "game/exits",  "game/tweens",
-                                               "game/UserInterfaceManager",     "game/levels",
-                                               "game/app",       "frontends"};
-    for (std::size_t i = 1; i < lowestFirst.size(); ++i)
-        EXPECT_LT(order.RankOf(lowestFirst[i - 1]), order.RankOf(lowestFirst[i])) << lowestFirst[i];
-    EXPECT_EQ(order.RankOf("cli"), order.RankOf("frontends"));
-    EXPECT_EQ(order.RankOf("tools"), order.RankOf("frontends"));
+// The order file is the one place the layers are written; a line naming a
+// folder that was moved or removed would silently hold nothing.
+TEST(IncludeOrderTest, EveryDeclaredFolderHoldsSources) {
+    const std::filesystem::path source = std::filesystem::path(KESTREL_SOURCE_DIR) / "src";
+    const IncludeOrder order = IncludeOrder::Read(source / "layers.txt");
+    ASSERT_FALSE(order.Folders().empty());
+    for (const std::string& folder : order.Folders()) {
+        bool holdsSource = false;
+        if (std::filesystem::is_directory(source / folder))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder))
+                holdsSource = holdsSource || entry.path().extension() == ".cpp" || entry.path().extension() == ".h";
+        EXPECT_TRUE(holdsSource) << "src/layers.txt declares " << folder << ", which holds no source under src/";
+    }
 }
 
 // A small tree with one file per case; the check must name exactly the
@@ -93,6 +95,18 @@ TEST_F(IncludeOrderFixtureTest, AnIncludeOfNoDeclaredFolderIsReported) {
 
     EXPECT_EQ(Check(), std::vector<std::string>{
                            "src/game/board/Cell.h:2: \"support/TestLoop.h\" is in no folder of layers.txt"});
+}
+
+TEST_F(IncludeOrderFixtureTest, FoldersOfOneLineShareARankAndEachLaterLineRanksHigher) {
+    TempDirectory::Write(root / "layers.txt", "# engine first\n\nengine\n# then the game\ngame/board  game/exits\n\ncli\n");
+    const IncludeOrder order = IncludeOrder::Read(root / "layers.txt");
+
+    EXPECT_EQ(order.Folders(), (std::vector<std::string>{"engine", "game/board", "game/exits", "cli"}));
+    EXPECT_LT(order.RankOf("engine"), order.RankOf("game/board"));
+    EXPECT_EQ(order.RankOf("game/board"), order.RankOf("game/exits"));
+    EXPECT_LT(order.RankOf("game/exits"), order.RankOf("cli"));
+    EXPECT_EQ(order.FolderOf("game/board/Cell.h"), "game/board");
+    EXPECT_EQ(order.FolderOf("game/boardroom/Cell.h"), std::nullopt);
 }
 
 TEST_F(IncludeOrderFixtureTest, AFolderDeclaredTwiceIsRefusedNamingTheLine) {
