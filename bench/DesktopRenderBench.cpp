@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "frontends/desktop/DesktopGame.h"
+#include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileReader.h"
 
 namespace {
@@ -36,7 +37,7 @@ void DrawLargestLevel(benchmark::State& state) {
     const std::string content = std::string(KESTREL_SOURCE_DIR) + "/content";
     std::vector<LevelFile> levels{LargestShippedLevel(content)};
     const std::string name = levels.front().name;
-    Frontends::DesktopGame game(content, std::move(levels));
+    Frontends::DesktopGame game(std::make_unique<LevelPlaylist>(content, std::move(levels)));
     Frontends::GlWindow::Options options;
     options.offscreen = true;
     if (std::string error = game.Open(options); !error.empty()) {

@@ -52,11 +52,11 @@ public:
 
     void Frame() { _session.Step(kFrame); }
     Engine::FrameLoop& Loop() { return _session.ActiveScene().Loop(); }
-    const LevelScene& Scene() const { return _session.Scene(); }
-    bool IsComplete() const { return _session.IsComplete(); }
+    const LevelScene& Scene() const { return _session.SceneParts(); }
+    bool IsComplete() const { return _session.IsLevelComplete(); }
     // Ready for the next swipe: the turn is over and the finger is up.
     bool IsReady() {
-        const auto& input = _session.Scene().input;
+        const auto& input = _session.SceneParts().input;
         return input.Get() && input->IsActive() && _session.IsTouchOver();
     }
     void Swipe(MoveDirection direction) { _session.Swipe(direction); }

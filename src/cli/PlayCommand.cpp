@@ -18,6 +18,7 @@
 #include "frontends/headless/PlayScript.h"
 #include "frontends/terminal/TerminalGame.h"
 #include "game/app/Game.h"
+#include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
 
@@ -145,17 +146,20 @@ int RunHeadless(const PlayOptions& options) {
     return Frontends::HeadlessGame(game, stdout).Run(steps);
 }
 
-// Answers false after saying why when a level file is refused.
-bool ReadLevels(const PlayOptions& options, std::vector<LevelFile>& levels) {
+// The game the front-end plays: the level files given, in order, or else
+// the whole game. Nothing when a level file is refused (after saying why).
+std::unique_ptr<RunningGame> GameToPlay(const PlayOptions& options) {
+    if (options.levels.empty()) return std::make_unique<Game>(options.content);
+    std::vector<LevelFile> levels;
     for (const auto& path : options.levels) {
         try {
             levels.push_back(LevelFileReader::Read(path));
         } catch (const LevelFileError& error) {
             std::fprintf(stderr, "%s\n", error.what());
-            return false;
+            return nullptr;
         }
     }
-    return true;
+    return std::make_unique<LevelPlaylist>(options.content, std::move(levels));
 }
 
 int RunTerminal(const PlayOptions& options) {
@@ -163,24 +167,21 @@ int RunTerminal(const PlayOptions& options) {
         std::fprintf(stderr, "kestrel play: the terminal game needs a terminal to draw in and read keys from\n");
         return 2;
     }
-    if (options.levels.empty()) return Frontends::TerminalGame(options.content).Run();
-    std::vector<LevelFile> levels;
-    if (!ReadLevels(options, levels)) return 2;
-    return Frontends::TerminalGame(options.content, std::move(levels)).Run();
+    std::unique_ptr<RunningGame> game = GameToPlay(options);
+    if (!game) return 2;
+    return Frontends::TerminalGame(std::move(game)).Run();
 }
 
-// The desktop window: the game, or the level files on their own.
 int RunWindow(const PlayOptions& options) {
-    std::vector<LevelFile> levels;
-    if (!ReadLevels(options, levels)) return 2;
-    auto game = levels.empty() ? std::make_unique<Frontends::DesktopGame>(options.content)
-                               : std::make_unique<Frontends::DesktopGame>(options.content, std::move(levels));
-    if (options.screenshot) return Frontends::ScreenshotRun::Run(*game, *options.screenshot);
-    if (std::string error = game->Open({}); !error.empty()) {
+    std::unique_ptr<RunningGame> game = GameToPlay(options);
+    if (!game) return 2;
+    Frontends::DesktopGame window(std::move(game));
+    if (options.screenshot) return Frontends::ScreenshotRun::Run(window, *options.screenshot);
+    if (std::string error = window.Open({}); !error.empty()) {
         std::fprintf(stderr, "kestrel play: the window cannot open: %s\n", error.c_str());
         return 1;
     }
-    return game->Run();
+    return window.Run();
 }
 
 int RunPlay(const std::vector<std::string>& args) {

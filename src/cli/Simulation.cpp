@@ -25,13 +25,13 @@ std::string Joined(const std::vector<std::string>& names) {
 // Steps until the swipe's turn is over; answers why it is not otherwise.
 std::string Simulation::PlayTurn(LevelSession& session, std::size_t index, MoveDirection swipe) {
     const std::string name = "turn " + std::to_string(index + 1) + " (" + Letter(swipe) + ")";
-    const int begunBefore = session.TurnsBegun();
+    const int begunBefore = session.TurnsTaken();
     const int endedBefore = session.TurnsEnded();
     const double start = session.Now();
     session.Swipe(swipe);
     for (int frame = 0; session.TurnsEnded() == endedBefore || !session.IsTouchOver(); ++frame) {
         session.Step(kFrameSeconds);
-        if (session.TurnsBegun() == begunBefore && frame >= kDragFrames) return name + ": the swipe started no turn";
+        if (session.TurnsTaken() == begunBefore && frame >= kDragFrames) return name + ": the swipe started no turn";
         if (session.Now() - start > kTimeLimitSeconds)
             return name + " has not ended after 10 minutes of game time; still travelling: " +
                    Joined(session.StillTravelling());
@@ -44,7 +44,7 @@ std::string Simulation::PlayTurn(LevelSession& session, std::size_t index, MoveD
 // Lets a complete level play out its end (the exit drives, the end-of-level
 // wait); answers why it cannot.
 std::string Simulation::WaitForTheEnd(LevelSession& session) {
-    if (!session.IsComplete()) return {};
+    if (!session.IsLevelComplete()) return {};
     const double until = *session.EndWaitOverAt();
     if (until - *session.CompletedAt() > kTimeLimitSeconds) {
         char wait[32];
@@ -59,11 +59,11 @@ std::string Simulation::WaitForTheEnd(LevelSession& session) {
 
 SimulationReport Simulation::Report(const LevelSession& session) {
     const LevelFile& level = session.Level();
-    const LevelScene& scene = session.Scene();
+    const LevelScene& scene = session.SceneParts();
     SimulationReport report;
     report.level = level.name;
     report.turns = session.TurnsEnded();
-    report.complete = session.IsComplete();
+    report.complete = session.IsLevelComplete();
     const auto& onBoard = scene.mapBuilder->MovableObjects();
     for (std::size_t i = 0; i < scene.vehicles.size(); ++i) {
         const auto& vehicle = scene.vehicles[i];
@@ -79,7 +79,7 @@ SimulationReport Simulation::Report(const LevelSession& session) {
 // played to its end, or an empty string.
 std::string Simulation::Play(LevelSession& session, const std::vector<MoveDirection>& swipes) {
     session.Step(kFrameSeconds);  // creation and first-frame hooks: the board is built, swipes are read
-    for (std::size_t i = 0; i < swipes.size() && !session.IsComplete(); ++i)
+    for (std::size_t i = 0; i < swipes.size() && !session.IsLevelComplete(); ++i)
         if (std::string failure = PlayTurn(session, i, swipes[i]); !failure.empty()) return failure;
     return WaitForTheEnd(session);
 }

@@ -67,7 +67,7 @@ public:
     // Answers why the level cannot be played, or nothing.
     std::optional<std::string> Start() {
         if (std::string failure = _session.Load(_level); !failure.empty()) return "does not load: " + failure;
-        _scene = _session.Scene();
+        _scene = _session.SceneParts();
         if (!_scene.mapBuilder || !_scene.moveHandler || !_scene.endGame || !_scene.input)
             return "the level scene lacks one of its single instances";
         _left.assign(_scene.vehicles.size(), std::nullopt);
@@ -97,7 +97,7 @@ public:
         }
         if (_session.TurnsEnded() != endedBefore + 1)
             return "one swipe ended " + std::to_string(_session.TurnsEnded() - endedBefore) + " turns";
-        if (_session.IsComplete() != (_ends > 0)) return std::string("the session and the level disagree on its end");
+        if (_session.IsLevelComplete() != (_ends > 0)) return std::string("the session and the level disagree on its end");
         if (auto fault = CheckBoard()) return fault;
         PlaySwipe(_valueBoard, direction);
         return AgreesWithTheValueBoard();

@@ -76,7 +76,7 @@ void AudioMixer::Mix(std::span<float> out) {
         const AudioClip* clip = voice.clip.Get();
         return !clip || (!voice.loop && voice.position >= static_cast<double>(clip->FrameCount()));
     });
-    for (float& sample : out) sample = Limit(sample);
+    for (float& sample : out) sample = _muted ? 0.0f : Limit(sample);
 }
 
 void AudioMixer::Advance(double seconds) {

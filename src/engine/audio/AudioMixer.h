@@ -53,6 +53,9 @@ public:
     // Moves every sound on by seconds without mixing.
     void Advance(double seconds);
     void SetOutputAttached(bool attached) { _outputAttached = attached; }
+    // Muted, sounds still play on (they end when they would) and Mix gives silence.
+    void SetMuted(bool muted) { _muted = muted; }
+    bool IsMuted() const { return _muted; }
 
     const std::vector<SoundStart>& Starts() const { return _starts; }
 
@@ -71,6 +74,7 @@ private:
     FrameLoop& _loop;
     int _frameSystem = 0;
     bool _outputAttached = false;
+    bool _muted = false;
     std::vector<Voice> _voices;
     std::vector<SoundStart> _starts;
 };

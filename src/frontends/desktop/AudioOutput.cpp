@@ -35,7 +35,7 @@ AudioOutput::~AudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioOutput::Feed(AudioMixer& mixer, bool muted) {
+void AudioOutput::Feed(AudioMixer& mixer) {
     mixer.SetOutputAttached(true);
     constexpr std::size_t kFrameBytes = sizeof(float) * AudioMixer::kOutputChannels;
     const std::size_t wanted = static_cast<std::size_t>(kQueuedSeconds * AudioMixer::kOutputRate);
@@ -44,7 +44,6 @@ void AudioOutput::Feed(AudioMixer& mixer, bool muted) {
     const std::size_t frames = wanted - queued;
     _buffer.assign(frames * AudioMixer::kOutputChannels, 0.0f);
     mixer.Mix(_buffer);
-    if (muted) std::fill(_buffer.begin(), _buffer.end(), 0.0f);
     SDL_QueueAudio(_device, _buffer.data(), static_cast<Uint32>(_buffer.size() * sizeof(float)));
 }
 

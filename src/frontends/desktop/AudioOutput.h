@@ -26,9 +26,8 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Tops the device's queue up from the mixer; muted, the mixer still
-    // runs (sounds end when they would) and silence is queued.
-    void Feed(Engine::AudioMixer& mixer, bool muted);
+    // Tops the device's queue up from the mixer (silence while the game is muted).
+    void Feed(Engine::AudioMixer& mixer);
 
 private:
     AudioOutput() = default;

@@ -1,12 +1,9 @@
 #pragma once
 
-// The desktop front-end: an SDL window drawn with OpenGL ES. It plays the
-// game (the tutorial for a new player, then the level sequence, with the
-// player's progress saved); the scene's own interface shows the level label
-// and the restart and skip buttons, and `r` and `n` tap those buttons, so
-// the buttons decide what happens. Given level files instead, it plays them
-// in order on their own (the next one loading when a level is complete, the
-// first again after the last), with a label and buttons of its own.
+// The desktop front-end: an SDL window drawn with OpenGL ES. It plays a
+// running game (the whole game, or level files in order); the scene's own
+// interface shows the level label and the restart and skip buttons, and `r`
+// and `n` tap those buttons, so the buttons decide what happens.
 //
 // The window stands for a phone screen of the game's height: mouse drags
 // and touches become touches of the engine's touch input at the same share
@@ -17,17 +14,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/platform/PngImage.h"
 #include "frontends/desktop/GlWindow.h"
 #include "frontends/desktop/TtfTextRasteriser.h"
 #include "frontends/gles/GameView.h"
 #include "frontends/gles/LevelHud.h"
-#include "game/app/Game.h"
-#include "game/app/HintRequest.h"
-#include "game/app/LevelSession.h"
-#include "game/board/LevelFile.h"
+#include "game/app/RunningGame.h"
 #include "game/board/MoveDirection.h"
 
 union SDL_Event;
@@ -38,18 +31,12 @@ class AudioOutput;
 
 class DesktopGame {
 public:
-    // How long "Level complete" stays up at least, in seconds.
-    static constexpr double kBannerSeconds = 1.5;
-    // A longer pause (the window was dragged, the machine slept) must not fast-forward a turn.
-    static constexpr float kLongestFrame = 0.1f;
-
-    explicit DesktopGame(std::string contentRoot);
-    DesktopGame(std::string contentRoot, std::vector<LevelFile> levels);
+    explicit DesktopGame(std::unique_ptr<RunningGame> game);
     ~DesktopGame();
     DesktopGame(const DesktopGame&) = delete;
     DesktopGame& operator=(const DesktopGame&) = delete;
 
-    // Opens the window and the first level; answers why it could not, or an empty string.
+    // Opens the window and starts the game; answers why it could not, or an empty string.
     std::string Open(const GlWindow::Options& options);
     // Plays until the player quits or closes the window; answers the exit status.
     int Run();
@@ -64,25 +51,18 @@ public:
     // The picture last drawn, as it is on the screen.
     Engine::PngImage Capture() const;
 
-    void Swipe(MoveDirection direction);
-    void Restart();
-    void NextLevel();
+    void Swipe(MoveDirection direction) { _game->Swipe(direction); }
     // The swipes fed in have been read to their end and no turn runs.
-    bool IsSettled();
+    bool IsSettled() { return _game->IsSettled(); }
     // Asks for the next swipe of a shortest solution from the board at
     // rest; the hint is shown once found (the search takes a share of each frame).
-    void AskForHint();
-    const std::optional<std::string>& HintText() const { return _hint.Text(); }
-    bool IsMuted() const { return _muted; }
+    void AskForHint() { _game->AskForHint(); }
+    const std::optional<std::string>& HintText() const { return _game->HintText(); }
     bool HasQuit() const { return _quit; }
 
     const std::string& Failure() const { return _failure; }
-    std::size_t CurrentLevel() const { return _current; }
-    // The level file being played; only when playing level files.
-    LevelSession& Session() { return *_session; }
-    // The game, when it plays the game rather than level files.
-    Game* PlayedGame() { return _game.get(); }
-    Engine::FrameLoop& Loop() const;
+    RunningGame& Played() { return *_game; }
+    Engine::FrameLoop& Loop() const { return _game->Loop(); }
     GlWindow& Window() { return *_window; }
     // The engine's screen (touch pixels) for a point of the window (window
     // units, origin top left).
@@ -92,17 +72,13 @@ public:
     // Where a world point was drawn in the last picture (pixels, origin top
     // left, as in Capture()); nothing when it is behind the camera.
     std::optional<Engine::Vec2> PictureOf(const Engine::Vec3& world) const;
-    // The label and buttons as last laid out, in drawn pixels (origin bottom left).
+    // The hint button and banner as last laid out, in drawn pixels (origin bottom left).
     const LevelHud& Hud() const { return _hud; }
     // The number of particles in the last picture.
     std::size_t ParticlesDrawn() const { return _view ? _view->ParticlesDrawn() : 0; }
 
 private:
-    bool OpenLevel(std::size_t index);
-    Engine::Scene& ActiveScene();
-    const Theme& Look();
-    bool IsLevelComplete() const;
-    // The engine's screen follows the window's shape at the session's height.
+    // The engine's screen follows the window's shape at the game's height.
     void UpdateScreen();
     void HandleKey(int key);
     void HandlePress(float windowX, float windowY);
@@ -110,22 +86,15 @@ private:
     // Drawn pixels (origin bottom left) of a window point.
     Engine::Vec2 ToDrawn(float windowX, float windowY) const;
 
-    std::string _contentRoot;
-    std::vector<LevelFile> _levels;
-    std::size_t _current = 0;
-    std::unique_ptr<LevelSession> _session;
-    std::unique_ptr<Game> _game;
+    std::unique_ptr<RunningGame> _game;
     // The window first: what draws with its context goes before it.
     std::unique_ptr<GlWindow> _window;
     TtfTextRasteriser _text;
     std::unique_ptr<GameView> _view;
     std::unique_ptr<AudioOutput> _audio;  // none: silent
-    HintRequest _hint;
     LevelHud _hud;
-    double _bannerShownFor = 0;
     bool _mouseDown = false;
-    std::optional<HudButton> _pressedButton;  // the press began on it
-    bool _muted = false;
+    bool _hintPressed = false;  // the press began on the hint button
     bool _quit = false;
     std::string _failure;
 };

@@ -23,8 +23,6 @@ void GameView::Step(float seconds, Engine::FrameLoop& loop) {
     _band.top += (target.top - _band.top) * share;
 }
 
-void GameView::ResetBand() { _band = BoardCamera::DefaultBand(); }
-
 void GameView::Draw(const Engine::Scene& scene, Engine::FrameLoop& loop, int width, int height, const LevelHud& hud,
                     const HudContent& content, const Theme& theme) {
     _width = std::max(1, width);

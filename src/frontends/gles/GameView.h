@@ -52,8 +52,6 @@ public:
     // After each step of `seconds` of play: the board glides towards the
     // band the interface now leaves it.
     void Step(float seconds, Engine::FrameLoop& loop);
-    // The board goes straight to the whole band (a new level).
-    void ResetBand();
 
     // Draws a picture of width x height drawn pixels in the theme's look.
     void Draw(const Engine::Scene& scene, Engine::FrameLoop& loop, int width, int height, const LevelHud& hud,

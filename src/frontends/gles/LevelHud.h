@@ -1,12 +1,10 @@
 #pragma once
 
-// The level's label and buttons the desktop window and the web page draw
-// over the game: restart on the left, skip on the right, the level's number
-// and name between them at the top (when the scene has no interface of its
-// own); the hint button under the skip button with the hint beside it; and
-// the banner at the end of a level. Laid out in drawn pixels (origin bottom
-// left, y up) for any picture size, inside its safe area; drawn in the
-// theme's colours, glyphs, corners and banner text.
+// What the desktop window and the web page draw over the game beside the
+// scene's own interface: the hint button under the interface's skip button
+// with the hint beside it, and the banner at the end of a level. Laid out
+// in drawn pixels (origin bottom left, y up) for any picture size, inside
+// its safe area; drawn in the theme's colours, glyph, corners and banner text.
 
 #include <optional>
 #include <string>
@@ -16,20 +14,10 @@
 
 namespace Kestrel::Frontends {
 
-enum class HudButton { Restart, Skip, Hint };
-
 struct HudContent {
-    // The label and the restart and skip buttons are drawn here; false when
-    // the scene's own interface shows them.
-    bool levelControls = true;
-    int levelNumber = 1;
-    int levelCount = 1;
-    std::string levelName;
-    int turns = 0;
     bool complete = false;
-    bool muted = false;
     std::optional<std::string> hint;  // the hint finder's message, once asked
-    std::optional<HudButton> pressed;
+    bool hintPressed = false;
 };
 
 class LevelHud {
@@ -41,20 +29,15 @@ public:
     // Within the safe part of the picture (clear of notches and bars).
     void Layout(const OverlayRect& safeArea);
     void Draw(OverlayRenderer& overlay, const HudContent& content, const Theme& theme) const;
-    // The button under a point of the drawing, if any, in the shape it is
-    // drawn (round); only the hint button without the level controls.
-    std::optional<HudButton> ButtonAt(float x, float y, const Theme& theme, bool levelControls = true) const;
+    // Whether a point of the drawing is on the hint button, in the shape it
+    // is drawn (the theme's round button).
+    bool IsOnHintButton(float x, float y, const Theme& theme) const;
 
-    const OverlayRect& LabelArea() const { return _label; }
+    const OverlayRect& HintButtonArea() const { return _hintButton; }
     const OverlayRect& BannerArea() const { return _banner; }
-    const OverlayRect& ButtonArea(HudButton button) const;
 
 private:
-    void DrawButton(OverlayRenderer& overlay, HudButton button, const HudContent& content, const Theme& theme,
-                    float shadow) const;
-    void DrawLevelControls(OverlayRenderer& overlay, const HudContent& content, const Theme& theme, float shadow) const;
-
-    OverlayRect _label, _subtitle, _restart, _skip, _hintButton, _hintText, _banner, _footer;
+    OverlayRect _hintButton, _hintText, _banner;
     float _unit = 1;
 };
 

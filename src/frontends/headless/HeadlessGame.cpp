@@ -35,7 +35,7 @@ void CollectButtons(const Engine::Json& value, std::set<std::string>& names) {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(Game& game, std::FILE* out) : _game(game), _out(out) {
+HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out) : _game(game), _out(out) {
     _game.onSceneActivated.Subscribe(this, &HeadlessGame::PrintScene);
     _game.onWindowOpened.Subscribe(this, &HeadlessGame::PrintWindowOpened);
     _game.onWindowClosed.Subscribe(this, &HeadlessGame::PrintWindowClosed);
@@ -117,11 +117,11 @@ bool HeadlessGame::Fail(const PlayStep& step, const std::string& why) {
 
 bool HeadlessGame::Swipe(const PlayStep& step) {
     const double startedAt = _game.Now();
-    const int turnsBefore = _game.TurnsAccepted();
+    const int turnsBefore = _game.TurnsTaken();
     const int scenesBefore = _scenesShown;
     _game.Swipe(step.direction);
     int settled = 0;
-    while (_game.TurnsAccepted() == turnsBefore && _scenesShown == scenesBefore) {
+    while (_game.TurnsTaken() == turnsBefore && _scenesShown == scenesBefore) {
         if (!Frame(startedAt, step)) return false;
         // Read to its end and no turn: the swipe was not taken (input is off).
         if (_game.IsTouchOver() && ++settled > kSettleFrames) return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The game without a screen: plays steps on the fixed 60 Hz clock and prints one line per event.
+// A running game without a screen: plays steps on the fixed 60 Hz clock and prints one line per event.
 
 #include <cstdio>
 #include <set>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontends/headless/PlayScript.h"
-#include "game/app/Game.h"
+#include "game/app/RunningGame.h"
 
 namespace Kestrel::Frontends {
 
@@ -31,7 +31,7 @@ public:
     // Game time a step may take at most before the run is given up.
     static constexpr double kLongestStep = 600;
 
-    HeadlessGame(Game& game, std::FILE* out);
+    HeadlessGame(RunningGame& game, std::FILE* out);
     ~HeadlessGame();
 
     // Answers the exit status: 0 when every step was played, 1 (after
@@ -60,7 +60,7 @@ private:
     void PrintTap(const std::string& name);
     void PrintComplete();
 
-    Game& _game;
+    RunningGame& _game;
     std::FILE* _out;
     int _scenesShown = 0;
 };

@@ -6,7 +6,7 @@
 
 namespace Kestrel::Frontends {
 
-bool BrowserCanvas::Fit(Engine::ScreenInfo& screen) {
+bool BrowserCanvas::Fit() {
     int size[6] = {};
     kestrel_canvas_fit(size);
     const int width = size[0], height = size[1];
@@ -19,10 +19,6 @@ bool BrowserCanvas::Fit(Engine::ScreenInfo& screen) {
     _width = width;
     _height = height;
     _safeArea = safe;
-    if (changed || screen.Width() != width || screen.Height() != height) {
-        screen.SetSize(width, height);
-        screen.SetSafeArea(safe);
-    }
     return changed;
 }
 

@@ -5,15 +5,15 @@
 // safe area comes from the page's env(safe-area-inset-*) values, turned into
 // the engine's rectangle (device pixels, origin bottom left).
 
-#include "engine/platform/ScreenInfo.h"
+#include "engine/platform/PixelRect.h"
 
 namespace Kestrel::Frontends {
 
 class BrowserCanvas {
 public:
-    // Fits the canvas to the page and tells the screen; answers true when
-    // its size or safe area changed since the last call.
-    bool Fit(Engine::ScreenInfo& screen);
+    // Fits the canvas to the page; answers true when its size or safe area
+    // changed since the last call.
+    bool Fit();
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -8,8 +8,8 @@
 // buttons over it). The front-end only draws and feeds input: touches go
 // to the engine's touch input, which the swipe detector and the buttons read.
 // The browser calls Frame() once per display refresh; it feeds the time the
-// frame took (at most kLongestFrame, so a hidden tab does not fast-forward a
-// turn), steps the game, draws it and publishes what a test can check.
+// frame took (the game cuts a long one, so a hidden tab does not fast-forward
+// a turn), steps the game, draws it and publishes what a test can check.
 
 #include <memory>
 #include <string>
@@ -23,8 +23,7 @@
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/BrowserTextRasteriser.h"
 #include "frontends/web/BrowserTouch.h"
-#include "game/app/Game.h"
-#include "game/app/HintRequest.h"
+#include "game/app/RunningGame.h"
 
 namespace Kestrel::Engine {
 struct HapticCall;
@@ -34,14 +33,13 @@ namespace Kestrel::Frontends {
 
 class WebGame {
 public:
-    static constexpr float kLongestFrame = 0.1f;
     static constexpr const char* kContentRoot = "/content";
     // A swipe is as long on every screen as on the phones of three device
     // pixels per CSS pixel the game was tuned for (500 of their pixels): the
     // swipe detector's distance is this many CSS pixels in device pixels.
     static constexpr float kSwipeCssPixels = 500.0f / 3;
 
-    WebGame();
+    explicit WebGame(std::unique_ptr<RunningGame> game);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
@@ -59,15 +57,15 @@ public:
     void Frame(double seconds);
     // Why the game cannot go on (a scene it asked for could not be built),
     // or an empty string; the page has shown it and the frames stop.
-    const std::string& Failure() const { return _game.Failure(); }
+    const std::string& Failure() const { return _game->Failure(); }
 
 private:
     void PlayHaptic(const Engine::HapticCall& call);
     void HandleKey(const BrowserKeys::Command& command);
     // A tap (drawn pixels, origin bottom left) on the hint button, in the shape it is drawn, asks for a hint.
     void HandleTap(Engine::Vec2 at);
-    // The active scene's swipe detector asks for kSwipeCssPixels.
-    void FitSwipeDistance();
+    // The game's screen is the canvas; a swipe is kSwipeCssPixels long.
+    void FitScreen();
     void Draw();
     void PublishState(const BoardPicture* picture);
 
@@ -79,9 +77,8 @@ private:
     BrowserTextRasteriser _text;
     std::unique_ptr<GameView> _view;  // once the WebGL context is current
     LevelHud _hud;
-    HintRequest _hint;  // its text shows beside the hint button
     BoardPictureReader _reader;
-    Game _game{kContentRoot};
+    std::unique_ptr<RunningGame> _game;
     long _frames = 0;
     long _vibrations = 0;  // asked of the browser since the page opened
 };

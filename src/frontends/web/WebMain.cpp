@@ -9,6 +9,7 @@
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/PageServices.h"
 #include "frontends/web/WebGame.h"
+#include "game/app/Game.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ void RunFrame() {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void KestrelWebStart() {
-    game = std::make_unique<Kestrel::Frontends::WebGame>();
+    game = std::make_unique<Kestrel::Frontends::WebGame>(
+        std::make_unique<Kestrel::Game>(Kestrel::Frontends::WebGame::kContentRoot));
     if (std::string error = game->Start(); !error.empty()) {
         std::printf("Kestrel: the game cannot start: %s\n", error.c_str());
         kestrel_show_failure(("The game cannot start: " + error).c_str(), error.c_str());

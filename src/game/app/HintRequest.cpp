@@ -1,20 +1,14 @@
 #include "game/app/HintRequest.h"
 
-#include "game/app/Game.h"
-#include "game/app/LevelSession.h"
+#include "game/app/RunningGame.h"
 
 namespace Kestrel {
 
-void HintRequest::Ask(const Game& game) { Ask(game.IsLevelComplete(), game.ScenesActivated()); }
-
-// A session plays one level; the front-end forgets the hint when it opens another.
-void HintRequest::Ask(const LevelSession& session) { Ask(session.IsComplete(), 0); }
-
-void HintRequest::Ask(bool complete, int scene) {
-    if (complete) return;
+void HintRequest::Ask(const RunningGame& game) {
+    if (game.IsLevelComplete()) return;
     _finder.Cancel();
     _waiting = true;
-    _scene = scene;
+    _scene = game.ScenesShown();
     _text = kLooking;
 }
 
@@ -24,22 +18,12 @@ void HintRequest::Forget() {
     _text.reset();
 }
 
-HintRequest::Board HintRequest::Of(Game& game) {
-    return {game.IsTouchOver() && !game.IsTurnRunning(), game.ScenesActivated(),
-            game.TurnsAccepted()};
+HintRequest::Board HintRequest::Of(RunningGame& game) {
+    return {game.IsSettled(), game.ScenesShown(), game.TurnsTaken()};
 }
 
-HintRequest::Board HintRequest::Of(LevelSession& session) {
-    return {session.IsTouchOver() && !session.IsTurnRunning(), 0, session.TurnsBegun()};
-}
-
-void HintRequest::Step(Game& game) {
+void HintRequest::Step(RunningGame& game) {
     if (Follow(Of(game))) _finder.Start(game.SceneParts());
-    StepSearch();
-}
-
-void HintRequest::Step(LevelSession& session) {
-    if (Follow(Of(session))) _finder.Start(session.Scene());
     StepSearch();
 }
 

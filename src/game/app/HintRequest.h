@@ -14,8 +14,7 @@
 
 namespace Kestrel {
 
-class Game;
-class LevelSession;
+class RunningGame;
 
 class HintRequest {
 public:
@@ -23,14 +22,11 @@ public:
 
     // The player asked for a hint on the level being played; a level
     // already complete gets none.
-    void Ask(const Game& game);
-    void Ask(const LevelSession& session);
-    // The front-end changed the board itself (a swipe it fed in, another
-    // level file opened): what was asked for or shown is dropped.
+    void Ask(const RunningGame& game);
+    // A swipe was fed in: what was asked for or shown is dropped.
     void Forget();
-    // Once per frame, after the game's or the session's step.
-    void Step(Game& game);
-    void Step(LevelSession& session);
+    // Once per frame, after the game's step.
+    void Step(RunningGame& game);
 
     // What to show beside the board, while there is something.
     const std::optional<std::string>& Text() const { return _text; }
@@ -42,9 +38,7 @@ private:
         int scene = 0;        // which scene is active
         int turns = 0;        // turns begun so far
     };
-    static Board Of(Game& game);
-    static Board Of(LevelSession& session);
-    void Ask(bool complete, int scene);
+    static Board Of(RunningGame& game);
     // Drops what no longer fits the board; answers whether the search starts now.
     bool Follow(const Board& board);
     void StepSearch();

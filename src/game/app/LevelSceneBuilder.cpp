@@ -246,6 +246,33 @@ bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& 
     return true;
 }
 
+int LevelSceneBuilder::AddLevelScene(std::string name, LevelFile level) {
+    return _loop.Scenes().Add(std::move(name), [this, level = std::move(level)](Engine::Scene& target) {
+        return BuildLevelScene(target, level);
+    });
+}
+
+bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& level) {
+    std::optional<std::string> baseText = ReadContent(kBaseScene);
+    if (!baseText) {
+        Engine::Log::Error("Scene {0} cannot be built: no base scene {1}", scene.GetName(), std::string(kBaseScene));
+        return false;
+    }
+    try {
+        _expanded = Expand(level, Json::parse(*baseText)).dump();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Scene {0} cannot be built: {1} cannot take the level: {2}", scene.GetName(),
+                           std::string(kBaseScene), std::string(error.what()));
+        return false;
+    }
+    // The same level plays the same way on every run (see Load).
+    _loop.Random().Seed(kLevelSeed);
+    if (!Populate(level, scene)) return false;
+    if (Engine::SceneNode* manager = scene.Find(kLevelManagerNode)) _loop.Destroy(manager);
+    _level = level;
+    return true;
+}
+
 std::string LevelSceneBuilder::Load(const LevelFile& level, LevelScene& scene) {
     std::optional<std::string> baseText = ReadContent(kBaseScene);
     if (!baseText) return "no base scene " + _contentRoot + "/" + kBaseScene;

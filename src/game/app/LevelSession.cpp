@@ -28,14 +28,6 @@ std::string LevelSession::Load(LevelFile level) {
     return {};
 }
 
-const Theme& LevelSession::Look() {
-    static const Theme kPlain;
-    if (!_themeRead) _theme = _builder.Library().LoadAsset<Theme>(Theme::kPath);
-    _themeRead = true;
-    const Theme* theme = _theme.Get();
-    return theme ? *theme : kPlain;
-}
-
 void LevelSession::Listen() {
     if (Engine::BoolEvent* input = _scene.input.Get()) input->Subscribe(this, &LevelSession::HandleInputChanged);
     if (MoveHandler* moves = _scene.moveHandler.Get()) moves->onEndMoving.Subscribe(this, &LevelSession::HandleTurnEnded);
@@ -52,7 +44,7 @@ void LevelSession::HandleInputChanged(const std::string&) {
     // The move handler closes the flag when it accepts a swipe and opens it
     // when the turn is over; only the closing is news here.
     if (_scene.input->IsActive()) return;
-    ++_turnsBegun;
+    ++_turnsTaken;
     _turnBeganAt = Now();
 }
 

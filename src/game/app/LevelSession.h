@@ -19,7 +19,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
-#include "game/app/Theme.h"
+#include "game/app/RunningGame.h"
 #include "game/board/LevelFile.h"
 #include "game/board/MoveDirection.h"
 
@@ -27,12 +27,10 @@ namespace Kestrel {
 
 class LevelSession {
 public:
-    // A common phone screen in portrait: a drag of kDragPixels from its
-    // centre stays on it in every direction and passes the swipe detector's
-    // threshold.
-    static constexpr int kScreenWidth = 1440;
-    static constexpr int kScreenHeight = 2560;
-    static constexpr float kDragPixels = 600;
+    // The running game's phone screen and drag, so both play alike.
+    static constexpr int kScreenWidth = RunningGame::kScreenWidth;
+    static constexpr int kScreenHeight = RunningGame::kScreenHeight;
+    static constexpr float kDragPixels = RunningGame::kDragPixels;
 
     // The session reads its base scene and templates under contentRoot. What
     // it plays is loaded next, once per session: a level file today; a scene
@@ -50,15 +48,11 @@ public:
     std::string Load(LevelFile level);
 
     const LevelFile& Level() const { return _level; }
-    const LevelScene& Scene() const { return _scene; }
+    const LevelScene& SceneParts() const { return _scene; }
     Engine::Scene& ActiveScene() { return _loop.ActiveScene(); }
     // For listeners that watch the run through the loop's services (the
     // feedback record of the sim).
     Engine::FrameLoop& Loop() { return _loop; }
-
-    // The look a front-end draws the level with (assets/theme.json), read at
-    // the first call; a plain one when it cannot be read (the log says why).
-    const Theme& Look();
 
     // A drag from the centre of the screen along the swipe detector's screen
     // vector of the direction: press, move and release, read over the next
@@ -72,16 +66,17 @@ public:
     // Game time, in seconds since the session's first frame.
     double Now() const { return _loop.Time().Time(); }
 
-    int TurnsBegun() const { return _turnsBegun; }
+    // In the running game's words: turns taken (accepted), and those over.
+    int TurnsTaken() const { return _turnsTaken; }
     int TurnsEnded() const { return _turnsEnded; }
-    bool IsTurnRunning() const { return _turnsBegun > _turnsEnded; }
+    bool IsTurnRunning() const { return _turnsTaken > _turnsEnded; }
     // Of the latest turn; nothing before the first.
     std::optional<double> TurnBeganAt() const { return _turnBeganAt; }
     std::optional<double> TurnEndedAt() const { return _turnEndedAt; }
     // Ids (file order) of the vehicles that are still on their way this turn.
     std::vector<std::string> StillTravelling() const;
 
-    bool IsComplete() const { return _completedAt.has_value(); }
+    bool IsLevelComplete() const { return _completedAt.has_value(); }
     std::optional<double> CompletedAt() const { return _completedAt; }
     // When the end-of-level wait is over; nothing while the level is not complete.
     std::optional<double> EndWaitOverAt() const;
@@ -99,9 +94,7 @@ private:
     LevelFile _level;
     LevelSceneBuilder _builder;  // after the loop it builds in, so it goes first
     LevelScene _scene;
-    Engine::Handle<Theme> _theme;
-    bool _themeRead = false;  // asked once: a faulty file is told once
-    int _turnsBegun = 0;
+    int _turnsTaken = 0;
     int _turnsEnded = 0;
     std::optional<double> _turnBeganAt;
     std::optional<double> _turnEndedAt;

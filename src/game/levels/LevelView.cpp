@@ -12,8 +12,13 @@ void LevelView::Describe(Engine::TypeDescription<LevelView>& type) {
     type.Initializer(&LevelView::Initialize);
 }
 
+void LevelView::Show(const std::string& number) {
+    _written = levelText + number;
+    if (_text.IsAlive()) _text->SetText(*_written);
+}
+
 void LevelView::OnFirstFrame() {
-    if (!_levelManager.IsAlive() || !_text.IsAlive()) return;
+    if (_written || !_levelManager.IsAlive() || !_text.IsAlive()) return;
     const long long number = static_cast<long long>(GameSaver::GameSaver::Save().DisplayLevel) + 1;
     _written = levelText + std::to_string(number);
     _text->SetText(*_written);

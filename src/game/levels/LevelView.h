@@ -15,7 +15,8 @@ namespace Kestrel {
 
 // At its first frame, with a manager and a label, writes levelText followed
 // by the record's DisplayLevel + 1: the number of the level whose scene holds
-// it. It is written once.
+// it. It is written once. A scene played without the player's progress (a
+// level file) is given its text before its first frame instead (Show).
 class LevelView : public Engine::Component {
 public:
     static void Describe(Engine::TypeDescription<LevelView>& type);
@@ -25,6 +26,9 @@ public:
     const std::optional<std::string>& WrittenText() const { return _written; }
 
     std::string levelText = "Level ";
+
+    // Writes levelText followed by `number` now; the first frame then reads no record.
+    void Show(const std::string& number);
 
     // Setup from code.
     void SetText(Engine::TextLabel* text) { _text = text; }

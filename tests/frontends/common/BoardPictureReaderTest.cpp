@@ -79,8 +79,8 @@ TEST_F(BoardPictureReaderTest, EachExitCountsWhatItTookItself) {
         EXPECT_EQ(exit.vehiclesTaken, 0);
         EXPECT_EQ(exit.vehiclesExpected, 3);  // every red of the level, as its truck was told
     }
-    for (int turn = 0; turn < 3 && !session.IsComplete(); ++turn) PlayTurn(MoveDirection::Right);
-    ASSERT_TRUE(session.IsComplete());
+    for (int turn = 0; turn < 3 && !session.IsLevelComplete(); ++turn) PlayTurn(MoveDirection::Right);
+    ASSERT_TRUE(session.IsLevelComplete());
     const BoardPicture picture = Picture();
     ASSERT_EQ(picture.exits.size(), 2u);
     for (const BoardPicture::Exit& exit : picture.exits)

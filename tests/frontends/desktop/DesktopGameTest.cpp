@@ -24,7 +24,9 @@
 #include "frontends/gles/BoardPalette.h"
 #include "game/GameSaver/GameSaverBase.h"
 #include "game/GameSaver/SavePlatform.h"
+#include "game/app/Game.h"
 #include "game/app/HintRequest.h"
+#include "game/app/LevelPlaylist.h"
 #include "support/TempDirectory.h"
 #include "game/board/LevelFileReader.h"
 #include "game/movement/MovableTile.h"
@@ -74,13 +76,14 @@ protected:
     void Open(std::vector<std::string> files) {
         std::vector<LevelFile> levels;
         for (const auto& file : files) levels.push_back(LevelFileReader::Read(LevelPath(file)));
-        game = std::make_unique<DesktopGame>(std::string(KESTREL_SOURCE_DIR) + "/content", std::move(levels));
+        game = std::make_unique<DesktopGame>(
+            std::make_unique<LevelPlaylist>(std::string(KESTREL_SOURCE_DIR) + "/content", std::move(levels)));
         OpenWindow();
     }
     // The whole game, for a new player whose progress lives in a directory of the test's own.
     void OpenGame() {
         Engine::DataDirectory::SetProgramChoice(data.Path());
-        game = std::make_unique<DesktopGame>(std::string(KESTREL_SOURCE_DIR) + "/content");
+        game = std::make_unique<DesktopGame>(std::make_unique<Game>(std::string(KESTREL_SOURCE_DIR) + "/content"));
         OpenWindow();
     }
     void TearDown() override {
@@ -115,8 +118,20 @@ protected:
     }
     // Frames until the turn the input fed in has ended (at most 20 s).
     void RunTurn() {
-        const int ended = game->Session().TurnsEnded();
-        for (int frame = 0; frame < 60 * 20 && game->Session().TurnsEnded() == ended; ++frame) game->Frame(kFrame);
+        const int taken = game->Played().TurnsTaken();
+        for (int frame = 0; frame < 60 * 20 && !(game->Played().TurnsTaken() > taken && game->IsSettled()); ++frame)
+            game->Frame(kFrame);
+    }
+    // The level label the interface shows.
+    std::string Label() { return game->Played().LevelLabel().value_or("no label"); }
+    // The centre of the interface's button, in window units (origin top
+    // left; the drawing has the same size off-screen).
+    Vec2 ButtonCentre(const std::string& name) {
+        const std::optional<OverlayRect> button = Drawn([&name](const Engine::UiDrawItem& item) {
+            return item.kind == Engine::UiDrawItem::Kind::Image && item.node && item.node->GetName() == name;
+        });
+        EXPECT_TRUE(button.has_value()) << name;
+        return button ? Vec2{button->x + button->width / 2, button->y + button->height / 2} : Vec2{-100, -100};
     }
 
     // One left-button drag of the mouse, in window units, through SDL's queue.
@@ -199,7 +214,7 @@ TEST_F(DesktopGameTest, DrawsEachVehicleInItsColourOnItsCellAndTheExitInItsColou
 // in front of them.
 TEST_F(DesktopGameTest, DrawsTheScenesSpritesAndTextsWhereTheyStandBehindWhatIsNearer) {
     Open({"01-first-drive.json"});
-    Engine::Scene& scene = game->Session().ActiveScene();
+    Engine::Scene& scene = game->Played().ActiveScene();
     const Rgba magenta{0.8f, 0.1f, 0.9f, 1}, cyan{0.1f, 0.85f, 0.9f, 1};
     auto sprite = [&scene](const Vec3& at, const Rgba& color) {
         Engine::SceneNode* node = scene.CreateNode("Sign");
@@ -232,21 +247,25 @@ TEST_F(DesktopGameTest, DrawsTheFenceBetweenTwoCells) {
     EXPECT_EQ(CountHue(picture, Where({1.25f, 0.27f, 1.0f}), 2, BoardPalette::kFence), 0) << "no fence there";
 }
 
-TEST_F(DesktopGameTest, WritesTheLevelLabelInItsArea) {
+// A level file gets the game's own interface: its label says which file of how many it is.
+TEST_F(DesktopGameTest, WritesTheLevelLabelOfTheInterfaceInItsArea) {
     Open({"01-first-drive.json"});
     const PngImage picture = Picture();
-    const OverlayRect& label = game->Hud().LabelArea();
+    EXPECT_EQ(Label(), "Level 1 of 1");
+    const std::optional<OverlayRect> label = Drawn(
+        [](const Engine::UiDrawItem& item) { return item.kind == Engine::UiDrawItem::Kind::Text && item.text == "Level 1 of 1"; });
+    ASSERT_TRUE(label.has_value());
     auto whitePixels = [&picture](const OverlayRect& area) {
         int count = 0;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
             for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-                const PngImage::Pixel p = picture.GetPixel(x, picture.Height() - 1 - y);
+                const PngImage::Pixel p = picture.GetPixel(x, y);
                 if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++count;
             }
         return count;
     };
-    EXPECT_GT(whitePixels(label), 200) << "the text \"Level 1\"";
-    const OverlayRect below{label.x, label.y - 3 * label.height, label.width, label.height};
+    EXPECT_GT(whitePixels(*label), 200) << "the text \"Level 1 of 1\"";
+    const OverlayRect below{label->x, label->y + 3 * label->height, label->width, label->height};
     EXPECT_EQ(whitePixels(below), 0) << "the sky below the label";
 }
 
@@ -265,7 +284,7 @@ TEST_F(DesktopGameTest, ALevelPlayedToTheEndShowsItsCelebration) {
     game->Draw();
     EXPECT_LT(game->ParticlesDrawn(), 120u) << "smoke and hits only";
     PlayTurn(MoveDirection::Right);
-    ASSERT_TRUE(game->Session().IsComplete());
+    ASSERT_TRUE(game->Played().IsLevelComplete());
     for (int frame = 0; frame < 20; ++frame) game->Frame(kFrame);
     const PngImage picture = Picture();
     EXPECT_GE(game->ParticlesDrawn(), 120u) << "the celebration's two bursts of 60";
@@ -286,20 +305,20 @@ TEST_F(DesktopGameTest, MouseDragsThroughSdlsEventQueuePlayALevelToItsEnd) {
     const Vec2 centre{w / 2, h / 2};
     PushDrag(centre, {centre.x, centre.y - h * 0.3f});  // up: the window's y grows downwards
     RunTurn();
-    EXPECT_EQ(game->Session().TurnsEnded(), 1);
+    EXPECT_EQ(game->Played().TurnsInScene(), 1);
     PushDrag(centre, {centre.x + w * 0.4f, centre.y});
     RunTurn();
-    EXPECT_TRUE(game->Session().IsComplete());
+    EXPECT_TRUE(game->Played().IsLevelComplete());
 }
 
 TEST_F(DesktopGameTest, FingerSwipesOnATouchScreenPlayALevelToItsEnd) {
     Open({"01-first-drive.json"});
     PushFingerSwipe({0.5f, 0.6f}, {0.5f, 0.2f});  // up
     RunTurn();
-    EXPECT_EQ(game->Session().TurnsEnded(), 1);
+    EXPECT_EQ(game->Played().TurnsInScene(), 1);
     PushFingerSwipe({0.2f, 0.5f}, {0.8f, 0.5f});  // right
     RunTurn();
-    EXPECT_TRUE(game->Session().IsComplete());
+    EXPECT_TRUE(game->Played().IsLevelComplete());
 }
 
 TEST_F(DesktopGameTest, AResizedWindowIsDrawnAtItsNewSizeAndTouchesFollowIt) {
@@ -317,53 +336,52 @@ TEST_F(DesktopGameTest, AResizedWindowIsDrawnAtItsNewSizeAndTouchesFollowIt) {
     EXPECT_EQ(picture.Height(), 540);
     // The engine's screen keeps the session's height and takes the window's shape.
     const Vec2 corner = game->ToTouch(960, 0);
-    EXPECT_NEAR(corner.x, LevelSession::kScreenHeight * 960.0f / 540, 2);
-    EXPECT_NEAR(corner.y, LevelSession::kScreenHeight, 0.5f);
+    EXPECT_NEAR(corner.x, RunningGame::kScreenHeight * 960.0f / 540, 2);
+    EXPECT_NEAR(corner.y, RunningGame::kScreenHeight, 0.5f);
     EXPECT_GE(CountHue(picture, Where(BonnetPoint(0, 0)), 3, VehicleColor(ColorType::Red)), 10);
 }
 
 TEST_F(DesktopGameTest, TappingTheRestartButtonStartsTheLevelAgain) {
     Open({"01-first-drive.json"});
     PlayTurn(MoveDirection::Up);
-    ASSERT_EQ(game->Session().TurnsEnded(), 1);
+    ASSERT_EQ(game->Played().TurnsInScene(), 1);
+    const int scenes = game->Played().ScenesShown();
     game->Draw();
-    const OverlayRect& button = game->Hud().ButtonArea(HudButton::Restart);
-    // The button in window units (origin top left); the drawing has the same size off-screen.
-    const Vec2 tap{button.x + button.width / 2, game->Window().PixelHeight() - (button.y + button.height / 2)};
+    const Vec2 tap = ButtonCentre(RunningGame::kRestartButton);
     PushDrag(tap, tap);
-    game->Frame(kFrame);
-    EXPECT_EQ(game->Session().TurnsBegun(), 0);
+    ASSERT_TRUE(PlayUntil([&] { return game->Played().ScenesShown() != scenes; }, 1)) << "the level loads anew";
+    EXPECT_EQ(game->Played().TurnsInScene(), 0);
     const PngImage picture = Picture();
     EXPECT_GE(CountHue(picture, Where(BonnetPoint(0, 0)), 3, VehicleColor(ColorType::Red)), 10)
         << "red1 back on its first cell";
-    EXPECT_EQ(game->CurrentLevel(), 0u);
+    EXPECT_EQ(Label(), "Level 1 of 1");
 }
 
 TEST_F(DesktopGameTest, TheSkipButtonOpensTheNextLevelAndADragOffItClicksNothing) {
     Open({"01-first-drive.json", "18-fences-and-a-train.json"});
     game->Draw();
-    const OverlayRect& button = game->Hud().ButtonArea(HudButton::Skip);
-    const Vec2 tap{button.x + button.width / 2, game->Window().PixelHeight() - (button.y + button.height / 2)};
-    PushDrag(tap, {tap.x - button.width * 2, tap.y});
-    game->Frame(kFrame);
-    EXPECT_EQ(game->CurrentLevel(), 0u);
-    EXPECT_EQ(game->Session().TurnsBegun(), 0) << "a press on a button is no swipe";
+    const Vec2 tap = ButtonCentre(RunningGame::kSkipButton);
+    // Off the button, and too short for a swipe.
+    PushDrag(tap, {tap.x - 70, tap.y});
+    PlayUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(Label(), "Level 1 of 2");
+    EXPECT_EQ(game->Played().TurnsInScene(), 0);
     PushDrag(tap, tap);
-    game->Frame(kFrame);
-    EXPECT_EQ(game->CurrentLevel(), 1u);
+    ASSERT_TRUE(PlayUntil([&] { return Label() == "Level 2 of 2"; }, 1)) << Label();
+    EXPECT_EQ(game->Played().LevelTitle(), "Fences and a train");
 }
 
 TEST_F(DesktopGameTest, TheHintButtonShowsTheNextSwipeOfAShortestSolution) {
     Open({"01-first-drive.json"});
     game->Draw();
-    const OverlayRect& button = game->Hud().ButtonArea(HudButton::Hint);
+    const OverlayRect& button = game->Hud().HintButtonArea();
     const Vec2 tap{button.x + button.width / 2, game->Window().PixelHeight() - (button.y + button.height / 2)};
     PushDrag(tap, tap);
     for (int frame = 0; frame < 30 && game->HintText().value_or("").find("swipe") == std::string::npos; ++frame)
         game->Frame(kFrame);
     ASSERT_TRUE(game->HintText().has_value());
     EXPECT_NE(game->HintText()->find("swipe Up"), std::string::npos) << *game->HintText();
-    EXPECT_EQ(game->Session().TurnsBegun(), 0) << "the tap moved nothing";
+    EXPECT_EQ(game->Played().TurnsInScene(), 0) << "the tap moved nothing";
 }
 
 // The first level's board after its first swipe (Up) needs Right. A hint
@@ -386,7 +404,7 @@ TEST_F(DesktopGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeavesAndADr
         };
         game->Swipe(MoveDirection::Up);
         if (!c.askInTheSwipesFrame) {
-            ASSERT_TRUE(playUntil([&] { return game->Session().IsTurnRunning(); }));
+            ASSERT_TRUE(playUntil([&] { return game->Played().IsTurnRunning(); }));
         }
         game->AskForHint();
         EXPECT_EQ(game->HintText(), std::optional<std::string>(HintRequest::kLooking));
@@ -397,7 +415,7 @@ TEST_F(DesktopGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeavesAndADr
         const float w = static_cast<float>(game->Window().WindowWidth());
         const float h = static_cast<float>(game->Window().WindowHeight());
         PushDrag({w / 2, h / 2}, {w * 0.9f, h / 2});  // right
-        ASSERT_TRUE(playUntil([&] { return game->Session().TurnsBegun() == 2; }));
+        ASSERT_TRUE(playUntil([&] { return game->Played().TurnsInScene() == 2; }));
         EXPECT_EQ(game->HintText(), std::nullopt) << "the hint was for the board before the drag";
     }
 }
@@ -412,9 +430,9 @@ TEST_F(DesktopGameTest, ALevelOfTheGameThatCannotBeBuiltEndsTheGameSayingWhy) {
     Engine::DataDirectory::SetProgramChoice(data / "saves");
     {
         Engine::LogCapture log;  // the refused scene is logged
-        game = std::make_unique<DesktopGame>((data / "content").string());
+        game = std::make_unique<DesktopGame>(std::make_unique<Game>((data / "content").string()));
         OpenWindow();
-        Game& played = *game->PlayedGame();
+        RunningGame& played = game->Played();
         bool playing = true;
         auto playFor = [&](float seconds) {
             for (float at = 0; playing && at < seconds; at += kFrame) playing = game->Frame(kFrame);
@@ -439,7 +457,7 @@ TEST_F(DesktopGameTest, ALevelOfTheGameThatCannotBeBuiltEndsTheGameSayingWhy) {
 // engine's touch routing.
 TEST_F(DesktopGameTest, TheGameTakesANewPlayerThroughTheTutorialIntoLevelOneWhoseRestartButtonRestartsIt) {
     OpenGame();
-    Game& played = *game->PlayedGame();
+    RunningGame& played = game->Played();
     ASSERT_TRUE(PlayUntil([&] { return played.ActiveScene().GetName() == "Tutorial"; }, 2));
     PlayUntil([] { return false; }, 1);  // the window opens and the board glides out of its way
     game->Draw();
@@ -456,7 +474,7 @@ TEST_F(DesktopGameTest, TheGameTakesANewPlayerThroughTheTutorialIntoLevelOneWhos
     const float h = static_cast<float>(game->Window().WindowHeight());
     const Vec2 centre{w / 2, h / 2};
     PushDrag(centre, {centre.x, centre.y + h * 0.3f});  // down
-    ASSERT_TRUE(PlayUntil([&] { return played.TurnsAccepted() == 1 && game->IsSettled(); }, 10));
+    ASSERT_TRUE(PlayUntil([&] { return played.TurnsTaken() == 1 && game->IsSettled(); }, 10));
     PushDrag(centre, {centre.x + w * 0.4f, centre.y});  // right
     ASSERT_TRUE(PlayUntil([&] { return played.LevelLabel() == std::optional<std::string>("Level 1"); }, 10))
         << "the tutorial's board is empty and the first level shows its label";
@@ -477,7 +495,7 @@ TEST_F(DesktopGameTest, TheGameTakesANewPlayerThroughTheTutorialIntoLevelOneWhos
     ASSERT_TRUE(PlayUntil([&] { return played.TurnsInScene() == 1 && game->IsSettled(); }, 10));
     const Engine::Scene* before = &played.ActiveScene();
     const std::optional<OverlayRect> restart = Drawn([](const Engine::UiDrawItem& item) {
-        return item.kind == Engine::UiDrawItem::Kind::Image && item.node && item.node->GetName() == Game::kRestartButton;
+        return item.kind == Engine::UiDrawItem::Kind::Image && item.node && item.node->GetName() == RunningGame::kRestartButton;
     });
     ASSERT_TRUE(restart.has_value());
     // Drawn pixels and window units are the same off-screen.

@@ -13,6 +13,8 @@
 #include "engine/platform/DataDirectory.h"
 #include "game/GameSaver/GameSaverBase.h"
 #include "game/GameSaver/SavePlatform.h"
+#include "game/app/Game.h"
+#include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileReader.h"
 #include "support/TempDirectory.h"
 
@@ -54,8 +56,9 @@ public:
 class TerminalGameTest : public ::testing::Test {
 protected:
     TerminalGameTest()
-        : game(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json"),
-                          LevelFileReader::Read(kContent + "/levels/18-fences-and-a-train.json")}) {}
+        : game(std::make_unique<LevelPlaylist>(
+              kContent, std::vector<LevelFile>{LevelFileReader::Read(kContent + "/levels/01-first-drive.json"),
+                                               LevelFileReader::Read(kContent + "/levels/18-fences-and-a-train.json")})) {}
 
     void SetUp() override { ASSERT_TRUE(game.Start()) << game.Failure(); }
 
@@ -93,8 +96,8 @@ TEST_F(TerminalGameTest, WhileTheTerminalIsTooSmallOnlyQuitActs) {
     // Skipping, restarting and swiping the unseen board do nothing.
     screen.keys = {'n', 'n', 'r', KEY_UP, 'd'};
     for (int frame = 0; frame < TerminalGame::kFramesPerSecond * 3; ++frame) ASSERT_TRUE(game.Frame(screen, kFrame));
-    EXPECT_EQ(game.CurrentLevel(), 0u);
-    EXPECT_EQ(game.Session().TurnsBegun(), 0);
+    EXPECT_EQ(game.Played().LevelLabel(), std::optional<std::string>("Level 1 of 2"));
+    EXPECT_EQ(game.Played().TurnsInScene(), 0);
     // Enlarged, the same level is there as it was left.
     screen.width = 80;
     screen.height = 24;
@@ -124,7 +127,7 @@ TEST_F(TerminalGameTest, KeysSwipeAndTheTurnCountFollowsTheSession) {
     ASSERT_TRUE(FramesUntil(screen, "Level complete")) << screen.text;
     EXPECT_NE(screen.text.find("2/2"), std::string::npos) << screen.text;  // the exit took both reds
     ASSERT_TRUE(FramesUntil(screen, "Level 2 of 2")) << screen.text;
-    EXPECT_EQ(game.CurrentLevel(), 1u);
+    EXPECT_EQ(game.Played().LevelTitle(), "Fences and a train");
 }
 
 // h shows the next swipe of a shortest solution; following the hints plays
@@ -154,7 +157,8 @@ TEST_F(TerminalGameTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeaves) {
     };
     for (const Case& c : {Case{"h in the frame of the swipe", true}, Case{"h while sliding", false}}) {
         SCOPED_TRACE(c.name);
-        TerminalGame fresh(kContent, {LevelFileReader::Read(kContent + "/levels/01-first-drive.json")});
+        TerminalGame fresh(std::make_unique<LevelPlaylist>(
+            kContent, std::vector<LevelFile>{LevelFileReader::Read(kContent + "/levels/01-first-drive.json")}));
         ASSERT_TRUE(fresh.Start()) << fresh.Failure();
         FakeScreen screen(80, 24);
         bool hintForTheOldBoard = false;
@@ -189,7 +193,7 @@ TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
     Engine::DataDirectory::SetProgramChoice(data / "saves");
     {
         Engine::LogCapture log;
-        TerminalGame game((data / "content").string());
+        TerminalGame game(std::make_unique<Game>((data / "content").string()));
         ASSERT_TRUE(game.Start()) << game.Failure();
         FakeScreen screen(80, 24);
         bool playing = true;

@@ -45,9 +45,9 @@ protected:
 
     // A swipe, and frames until its turn is over.
     bool PlayTurn(MoveDirection swipe) {
-        const int turns = game->TurnsAccepted();
+        const int turns = game->TurnsTaken();
         game->Swipe(swipe);
-        return StepUntil([&] { return game->TurnsAccepted() > turns; }, 1) &&
+        return StepUntil([&] { return game->TurnsTaken() > turns; }, 1) &&
                StepUntil([&] { return !game->IsTurnRunning(); }, 10);
     }
 
@@ -68,7 +68,7 @@ TEST_F(GameTest, TheScenePartsListEveryVehicleOfTheFileEvenAfterOneLeftTheBoard)
     ASSERT_NE(vehicles, nullptr);
 
     game->Swipe(MoveDirection::Down);
-    ASSERT_TRUE(StepUntil([&] { return game->TurnsAccepted() == 1 && !game->IsTurnRunning(); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return game->TurnsTaken() == 1 && !game->IsTurnRunning(); }, 10));
     game->Swipe(MoveDirection::Right);
     ASSERT_TRUE(StepUntil([&] { return vehicles->GetChildCount() == 0 || &game->ActiveScene() != tutorial; }, 10));
     ASSERT_EQ(&game->ActiveScene(), tutorial) << "the vehicle was still on the board when the scene went";

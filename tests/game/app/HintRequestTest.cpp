@@ -129,9 +129,9 @@ TEST_F(HintRequestTest, ARestartTakesTheHintAway) {
         if (!c.waiting) {
             ASSERT_TRUE(PlayUntil([&] { return Shows("Hint: swipe Up, 2 to go"); }));
         }
-        const int scenes = game->ScenesActivated();
+        const int scenes = game->ScenesShown();
         ASSERT_TRUE(game->Tap(Game::kRestartButton));
-        ASSERT_TRUE(PlayUntil([&] { return game->ScenesActivated() != scenes; }, 3)) << "the level loads anew";
+        ASSERT_TRUE(PlayUntil([&] { return game->ScenesShown() != scenes; }, 3)) << "the level loads anew";
         EXPECT_EQ(game->ActiveScene().GetName(), "01-first-drive");
         EXPECT_EQ(hint.Text(), std::nullopt);
         PlayUntil([] { return false; }, 1);

@@ -22,7 +22,7 @@ LevelFile FirstDrive() {
 
 class LevelSessionTest : public Testing::LevelSessionFixture {
 protected:
-    Engine::Vec2i Cell(std::size_t vehicle) const { return session.Scene().vehicles.at(vehicle)->Position(); }
+    Engine::Vec2i Cell(std::size_t vehicle) const { return session.SceneParts().vehicles.at(vehicle)->Position(); }
 };
 
 TEST_F(LevelSessionTest, ASwipeIsATouchDragAlongTheSwipeDetectorsScreenVector) {
@@ -40,7 +40,7 @@ TEST_F(LevelSessionTest, ASwipeIsATouchDragAlongTheSwipeDetectorsScreenVector) {
         for (int frame = 0; frame < 30 * 10 && (fresh.TurnsEnded() == 0 || !fresh.IsTouchOver()); ++frame)
             fresh.Step(kFrame);
         EXPECT_EQ(fresh.TurnsEnded(), 1) << Engine::EnumName(c.swipe);
-        EXPECT_EQ(fresh.Scene().vehicles[1]->Position(), c.red2) << Engine::EnumName(c.swipe);
+        EXPECT_EQ(fresh.SceneParts().vehicles[1]->Position(), c.red2) << Engine::EnumName(c.swipe);
     }
 }
 
@@ -49,8 +49,8 @@ TEST_F(LevelSessionTest, ATurnBeginsWhenTheSwipeIsAcceptedAndEndsWhenTheLastVehi
     EXPECT_FALSE(session.TurnBeganAt());
     const double swiped = session.Now();
     session.Swipe(MoveDirection::Up);
-    while (session.TurnsBegun() == 0 && session.Now() - swiped < 1) session.Step(kFrame);
-    ASSERT_EQ(session.TurnsBegun(), 1);
+    while (session.TurnsTaken() == 0 && session.Now() - swiped < 1) session.Step(kFrame);
+    ASSERT_EQ(session.TurnsTaken(), 1);
     EXPECT_TRUE(session.IsTurnRunning());
     EXPECT_DOUBLE_EQ(*session.TurnBeganAt(), session.Now());  // told in the frame the swipe was read
     EXPECT_FALSE(session.TurnEndedAt());
@@ -64,7 +64,7 @@ TEST_F(LevelSessionTest, ATurnBeginsWhenTheSwipeIsAcceptedAndEndsWhenTheLastVehi
     EXPECT_TRUE(session.StillTravelling().empty());
     EXPECT_EQ(Cell(0), (Engine::Vec2i{2, 0}));
     EXPECT_EQ(Cell(1), (Engine::Vec2i{2, 2}));
-    EXPECT_FALSE(session.IsComplete());
+    EXPECT_FALSE(session.IsLevelComplete());
 }
 
 TEST_F(LevelSessionTest, TheLevelIsOverOnlyAfterItsEndOfLevelWait) {
@@ -72,10 +72,10 @@ TEST_F(LevelSessionTest, TheLevelIsOverOnlyAfterItsEndOfLevelWait) {
     PlayTurn(MoveDirection::Up);
     EXPECT_FALSE(session.EndWaitOverAt());
     PlayTurn(MoveDirection::Right);
-    ASSERT_TRUE(session.IsComplete());
+    ASSERT_TRUE(session.IsLevelComplete());
     // The last vehicle leaves the board as the turn ends.
     EXPECT_DOUBLE_EQ(*session.CompletedAt(), *session.TurnEndedAt());
-    EXPECT_DOUBLE_EQ(*session.EndWaitOverAt(), *session.CompletedAt() + session.Scene().endGame->waitSeconds);
+    EXPECT_DOUBLE_EQ(*session.EndWaitOverAt(), *session.CompletedAt() + session.SceneParts().endGame->waitSeconds);
     EXPECT_FALSE(session.IsOver());
     while (session.Now() < *session.EndWaitOverAt()) {
         EXPECT_FALSE(session.IsOver());
@@ -88,10 +88,10 @@ TEST_F(LevelSessionTest, SwipesAfterTheEndOfTheLevelStartNoTurn) {
     Load(FirstDrive());
     PlayTurn(MoveDirection::Up);
     PlayTurn(MoveDirection::Right);
-    ASSERT_TRUE(session.IsComplete());
+    ASSERT_TRUE(session.IsLevelComplete());
     session.Swipe(MoveDirection::Left);
     for (int frame = 0; frame < 30; ++frame) session.Step(kFrame);
-    EXPECT_EQ(session.TurnsBegun(), 2);
+    EXPECT_EQ(session.TurnsTaken(), 2);
     EXPECT_FALSE(session.IsTurnRunning());
 }
 

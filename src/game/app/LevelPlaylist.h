@@ -1,0 +1,50 @@
+#pragma once
+
+// Level files played in order on their own, as `kestrel play LEVEL.json ...` plays them.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "game/app/RunningGame.h"
+#include "game/board/LevelFile.h"
+
+namespace Kestrel {
+
+// Each level file is a scene of the game's level base with the game's
+// interface, its label reading "Level N of M". Once a level is complete
+// (the "Level complete" banner) and both its end-of-level wait and
+// kBannerSeconds have passed, the next one loads, the first again after the
+// last. The interface's restart button plays the level again and its skip
+// button opens the next one. The tutorial, the level sequence and the
+// player's progress are left alone.
+class LevelPlaylist : public RunningGame {
+public:
+    // How long "Level complete" stays up at least, in seconds.
+    static constexpr double kBannerSeconds = 1.5;
+
+    LevelPlaylist(std::string contentRoot, std::vector<LevelFile> levels);
+    ~LevelPlaylist() override;
+
+    // Opens the first level; answers why it could not, or an empty string.
+    std::string Start() override;
+
+    // Which level file is played (0-based), of how many.
+    std::size_t CurrentLevel() const { return _current; }
+    std::size_t LevelCount() const { return _levels.size(); }
+
+private:
+    void AfterStep(float seconds) override;
+    void HandleButtonClicked(const std::string& name);
+    // Answers why the level cannot be opened, or an empty string.
+    std::string Open(std::size_t index);
+    // Opens a level once the game has started; a level that cannot be built ends the game.
+    void MoveTo(std::size_t index);
+
+    std::vector<LevelFile> _levels;
+    std::vector<std::string> _scenes;  // the scene name of each level
+    std::size_t _current = 0;
+    double _bannerShownFor = 0;
+};
+
+}  // namespace Kestrel
