@@ -27,7 +27,7 @@ constexpr int kDefaultFrameRate = 60;
 
 }  // namespace
 
-DesktopGame::DesktopGame(std::unique_ptr<RunningGame> game) : _game(std::move(game)) {}
+DesktopGame::DesktopGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {}
 
 DesktopGame::~DesktopGame() = default;
 
@@ -40,7 +40,7 @@ std::string DesktopGame::Open(const GlWindow::Options& options) {
     // Screenshots, tests and benchmarks are silent.
     if (!options.offscreen) _audio = AudioOutput::Open();
     UpdateScreen();
-    _failure = _game->Start();
+    _failure = _played->Start();
     return _failure;
 }
 
@@ -48,7 +48,7 @@ void DesktopGame::UpdateScreen() {
     if (!_window) return;
     const int height = RunningGame::kScreenHeight;
     const int width = std::max(1, height * _window->WindowWidth() / std::max(1, _window->WindowHeight()));
-    _game->SetScreenSize(width, height);
+    _played->SetScreenSize(width, height);
 }
 
 Engine::Vec2 DesktopGame::ToTouch(float windowX, float windowY) const {
@@ -145,7 +145,7 @@ void DesktopGame::HandlePress(float windowX, float windowY) {
     _mouseDown = true;
     _hud.Layout(_window->PixelWidth(), _window->PixelHeight());
     const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
-    _hintPressed = _hud.IsOnHintButton(drawn.x, drawn.y, _game->Look());
+    _hintPressed = _hud.IsOnHintButton(drawn.x, drawn.y, _played->Look());
     // A press on the hint button is the button's: the game sees no touch.
     // Any other press is a touch, and the scene's own interface routes it
     // to its buttons.
@@ -166,7 +166,7 @@ void DesktopGame::HandleRelease(float windowX, float windowY) {
     _hintPressed = false;
     const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
     // Clicked only when released on the button it was pressed on.
-    if (_hud.IsOnHintButton(drawn.x, drawn.y, _game->Look())) AskForHint();
+    if (_hud.IsOnHintButton(drawn.x, drawn.y, _played->Look())) AskForHint();
 }
 
 void DesktopGame::HandleKey(int key) {
@@ -177,19 +177,19 @@ void DesktopGame::HandleKey(int key) {
         case SDLK_RIGHT: case SDLK_d: Swipe(MoveDirection::Right); break;
         // What a finger would do: a tap on the button, which does nothing
         // when the screen shows no such button.
-        case SDLK_r: _game->Restart(); break;
-        case SDLK_n: _game->Next(); break;
+        case SDLK_r: _played->Restart(); break;
+        case SDLK_n: _played->Next(); break;
         case SDLK_h: AskForHint(); break;
-        case SDLK_m: _game->SetMuted(!_game->IsMuted()); break;
+        case SDLK_m: _played->SetMuted(!_played->IsMuted()); break;
         case SDLK_ESCAPE: case SDLK_q: _quit = true; break;
         default: break;
     }
 }
 
 void DesktopGame::Step(float seconds) {
-    _game->Step(seconds);
+    _played->Step(seconds);
     // Nothing is left to play: the player is told why, not left on a finished board.
-    if (!_game->Failure().empty()) _failure = _game->Failure();
+    if (!_played->Failure().empty()) _failure = _played->Failure();
     if (_audio) _audio->Feed(Loop().Service<Engine::AudioMixer>());
     if (_view) _view->Step(seconds, Loop());
 }
@@ -198,10 +198,10 @@ void DesktopGame::Draw() {
     const int width = _window->PixelWidth(), height = _window->PixelHeight();
     _hud.Layout(width, height);
     HudContent content;
-    content.complete = _game->IsLevelComplete();
+    content.complete = _played->IsLevelComplete();
     content.hintPressed = _hintPressed;
-    content.hint = _game->HintText();
-    _view->Draw(_game->ActiveScene(), Loop(), width, height, _hud, content, _game->Look());
+    content.hint = _played->HintText();
+    _view->Draw(_played->ActiveScene(), Loop(), width, height, _hud, content, _played->Look());
 }
 
 std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const {

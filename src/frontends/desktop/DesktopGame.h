@@ -51,18 +51,18 @@ public:
     // The picture last drawn, as it is on the screen.
     Engine::PngImage Capture() const;
 
-    void Swipe(MoveDirection direction) { _game->Swipe(direction); }
+    void Swipe(MoveDirection direction) { _played->Swipe(direction); }
     // The swipes fed in have been read to their end and no turn runs.
-    bool IsSettled() { return _game->IsSettled(); }
+    bool IsSettled() { return _played->IsSettled(); }
     // Asks for the next swipe of a shortest solution from the board at
     // rest; the hint is shown once found (the search takes a share of each frame).
-    void AskForHint() { _game->AskForHint(); }
-    const std::optional<std::string>& HintText() const { return _game->HintText(); }
+    void AskForHint() { _played->AskForHint(); }
+    const std::optional<std::string>& HintText() const { return _played->HintText(); }
     bool HasQuit() const { return _quit; }
 
     const std::string& Failure() const { return _failure; }
-    RunningGame& Played() { return *_game; }
-    Engine::FrameLoop& Loop() const { return _game->Loop(); }
+    RunningGame& Played() { return *_played; }
+    Engine::FrameLoop& Loop() const { return _played->Loop(); }
     GlWindow& Window() { return *_window; }
     // The engine's screen (touch pixels) for a point of the window (window
     // units, origin top left).
@@ -86,7 +86,7 @@ private:
     // Drawn pixels (origin bottom left) of a window point.
     Engine::Vec2 ToDrawn(float windowX, float windowY) const;
 
-    std::unique_ptr<RunningGame> _game;
+    std::unique_ptr<RunningGame> _played;
     // The window first: what draws with its context goes before it.
     std::unique_ptr<GlWindow> _window;
     TtfTextRasteriser _text;

@@ -67,11 +67,7 @@ std::string ScreenPainter::TruckGauge(const BoardPicture::Exit& exit) const {
 
 void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const {
     int y = top;
-    grid.Write(left, y++,
-               content.levelLabel ? *content.levelLabel
-                                  : "Level " + std::to_string(content.levelNumber) + " of " +
-                                        std::to_string(content.levelCount),
-               Bold());
+    grid.Write(left, y++, content.levelLabel, Bold());
     grid.Write(left, y++, "Turns: " + std::to_string(content.turns));
     ++y;
     grid.Write(left, y++, "Exits", Bold());

@@ -22,10 +22,7 @@ struct WindowPanel {
 
 struct ScreenContent {
     BoardPicture board;
-    int levelNumber = 1;  // 1-based position in the play list
-    int levelCount = 1;
-    // The game's level label; when set it stands instead of "Level N of M".
-    std::optional<std::string> levelLabel;
+    std::string levelLabel;  // the game's level label ("Level 3", "Level 1 of 2")
     std::vector<WindowPanel> windows;  // drawn over the board, framed, in order
     int turns = 0;
     std::optional<std::string> banner;  // shown across the board, e.g. "Level complete"

@@ -16,12 +16,12 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-TerminalGame::TerminalGame(std::unique_ptr<RunningGame> game) : _game(std::move(game)) {}
+TerminalGame::TerminalGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {}
 
 TerminalGame::~TerminalGame() = default;
 
 int TerminalGame::Run() {
-    if (_failure = _game->Start(); !_failure.empty()) {
+    if (_failure = _played->Start(); !_failure.empty()) {
         std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
         return 1;
     }
@@ -41,7 +41,7 @@ int TerminalGame::Run() {
 }
 
 bool TerminalGame::Start() {
-    _failure = _game->Start();
+    _failure = _played->Start();
     return _failure.empty();
 }
 
@@ -49,9 +49,9 @@ bool TerminalGame::Frame(TerminalScreen& screen, float seconds) {
     if (!_failure.empty()) return false;
     for (int key = screen.ReadKey(); key != -1; key = screen.ReadKey())
         if (!HandleKey(screen, CommandForKey(key))) return false;
-    _game->Step(seconds);
+    _played->Step(seconds);
     // Nothing is left to play: the player is told why, not left on a finished board.
-    if (_failure = _game->Failure(); !_failure.empty()) return false;
+    if (_failure = _played->Failure(); !_failure.empty()) return false;
     CharGrid grid(screen.Width(), screen.Height());
     ScreenPainter(screen.Glyphs()).Paint(Content(), grid);
     screen.Show(grid);
@@ -69,17 +69,17 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
     // The player cannot see the board: only quitting acts.
     if (IsTooSmall(screen)) return true;
     switch (command.action) {
-        case KeyAction::Restart: _game->Restart(); break;
-        case KeyAction::NextLevel: _game->Next(); break;
-        case KeyAction::Swipe: _game->Swipe(command.direction); break;
-        case KeyAction::Hint: _game->AskForHint(); break;
+        case KeyAction::Restart: _played->Restart(); break;
+        case KeyAction::NextLevel: _played->Next(); break;
+        case KeyAction::Swipe: _played->Swipe(command.direction); break;
+        case KeyAction::Hint: _played->AskForHint(); break;
         default: break;
     }
     return true;
 }
 
 bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
-    const std::optional<BoardPicture> picture = _reader.Read(_game->ActiveScene());
+    const std::optional<BoardPicture> picture = _reader.Read(_played->ActiveScene());
     if (!picture) return false;
     return screen.Width() < ScreenPainter::RequiredWidth(*picture) ||
            screen.Height() < ScreenPainter::RequiredHeight(*picture);
@@ -87,18 +87,18 @@ bool TerminalGame::IsTooSmall(const TerminalScreen& screen) {
 
 ScreenContent TerminalGame::Content() {
     ScreenContent content;
-    if (std::optional<BoardPicture> picture = _reader.Read(_game->ActiveScene())) {
+    if (std::optional<BoardPicture> picture = _reader.Read(_played->ActiveScene())) {
         content.board = std::move(*picture);
-        content.board.levelName = _game->LevelTitle();
-        content.board.turnRunning = _game->IsTurnRunning();
-        content.board.complete = _game->IsLevelComplete();
+        content.board.levelName = _played->LevelTitle();
+        content.board.turnRunning = _played->IsTurnRunning();
+        content.board.complete = _played->IsLevelComplete();
     }
-    content.levelLabel = _game->LevelLabel().value_or(_game->ActiveScene().GetName());
-    for (RunningGame::OpenWindow& window : _game->OpenWindows())
+    content.levelLabel = _played->LevelLabel().value_or(_played->ActiveScene().GetName());
+    for (RunningGame::OpenWindow& window : _played->OpenWindows())
         content.windows.push_back({std::move(window.id), std::move(window.texts)});
-    content.turns = _game->TurnsInScene();
-    content.hint = _game->HintText();
-    if (_game->IsLevelComplete()) content.banner = _game->Look().levelComplete;
+    content.turns = _played->TurnsInScene();
+    content.hint = _played->HintText();
+    if (_played->IsLevelComplete()) content.banner = _played->Look().levelComplete;
     return content;
 }
 

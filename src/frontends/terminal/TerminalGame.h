@@ -40,7 +40,7 @@ public:
     bool Frame(TerminalScreen& screen, float seconds);
     const std::string& Failure() const { return _failure; }
 
-    RunningGame& Played() { return *_game; }
+    RunningGame& Played() { return *_played; }
 
 private:
     // Answers false when the player asked to quit.
@@ -48,7 +48,7 @@ private:
     ScreenContent Content();
     bool IsTooSmall(const TerminalScreen& screen);
 
-    std::unique_ptr<RunningGame> _game;
+    std::unique_ptr<RunningGame> _played;
     BoardPictureReader _reader;
     std::string _failure;
 };

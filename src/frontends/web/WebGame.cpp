@@ -54,9 +54,9 @@ int VibrationMilliseconds(const Engine::HapticCall& call) {
 
 }  // namespace
 
-WebGame::WebGame(std::unique_ptr<RunningGame> game) : _game(std::move(game)) {}
+WebGame::WebGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {}
 
-WebGame::~WebGame() { _audio.Detach(_game->Loop().Service<Engine::AudioMixer>()); }
+WebGame::~WebGame() { _audio.Detach(_played->Loop().Service<Engine::AudioMixer>()); }
 
 std::string WebGame::Start() {
     EmscriptenWebGLContextAttributes attributes;
@@ -71,8 +71,8 @@ std::string WebGame::Start() {
     _view = std::make_unique<GameView>(_text);
     if (std::string error = _view->Init(); !error.empty()) return error;
 
-    if (std::string error = _game->Start(); !error.empty()) return error;
-    Engine::FrameLoop& loop = _game->Loop();
+    if (std::string error = _played->Start(); !error.empty()) return error;
+    Engine::FrameLoop& loop = _played->Loop();
     FitScreen();
     loop.Service<Engine::HapticsService>().SetPlayer([this](const Engine::HapticCall& call) { PlayHaptic(call); });
     _touch = std::make_unique<BrowserTouch>(_canvas, loop.Input());
@@ -87,23 +87,23 @@ std::string WebGame::Start() {
 // nothing when the screen shows no such button).
 void WebGame::HandleKey(const BrowserKeys::Command& command) {
     switch (command.action) {
-        case BrowserKeys::Action::Swipe: _game->Swipe(command.direction); break;
-        case BrowserKeys::Action::Restart: _game->Restart(); break;
-        case BrowserKeys::Action::Skip: _game->Next(); break;
-        case BrowserKeys::Action::Hint: _game->AskForHint(); break;
+        case BrowserKeys::Action::Swipe: _played->Swipe(command.direction); break;
+        case BrowserKeys::Action::Restart: _played->Restart(); break;
+        case BrowserKeys::Action::Skip: _played->Next(); break;
+        case BrowserKeys::Action::Hint: _played->AskForHint(); break;
         case BrowserKeys::Action::None: break;
     }
 }
 
 void WebGame::HandleTap(Engine::Vec2 at) {
-    if (_hud.IsOnHintButton(at.x, at.y, _game->Look())) _game->AskForHint();
+    if (_hud.IsOnHintButton(at.x, at.y, _played->Look())) _played->AskForHint();
 }
 
 void WebGame::FitScreen() {
     _canvas.Fit();
-    _game->SetScreenSize(_canvas.Width(), _canvas.Height());
-    _game->SetSafeArea(_canvas.SafeArea());
-    _game->SetSwipeDistance(kSwipeCssPixels * BrowserCanvas::PixelRatio());
+    _played->SetScreenSize(_canvas.Width(), _canvas.Height());
+    _played->SetSafeArea(_canvas.SafeArea());
+    _played->SetSwipeDistance(kSwipeCssPixels * BrowserCanvas::PixelRatio());
 }
 
 void WebGame::PlayHaptic(const Engine::HapticCall& call) {
@@ -114,25 +114,25 @@ void WebGame::PlayHaptic(const Engine::HapticCall& call) {
 }
 
 bool WebGame::IsFrameDue(double seconds) {
-    const int target = _game->Loop().Screen().TargetFrameRate();
+    const int target = _played->Loop().Screen().TargetFrameRate();
     return target <= 0 || seconds >= kPacingShare / target;
 }
 
 void WebGame::Frame(double seconds) {
-    Engine::FrameLoop& loop = _game->Loop();
+    Engine::FrameLoop& loop = _played->Loop();
     FitScreen();
     _audio.Pump(loop.Service<Engine::AudioMixer>());
-    _game->Step(static_cast<float>(seconds));
-    if (!_game->Failure().empty()) {
+    _played->Step(static_cast<float>(seconds));
+    if (!_played->Failure().empty()) {
         // Nothing is left to play: the player is told why, not left on a finished board.
-        std::printf("Kestrel: the game cannot go on: %s\n", _game->Failure().c_str());
-        kestrel_show_failure(("The game cannot go on: " + _game->Failure()).c_str(), _game->Failure().c_str());
+        std::printf("Kestrel: the game cannot go on: %s\n", _played->Failure().c_str());
+        kestrel_show_failure(("The game cannot go on: " + _played->Failure()).c_str(), _played->Failure().c_str());
         return;
     }
     _view->Step(static_cast<float>(seconds), loop);
     Draw();
     ++_frames;
-    const std::optional<BoardPicture> picture = _reader.Read(_game->ActiveScene());
+    const std::optional<BoardPicture> picture = _reader.Read(_played->ActiveScene());
     PublishState(picture ? &*picture : nullptr);
 }
 
@@ -141,10 +141,10 @@ void WebGame::Draw() {
     const Engine::PixelRect& safe = _canvas.SafeArea();
     _hud.Layout(OverlayRect{safe.x, safe.y, safe.width, safe.height});
     HudContent content;
-    content.complete = _game->IsLevelComplete();
-    content.hint = _game->HintText();
-    _view->Draw(_game->ActiveScene(), _game->Loop(), _canvas.Width(), _canvas.Height(), _hud, content,
-                _game->Look());
+    content.complete = _played->IsLevelComplete();
+    content.hint = _played->HintText();
+    _view->Draw(_played->ActiveScene(), _played->Loop(), _canvas.Width(), _canvas.Height(), _hud, content,
+                _played->Look());
 }
 
 void WebGame::PublishState(const BoardPicture* picture) {
@@ -155,21 +155,21 @@ void WebGame::PublishState(const BoardPicture* picture) {
     const auto cssY = [this, ratio](float y) { return (static_cast<float>(_canvas.Height()) - y) / ratio; };
     nlohmann::json state;
     state["frames"] = _frames;
-    state["scene"] = _game->ActiveScene().GetName();
-    state["file"] = Game::BoardFileOf(_game->ActiveScene().GetName());
-    state["turns"] = _game->TurnsTaken();
-    state["turnRunning"] = _game->IsTurnRunning();
+    state["scene"] = _played->ActiveScene().GetName();
+    state["file"] = Game::BoardFileOf(_played->ActiveScene().GetName());
+    state["turns"] = _played->TurnsTaken();
+    state["turnRunning"] = _played->IsTurnRunning();
     state["soundOpen"] = _audio.IsOpen();
-    state["soundsStarted"] = _game->Loop().Service<Engine::AudioMixer>().Starts().size();
+    state["soundsStarted"] = _played->Loop().Service<Engine::AudioMixer>().Starts().size();
     state["vibrations"] = _vibrations;
     // The engine's safe area, as the page's CSS px: left, top, width, height.
-    const Engine::PixelRect& safe = _game->Loop().Screen().SafeArea();
+    const Engine::PixelRect& safe = _played->Loop().Screen().SafeArea();
     state["safeArea"] = {cssX(safe.x), cssY(safe.y + safe.height), safe.width / ratio, safe.height / ratio};
     const OverlayRect& hint = _hud.HintButtonArea();
     state["hintButton"] = {{"x", cssX(hint.x + hint.width / 2)},
                            {"y", cssY(hint.y + hint.height / 2)},
                            {"radius", hint.width / 2 / ratio}};
-    if (_game->HintText()) state["hint"] = *_game->HintText();
+    if (_played->HintText()) state["hint"] = *_played->HintText();
     if (picture) {
         state["name"] = picture->levelName;
         state["complete"] = picture->complete;

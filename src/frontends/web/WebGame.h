@@ -57,7 +57,7 @@ public:
     void Frame(double seconds);
     // Why the game cannot go on (a scene it asked for could not be built),
     // or an empty string; the page has shown it and the frames stop.
-    const std::string& Failure() const { return _game->Failure(); }
+    const std::string& Failure() const { return _played->Failure(); }
 
 private:
     void PlayHaptic(const Engine::HapticCall& call);
@@ -78,7 +78,7 @@ private:
     std::unique_ptr<GameView> _view;  // once the WebGL context is current
     LevelHud _hud;
     BoardPictureReader _reader;
-    std::unique_ptr<RunningGame> _game;
+    std::unique_ptr<RunningGame> _played;
     long _frames = 0;
     long _vibrations = 0;  // asked of the browser since the page opened
 };

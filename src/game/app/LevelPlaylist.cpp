@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/exits/EndGameHandler.h"
-#include "game/levels/LevelView.h"
 
 namespace Kestrel {
 
@@ -21,49 +20,41 @@ LevelPlaylist::~LevelPlaylist() {
 
 std::string LevelPlaylist::Start() {
     if (_levels.empty()) return "there are no levels to play";
-    for (const LevelFile& level : _levels) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < _levels.size(); ++i) {
         // Two files may give their levels one name; every scene has its own.
-        std::string name = level.name.empty() ? "Level" : level.name;
-        if (std::find(_scenes.begin(), _scenes.end(), name) != _scenes.end())
-            name += " (" + std::to_string(_scenes.size() + 1) + ")";
-        Builder().AddLevelScene(name, level);
-        _scenes.push_back(std::move(name));
+        std::string name = _levels[i].name.empty() ? "Level" : _levels[i].name;
+        if (std::find(names.begin(), names.end(), name) != names.end()) name += " (" + std::to_string(i + 1) + ")";
+        names.push_back(name);
+        const std::string label = std::to_string(i + 1) + " of " + std::to_string(_levels.size());
+        _scenes.push_back(Builder().AddLevelScene(std::move(name), _levels[i], label));
     }
     if (std::string failure = Watch(); !failure.empty()) return failure;
-    return Open(0);
-}
-
-std::string LevelPlaylist::Open(std::size_t index) {
-    _current = index % _levels.size();
-    _bannerShownFor = 0;
+    // The first level at once: a file that cannot be built is refused before anything runs.
     Engine::LogCapture log;  // what went wrong is logged where it went wrong
-    if (!Loop().LoadSceneNow(_scenes[_current])) {
-        std::string failure = "the level scene could not be built";
-        const char* separator = ": ";
-        for (const std::string& error : log.Messages(Engine::LogLevel::Error)) {
-            failure.append(separator).append(error);
-            separator = "; ";
-        }
-        return failure;
+    if (Loop().LoadSceneNow(names.front())) return {};
+    std::string failure = "the level scene could not be built";
+    const char* separator = ": ";
+    for (const std::string& error : log.Messages(Engine::LogLevel::Error)) {
+        failure.append(separator).append(error);
+        separator = "; ";
     }
-    // Before the first frame, so the label never reads the player's progress.
-    const std::string number = std::to_string(_current + 1) + " of " + std::to_string(_levels.size());
-    for (LevelView* view : ActiveScene().FindComponents<LevelView>(/*includeInactive=*/true)) view->Show(number);
-    return {};
+    return failure;
 }
 
 void LevelPlaylist::MoveTo(std::size_t index) {
-    if (std::string failure = Open(index); !failure.empty()) Fail(std::move(failure));
+    _current = index % _levels.size();
+    _bannerShownFor = 0;
+    Loop().LoadScene(_scenes[_current]);
 }
 
-// Told after the frame, outside it: the level is replaced at once.
 void LevelPlaylist::HandleButtonClicked(const std::string& name) {
     if (name == kRestartButton) MoveTo(_current);
     if (name == kSkipButton) MoveTo(_current + 1);
 }
 
 void LevelPlaylist::AfterStep(float seconds) {
-    if (!IsLevelComplete()) return;
+    if (!IsLevelComplete() || Loop().HasPendingLoad()) return;
     _bannerShownFor += seconds;
     const auto* endGame = ActiveScene().FindComponent<EndGameHandler>();
     const double wait = endGame ? endGame->waitSeconds : 0.0;

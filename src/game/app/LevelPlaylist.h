@@ -36,13 +36,12 @@ public:
 private:
     void AfterStep(float seconds) override;
     void HandleButtonClicked(const std::string& name);
-    // Answers why the level cannot be opened, or an empty string.
-    std::string Open(std::size_t index);
-    // Opens a level once the game has started; a level that cannot be built ends the game.
+    // Asks for the level's scene at the next frame (a scene that cannot be
+    // built then ends the game, see Failure).
     void MoveTo(std::size_t index);
 
     std::vector<LevelFile> _levels;
-    std::vector<std::string> _scenes;  // the scene name of each level
+    std::vector<int> _scenes;  // the build index of each level's scene
     std::size_t _current = 0;
     double _bannerShownFor = 0;
 };

@@ -22,6 +22,7 @@
 #include "game/exits/TruckPlace.h"
 #include "game/feedback/RandomModelSelector.h"
 #include "game/feedback/VehicleColors.h"
+#include "game/levels/LevelView.h"
 #include "game/movement/MovableTile.h"
 #include "game/movement/MoveHandler.h"
 #include "game/movement/SwipeDetector.h"
@@ -246,13 +247,12 @@ bool LevelSceneBuilder::BuildGameScene(Engine::Scene& scene, const std::string& 
     return true;
 }
 
-int LevelSceneBuilder::AddLevelScene(std::string name, LevelFile level) {
-    return _loop.Scenes().Add(std::move(name), [this, level = std::move(level)](Engine::Scene& target) {
-        return BuildLevelScene(target, level);
-    });
+int LevelSceneBuilder::AddLevelScene(std::string name, LevelFile level, std::string label) {
+    return _loop.Scenes().Add(std::move(name), [this, level = std::move(level), label = std::move(label)](
+                                                   Engine::Scene& target) { return BuildLevelScene(target, level, label); });
 }
 
-bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& level) {
+bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& level, const std::string& label) {
     std::optional<std::string> baseText = ReadContent(kBaseScene);
     if (!baseText) {
         Engine::Log::Error("Scene {0} cannot be built: no base scene {1}", scene.GetName(), std::string(kBaseScene));
@@ -269,6 +269,8 @@ bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& l
     _loop.Random().Seed(kLevelSeed);
     if (!Populate(level, scene)) return false;
     if (Engine::SceneNode* manager = scene.Find(kLevelManagerNode)) _loop.Destroy(manager);
+    // Before the first frame, so the label never reads the player's progress.
+    for (LevelView* view : scene.FindComponents<LevelView>(/*includeInactive=*/true)) view->Show(label);
     _level = level;
     return true;
 }

@@ -70,12 +70,12 @@ public:
     // Answers the build index.
     int AddGameScene(std::string name, std::string levelPath, std::string basePath = kBaseScene);
     // Adds a scene of a level file played on its own but with the game's
-    // interface: the label (given its text by whoever loads the scene, see
-    // LevelView::Show) and the restart and skip buttons, whose clicks the
+    // interface: the label, showing `label` after its "Level " (see
+    // LevelView::Show), and the restart and skip buttons, whose clicks the
     // player of the scene acts on. The scene's level manager goes once the
     // scene is built, so the player's progress is never read or written.
     // Answers the build index.
-    int AddLevelScene(std::string name, LevelFile level);
+    int AddLevelScene(std::string name, LevelFile level, std::string label);
     // The scene document of a level as part of the game.
     static void JoinTheGame(Engine::Json& document);
     // The scene document of a level played alone (Load): without the game's interface.
@@ -97,7 +97,7 @@ private:
     // cannot say: the fences, the vehicles' facings, the trucks' places.
     bool Populate(const LevelFile& level, Engine::Scene& scene);
     bool BuildGameScene(Engine::Scene& scene, const std::string& levelPath, const std::string& basePath);
-    bool BuildLevelScene(Engine::Scene& scene, const LevelFile& level);
+    bool BuildLevelScene(Engine::Scene& scene, const LevelFile& level, const std::string& label);
     std::optional<std::string> ReadContent(const std::string& path) const;
     static std::optional<std::string> ReadAll(std::istream& file);
     bool AddFences(const LevelFile& level, Engine::Scene& scene);

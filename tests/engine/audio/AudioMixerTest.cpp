@@ -43,6 +43,21 @@ TEST_F(MixerFixture, OverlappingOneShotsAddUpAndEndOnTheirOwn) {
     EXPECT_EQ(mixer.PlayingCount(), 0u);
 }
 
+// Muted, the sound goes on (it ends when it would) but nothing is heard.
+TEST_F(MixerFixture, MutedTheSoundsPlayOnInSilence) {
+    AudioClip clip(48000, 1, std::vector<float>(100, 0.25f));
+    mixer.Play(clip, 1, false, nullptr, nullptr);
+    mixer.SetMuted(true);
+    const std::vector<float> muted = Pull(mixer, 60);
+    for (float sample : muted) ASSERT_EQ(sample, 0.0f);
+    EXPECT_EQ(mixer.PlayingCount(), 1u);
+    mixer.SetMuted(false);
+    const std::vector<float> heard = Pull(mixer, 20);
+    EXPECT_FLOAT_EQ(heard[0], 0.25f) << "the clip's 61st frame";
+    Pull(mixer, 40);
+    EXPECT_EQ(mixer.PlayingCount(), 0u) << "it ended at its 100th frame, muted or not";
+}
+
 TEST_F(MixerFixture, ALoopStartsOverAndStopsOnlyWhenTold) {
     AudioClip ramp(48000, 1, {0.0f, 0.1f, 0.2f, 0.3f});
     int owner = 0;

@@ -41,8 +41,7 @@ TEST(ScreenPainterTest, ATooSmallTerminalIsToldSoInsteadOfDrawingTheBoard) {
 TEST(ScreenPainterTest, ThePanelShowsEachExitWithItsTruckAndTheKeysAreListed) {
     ScreenContent content;
     content.board = BoardOf(4, 5);
-    content.levelNumber = 2;
-    content.levelCount = 3;
+    content.levelLabel = "Level 2 of 3";
     content.turns = 4;
     content.board.exits.push_back({3, 4, ColorType::Red, MoveDirection::Right, 4, 5, 3});
     CharGrid grid(80, 24);
@@ -66,7 +65,7 @@ TEST(ScreenPainterTest, TheBannerIsDrawnAcrossTheBoard) {
     EXPECT_NE(grid.RowText(2 + 4).find("  Level complete  "), std::string::npos);
 }
 
-TEST(ScreenPainterTest, TheGamesLabelStandsForTheLevelCountAndWindowsAreFramedBelowTheBoard) {
+TEST(ScreenPainterTest, TheGamesLabelIsShownAsItIsAndWindowsAreFramedBelowTheBoard) {
     ScreenContent content;
     content.board = BoardOf(3, 3);
     content.levelLabel = "Level 42";

@@ -8,9 +8,12 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/scene/Scene.h"
 #include "game/GameSaver/GameSaverBase.h"
 #include "game/GameSaver/SavePlatform.h"
 #include "game/app/Game.h"
@@ -206,6 +209,45 @@ TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
             playing = game.Frame(screen, kFrame);
         EXPECT_FALSE(playing) << screen.text;
         EXPECT_NE(game.Failure().find("02-straight-out"), std::string::npos) << game.Failure();
+    }
+    GameSaver::GameSaverBase::ForgetEverything();
+    GameSaver::SavePlatform::UseProgramDefaults();
+    Engine::DataDirectory::SetProgramChoice(std::nullopt);
+}
+
+// The whole game through the same front-end: a new player's tutorial by
+// arrow keys, then level 1 with the interface's label, whose restart button
+// `r` taps.
+TEST(TerminalGameOfTheGameTest, TakesANewPlayerThroughTheTutorialIntoLevelOneWhichRestartsOnR) {
+    Testing::TempDirectory data;
+    Engine::DataDirectory::SetProgramChoice(data.Path());
+    {
+        TerminalGame game(std::make_unique<Game>(kContent));
+        ASSERT_TRUE(game.Start()) << game.Failure();
+        FakeScreen screen(80, 24);
+        auto framesUntil = [&](const std::function<bool()>& condition) {
+            for (int frame = 0; frame < TerminalGame::kFramesPerSecond * 10; ++frame) {
+                if (!game.Frame(screen, kFrame)) return false;
+                if (condition()) return true;
+            }
+            return false;
+        };
+        auto shows = [&](const std::string& text) { return screen.text.find(text) != std::string::npos; };
+        ASSERT_TRUE(framesUntil([&] { return game.Played().ActiveScene().GetName() == "Tutorial" && shows("Your move"); }))
+            << screen.text;
+        for (int key : {KEY_DOWN, KEY_RIGHT}) {
+            screen.keys = {key};
+            const int taken = game.Played().TurnsTaken();
+            ASSERT_TRUE(framesUntil([&] { return game.Played().TurnsTaken() > taken && game.Played().IsSettled(); }));
+        }
+        ASSERT_TRUE(framesUntil([&] { return game.Played().LevelLabel() == std::optional<std::string>("Level 1"); }));
+        ASSERT_TRUE(framesUntil([&] { return shows("Level 1") && shows("Your move"); })) << screen.text;
+        screen.keys = {KEY_UP};
+        ASSERT_TRUE(framesUntil([&] { return shows("Turns: 1") && shows("Your move"); })) << screen.text;
+        const int scenes = game.Played().ScenesShown();
+        screen.keys = {'r'};
+        ASSERT_TRUE(framesUntil([&] { return game.Played().ScenesShown() != scenes && shows("Turns: 0"); })) << screen.text;
+        EXPECT_TRUE(shows("Level 1")) << screen.text;
     }
     GameSaver::GameSaverBase::ForgetEverything();
     GameSaver::SavePlatform::UseProgramDefaults();
