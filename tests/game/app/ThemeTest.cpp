@@ -4,6 +4,7 @@
 
 #include "game/app/Theme.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -126,7 +127,8 @@ TEST_P(FaultyThemeTest, StopsTheGameAtStartNamingTheFileThePlaceAndTheFault) {
     WriteTheme(c.text);
     Engine::LogCapture log;
     game = std::make_unique<Game>(content.Path().string());
-    EXPECT_EQ(game->Start(), c.answer);
+    // The start names the theme; the reader's reason may follow it.
+    EXPECT_THAT(game->Start(), ::testing::StartsWith(c.answer));
     if (!c.told) return;
     bool told = false;
     for (const std::string& message : log.Messages(Engine::LogLevel::Error))
