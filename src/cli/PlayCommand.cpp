@@ -19,6 +19,7 @@
 #include "frontends/terminal/TerminalGame.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/DataDirectoryLock.h"
+#include "game/app/ContentButtons.h"
 #include "game/app/Game.h"
 #include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileError.h"
@@ -142,7 +143,7 @@ void TellWhetherTheDataDirectoryIsHeld() {
 
 int RunHeadless(const PlayOptions& options) {
     std::vector<Frontends::PlayStep> steps;
-    const std::set<std::string> buttons = Frontends::HeadlessGame::KnownButtons(options.content);
+    const std::set<std::string> buttons = ContentButtons::Names(options.content);
     std::optional<std::string> refusal;
     if (options.steps) refusal = Frontends::PlayScript::FromSteps(*options.steps, buttons, steps);
     if (options.script) refusal = Frontends::PlayScript::FromFile(*options.script, buttons, steps);
