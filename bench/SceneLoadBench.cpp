@@ -67,9 +67,10 @@ Engine::Json Board(bool asTemplate) {
                 fields["neighbour"] = left;
                 fields["onHit"] = Engine::Json::array({{{"target", left}, {"operation", "Shake"}}});
             }
-            tiles.push_back({{"name", "Tile"},
-                             {"position", {c, 0, r}},
-                             {"components", Engine::Json::array({{{"type", "BenchTile"}, {"id", id}, {"fields", fields}}})}});
+            tiles.push_back(
+                {{"name", "Tile"},
+                 {"position", {c, 0, r}},
+                 {"components", Engine::Json::array({{{"type", "BenchTile"}, {"id", id}, {"fields", fields}}})}});
         }
         rows.push_back({{"name", "Row"}, {"children", std::move(tiles)}});
     }
@@ -84,7 +85,7 @@ struct Content {
               auto found = files.find(path);
               return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
           }) {
-        types.Register<BenchTile>("BenchTile");
+        types.Register<BenchTile>();
         files["scenes/board.json"] = Board(false).dump();
         files["templates/board.json"] = Board(true).dump();
         library.AddScene("Board", "scenes/board.json");

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 
+#include "architecture/IncludeOrder.h"
 #include "support/TempDirectory.h"
 
 namespace Kestrel::Testing {
@@ -20,17 +22,24 @@ TEST(ReadmeLayoutTest, EveryFolderTheLayoutTableNamesExists) {
     static const std::regex kRow(R"(\n\| `([^`]+)` \|([^\n]*))");
     static const std::regex kGameFolder(R"(`(\w+)`)");
     int rows = 0;
+    std::set<std::string> gameFolders;
     for (std::sregex_iterator row(layout.begin(), layout.end(), kRow), end; row != end; ++row, ++rows) {
         std::string folder = (*row)[1];
         if (folder == "src/game/<subsystem>") {
             const std::string names = (*row)[2];
-            for (std::sregex_iterator name(names.begin(), names.end(), kGameFolder); name != end; ++name)
+            for (std::sregex_iterator name(names.begin(), names.end(), kGameFolder); name != end; ++name) {
                 EXPECT_TRUE(std::filesystem::is_directory(root / "src/game" / (*name)[1].str())) << (*name)[1];
+                gameFolders.insert("game/" + (*name)[1].str());
+            }
             continue;
         }
         EXPECT_TRUE(std::filesystem::is_directory(root / folder)) << folder;
     }
     EXPECT_GT(rows, 5);
+
+    // The game's row names every game folder src/layers.txt declares.
+    for (const std::string& declared : IncludeOrder::Read(root / "src/layers.txt").Folders())
+        EXPECT_TRUE(!declared.starts_with("game/") || gameFolders.contains(declared)) << declared;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace Kestrel::Engine {
 
 void RegisterAnimationComponents(ComponentTypeRegistry& registry) {
-    registry.Register<ClipPlayer>("ClipPlayer");
-    registry.Register<AnimationStateController>("AnimationStateController");
+    registry.Register<ClipPlayer>();
+    registry.Register<AnimationStateController>();
 }
 
 }  // namespace Kestrel::Engine

@@ -5,6 +5,6 @@
 
 namespace Kestrel::Engine {
 
-void RegisterAudioComponents(ComponentTypeRegistry& registry) { registry.Register<AudioSource>("AudioSource"); }
+void RegisterAudioComponents(ComponentTypeRegistry& registry) { registry.Register<AudioSource>(); }
 
 }  // namespace Kestrel::Engine

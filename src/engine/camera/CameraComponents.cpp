@@ -5,6 +5,6 @@
 
 namespace Kestrel::Engine {
 
-void RegisterCameraComponents(ComponentTypeRegistry& registry) { registry.Register<CameraShaker>("CameraShaker"); }
+void RegisterCameraComponents(ComponentTypeRegistry& registry) { registry.Register<CameraShaker>(); }
 
 }  // namespace Kestrel::Engine

@@ -1,10 +1,5 @@
 #include "engine/data/ComponentTypeRegistry.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
-
 #include "engine/core/Log.h"
 
 namespace Kestrel::Engine {
@@ -12,8 +7,7 @@ namespace Kestrel::Engine {
 const DescribedType& ComponentTypeRegistry::Add(DescribedType type) {
     if (auto* existing = Find(type.name)) {
         if (existing->type != type.type)
-            Log::Error("Type name {0} is already registered for another type; the first registration stays",
-                       type.name);
+            Log::Error("Type name {0} is already registered for another type; the first registration stays", type.name);
         return *existing;
     }
     auto owned = std::make_unique<DescribedType>(std::move(type));
@@ -37,13 +31,7 @@ const DescribedType* ComponentTypeRegistry::TypeOf(const Object& object) const {
 
 std::string ComponentTypeRegistry::NameOf(std::type_index type) const {
     if (auto* described = Find(type)) return described->name;
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    // Messages are for designers: drop the namespaces.
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
-    return name;
+    return ClassName(type);
 }
 
 }  // namespace Kestrel::Engine

@@ -14,7 +14,6 @@
 #include "engine/data/JsonDocumentParser.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/SceneContext.h"
-#include "engine/data/SceneWriter.h"
 #include "engine/data/Template.h"
 #include "engine/data/UnknownKeys.h"
 #include "engine/runtime/FrameLoop.h"
@@ -317,7 +316,5 @@ const NodeTreeBuilder::Instance* ContentLibrary::InstanceAt(const SceneNode& roo
     if (found == _instances.end() || found->second.life.expired()) return nullptr;
     return &found->second.instance;
 }
-
-Json ContentLibrary::WriteScene(const Scene& scene) const { return SceneWriter(*this).Write(scene); }
 
 }  // namespace Kestrel::Engine

@@ -85,16 +85,13 @@ public:
     }
     Template* LoadTemplate(std::string_view path);
 
-    // The scene as a scene document: what BuildScene reads back to the same
-    // nodes, components and values.
-    Json WriteScene(const Scene& scene) const;
-
     // --- for the loader ---
     // The asset or template a document names at where; throws DataError.
     DataAsset& RequireAsset(JsonTree::Value path, const JsonPointer& where);
     const Template& RequireTemplate(JsonTree::Value path, const JsonPointer& where);
 
-    // What the loader remembers of a built scene, for writing it back.
+    // What the loader remembers of a built scene, for writing it back
+    // (SceneWriter, which builds on this library).
     const std::string* IdOf(const Object& object) const;
     const NodeTreeBuilder::Instance* InstanceAt(const SceneNode& root) const;
     // What the build under way has made so far, across the templates it reads.

@@ -50,8 +50,8 @@ std::string ParserReason(const std::string& what, const std::string& lastToken) 
 
 // Assembles a Json from the parser's events. The members of open containers
 // wait on one shared stack and move into their container, sized once, when
-// it closes: growing every array and object member by member was a good
-// part of a large scene's load time. Keys and strings are moved, not copied.
+// it closes, instead of growing every array and object member by member
+// (bench/README.md). Keys and strings are moved, not copied.
 class JsonAssembler {
 public:
     Json Take() { return std::move(_root); }

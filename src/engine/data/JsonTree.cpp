@@ -89,8 +89,8 @@ JsonTree::Entry& JsonTree::Add(std::string_view key, Json::value_t kind) {
     const Span keySpan = key.empty() ? Span{0, 0} : Store(key);
     if (!_open.empty()) ++_entries[_open.back()].members;
     const auto index = static_cast<std::uint32_t>(_entries.size());
-    // Filled in place: an Entry built aside and copied in stalls on its
-    // store to the stack, which was a good part of building a tree.
+    // Filled in place: an Entry built aside and copied in would go through
+    // the stack (bench/README.md).
     Entry& entry = _entries.emplace_back();
     entry.kind = kind;
     entry.end = index + 1;

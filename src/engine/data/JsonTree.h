@@ -16,10 +16,9 @@ namespace Kestrel::Engine {
 
 // A parsed JSON document as one list of values in document order (a
 // container is followed by its members) and one buffer of the text of its
-// keys and strings. Json keeps every string, array and object in an
-// allocation of its own: a level-sized scene made a hundred thousand of
-// them, and handing them out and back was a third of its load time. This
-// holds the same document in a handful. Read-only once built: Value views
+// keys and strings: a handful of allocations per document, where Json
+// makes one per string, array and object (bench/README.md tells what that
+// cost a scene's load). Read-only once built: Value views
 // it, and ToJson() makes a Json of a piece where one is wanted (a message
 // quoting a value). Built by JsonDocumentParser (texts up to 4 GiB), or by
 // Assign from a Json made in memory.

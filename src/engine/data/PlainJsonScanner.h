@@ -16,14 +16,14 @@ namespace Kestrel::Engine {
 // Feeds a handler of nlohmann's SAX events the events of a text, as long as
 // the text is plain JSON: strings of printable ASCII with at most the short
 // escapes (\" \\ \/ \b \f \n \r \t), numbers their kind holds. That is what
-// scene, template and level files are; nlohmann's lexer keeps two copies of
-// every character it reads (one for its messages), which was a third of a
-// large scene's load. Scan() answers false at the first thing it does not
-// take on, a fault or merely something unusual (a \u escape, a byte past
+// scene, template and level files are; this reads them without nlohmann's
+// lexer, which keeps two copies of every character it reads (one for its
+// messages; bench/README.md). Scan() answers false at the first thing it does
+// not take on, a fault or merely something unusual (a \u escape, a byte past
 // ASCII, a number too large): the caller then parses the whole text again
 // with nlohmann's parser, which tells a fault the usual way. What it does
-// take on, nlohmann reads to the same events. The handler's exceptions
-// pass through. Without recursion: nesting depth costs heap, never stack.
+// take on, nlohmann reads to the same events. The handler's exceptions pass
+// through. Without recursion: nesting depth costs heap, never stack.
 template <class Handler>
 class PlainJsonScanner {
 public:

@@ -10,6 +10,6 @@ SceneContext::~SceneContext() = default;
 
 void SceneContext::Adopt(std::unique_ptr<DependencyContainer> container) { _container = std::move(container); }
 
-void RegisterSceneContextTypes(ComponentTypeRegistry& registry) { registry.Register<SceneContext>("SceneContext"); }
+void RegisterSceneContextTypes(ComponentTypeRegistry& registry) { registry.Register<SceneContext>(); }
 
 }  // namespace Kestrel::Engine

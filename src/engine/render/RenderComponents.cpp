@@ -7,8 +7,8 @@
 namespace Kestrel::Engine {
 
 void RegisterRenderComponents(ComponentTypeRegistry& registry) {
-    registry.Register<MeshRenderer>("MeshRenderer");
-    registry.RegisterAsset<Material>("Material");
+    registry.Register<MeshRenderer>();
+    registry.RegisterAsset<Material>();
 }
 
 }  // namespace Kestrel::Engine

@@ -13,14 +13,14 @@
 namespace Kestrel::Engine {
 
 void RegisterUiComponents(ComponentTypeRegistry& registry) {
-    registry.Register<Canvas>("Canvas");
-    registry.Register<RectTransform>("RectTransform");
-    registry.Register<Image>("Image");
-    registry.Register<TextLabel>("TextLabel");
-    registry.Register<WorldTextLabel>("WorldTextLabel");
-    registry.Register<Button>("Button");
-    registry.Register<Slider>("Slider");
-    registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<Canvas>();
+    registry.Register<RectTransform>();
+    registry.Register<Image>();
+    registry.Register<TextLabel>();
+    registry.Register<WorldTextLabel>();
+    registry.Register<Button>();
+    registry.Register<Slider>();
+    registry.Register<SpriteRenderer>();
 }
 
 }  // namespace Kestrel::Engine

@@ -5,8 +5,6 @@
 
 namespace Kestrel::GameSaver {
 
-void RegisterGameSaverTypes(Engine::ComponentTypeRegistry& registry) {
-    registry.RegisterAsset<GameSaverSettings>("GameSaverSettings");
-}
+void RegisterGameSaverTypes(Engine::ComponentTypeRegistry& registry) { registry.RegisterAsset<GameSaverSettings>(); }
 
 }  // namespace Kestrel::GameSaver

@@ -9,10 +9,10 @@
 namespace Kestrel::LevelManagement {
 
 void RegisterLevelManagementComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.RegisterAsset<LevelContainer>("LevelContainer");
-    registry.Register<LevelConfigBase>("LevelConfigBase");
-    registry.Register<LevelBase>("LevelBase");
-    registry.Register<LevelManagerBase>("LevelManagerBase");
+    registry.RegisterAsset<LevelContainer>();
+    registry.Register<LevelConfigBase>();
+    registry.Register<LevelBase>();
+    registry.Register<LevelManagerBase>();
 }
 
 }  // namespace Kestrel::LevelManagement

@@ -12,13 +12,13 @@
 namespace Kestrel::UserInterfaceManager {
 
 void RegisterUserInterfaceComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.RegisterAsset<WindowData>("WindowData");
-    registry.Register<Window>("Window");
-    registry.Register<AnimationWindow>("AnimationWindow");
-    registry.Register<TweenAnimationWindow>("TweenAnimationWindow");
-    registry.Register<WindowsController>("WindowsController");
-    registry.Register<OpenWindowButton>("OpenWindowButton");
-    registry.Register<SafeArea>("SafeArea");
+    registry.RegisterAsset<WindowData>();
+    registry.Register<Window>();
+    registry.Register<AnimationWindow>();
+    registry.Register<TweenAnimationWindow>();
+    registry.Register<WindowsController>();
+    registry.Register<OpenWindowButton>();
+    registry.Register<SafeArea>();
 }
 
 }  // namespace Kestrel::UserInterfaceManager

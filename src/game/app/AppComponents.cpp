@@ -11,12 +11,12 @@
 namespace Kestrel {
 
 void RegisterAppComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.RegisterAsset<Engine::Event>("Event");
-    registry.RegisterAsset<Engine::BoolEvent>("BoolEvent");
-    registry.Register<FBInit>("FBInit");
-    registry.Register<FPSLocker>("FPSLocker");
-    registry.Register<FPSCounter>("FPSCounter");
-    registry.Register<DevelopmentBuildOnly>("DevelopmentBuildOnly");
+    registry.RegisterAsset<Engine::Event>();
+    registry.RegisterAsset<Engine::BoolEvent>();
+    registry.Register<FBInit>();
+    registry.Register<FPSLocker>();
+    registry.Register<FPSCounter>();
+    registry.Register<DevelopmentBuildOnly>();
 }
 
 }  // namespace Kestrel

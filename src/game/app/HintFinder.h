@@ -35,7 +35,8 @@ public:
         std::string message;  // for the player
     };
 
-    // About a millisecond or two of search per frame on the shipped boards.
+    // A frame's share of the search; bench/ measures what it costs
+    // (BM_HintStepPerFrame).
     static constexpr std::size_t kExpansionsPerFrame = 2'000;
     static constexpr std::size_t kStateBudget = 1'000'000;
 

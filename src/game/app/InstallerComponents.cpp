@@ -15,16 +15,16 @@
 namespace Kestrel {
 
 void RegisterInstallerComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.Register<MapBuilderInstaller>("MapBuilderInstaller");
-    registry.Register<GridMakerInstaller>("GridMakerInstaller");
-    registry.Register<SwipeInstaller>("SwipeInstaller");
-    registry.Register<ExitHandlerInstaller>("ExitHandlerInstaller");
-    registry.Register<EndGameInstaller>("EndGameInstaller");
-    registry.Register<LevelManagerInstaller>("LevelManagerInstaller");
-    registry.Register<DevelopLevelManagerInstaller>("DevelopLevelManagerInstaller");
-    registry.Register<InterfaceInstaller>("InterfaceInstaller");
-    registry.Register<ShakeInstaller>("ShakeInstaller");
-    registry.Register<SoundInstaller>("SoundInstaller");
+    registry.Register<MapBuilderInstaller>();
+    registry.Register<GridMakerInstaller>();
+    registry.Register<SwipeInstaller>();
+    registry.Register<ExitHandlerInstaller>();
+    registry.Register<EndGameInstaller>();
+    registry.Register<LevelManagerInstaller>();
+    registry.Register<DevelopLevelManagerInstaller>();
+    registry.Register<InterfaceInstaller>();
+    registry.Register<ShakeInstaller>();
+    registry.Register<SoundInstaller>();
 }
 
 }  // namespace Kestrel

@@ -4,6 +4,7 @@
 #include "engine/platform/RandomGenerator.h"
 #include "engine/core/Log.h"
 #include "engine/data/BuildLimits.h"
+#include "engine/data/ClassName.h"
 #include "engine/data/DataError.h"
 #include "engine/data/DependencyContainer.h"
 #include "engine/data/JsonDocumentParser.h"
@@ -246,11 +247,12 @@ void LevelSceneBuilder::JoinTheGame(Json& document) {
 // player's progress record, which a level played alone must not touch (not
 // even create), and the tools that play alone draw and drive their own.
 void LevelSceneBuilder::PlayAlone(Json& document) {
+    constexpr std::string_view sceneContext = Engine::ClassName<Engine::SceneContext>();
     Json& nodes = document["nodes"];
     for (auto& node : nodes) {
         if (!node.contains("components")) continue;
         for (auto& component : node["components"]) {
-            if (component.value("type", "") != "SceneContext" || !component.contains("fields")) continue;
+            if (component.value("type", "") != sceneContext || !component.contains("fields")) continue;
             Json& installers = component["fields"]["installers"];
             for (auto it = installers.begin(); it != installers.end();)
                 it = *it == kInterfaceInstallerId ? installers.erase(it) : it + 1;

@@ -11,12 +11,12 @@
 namespace Kestrel {
 
 void RegisterBoardComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.Register<Engine::TileGrid>("TileGrid");
-    registry.Register<BaseTile>("BaseTile");
-    registry.Register<EnvironmentTile>("EnvironmentTile");
-    registry.Register<FenceTile>("FenceTile");
-    registry.Register<GridMaker>("GridMaker");
-    registry.Register<MapBuilder>("MapBuilder");
+    registry.Register<Engine::TileGrid>();
+    registry.Register<BaseTile>();
+    registry.Register<EnvironmentTile>();
+    registry.Register<FenceTile>();
+    registry.Register<GridMaker>();
+    registry.Register<MapBuilder>();
 }
 
 }  // namespace Kestrel

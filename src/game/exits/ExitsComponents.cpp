@@ -15,16 +15,16 @@
 namespace Kestrel {
 
 void RegisterExitsComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.Register<EndGameHandler>("EndGameHandler");
-    registry.Register<ExitTile>("ExitTile");
-    registry.Register<ExitHandler>("ExitHandler");
-    registry.Register<MovePositionTween>("MovePositionTween");
-    registry.Register<MoveOnTrackTween>("MoveOnTrackTween");
-    registry.Register<MovingOnRampTween>("MovingOnRampTween");
-    registry.Register<MovingOnTrackAnimationController>("MovingOnTrackAnimationController");
-    registry.Register<TruckPlace>("TruckPlace");
-    registry.Register<TruckContainer>("TruckContainer");
-    registry.Register<TruckPlaceManager>("TruckPlaceManager");
+    registry.Register<EndGameHandler>();
+    registry.Register<ExitTile>();
+    registry.Register<ExitHandler>();
+    registry.Register<MovePositionTween>();
+    registry.Register<MoveOnTrackTween>();
+    registry.Register<MovingOnRampTween>();
+    registry.Register<MovingOnTrackAnimationController>();
+    registry.Register<TruckPlace>();
+    registry.Register<TruckContainer>();
+    registry.Register<TruckPlaceManager>();
 }
 
 }  // namespace Kestrel

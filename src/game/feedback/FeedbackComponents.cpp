@@ -25,26 +25,26 @@
 namespace Kestrel {
 
 void RegisterFeedbackComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.Register<DriftTween>("DriftTween");
-    registry.Register<RotateSidesTween>("RotateSidesTween");
-    registry.Register<ShakeSidesTween>("ShakeSidesTween");
-    registry.Register<PushTween>("PushTween");
-    registry.Register<MovableTweenController>("MovableTweenController");
-    registry.Register<MovableEffectsController>("MovableEffectsController");
-    registry.Register<HitEffect>("HitEffect");
-    registry.Register<SmokeTrailEffect>("SmokeTrailEffect");
-    registry.Register<ShakeCaller>("ShakeCaller");
-    registry.Register<Haptic>("Haptic");
-    registry.Register<CameraEffect>("CameraEffect");
-    registry.Register<ShakeCamera>("ShakeCamera");
-    registry.Register<Model>("Model");
-    registry.Register<RandomModelSelector>("RandomModelSelector");
-    registry.Register<SoundsPlayer>("SoundsPlayer");
-    registry.Register<StartMovingSoundHandler>("StartMovingSoundHandler");
-    registry.Register<HitSoundHandler>("HitSoundHandler");
-    registry.Register<ExitSoundHandler>("ExitSoundHandler");
-    registry.Register<EndLevelSoundHandler>("EndLevelSoundHandler");
-    registry.Register<AmbientSoundPlayer>("AmbientSoundPlayer");
+    registry.Register<DriftTween>();
+    registry.Register<RotateSidesTween>();
+    registry.Register<ShakeSidesTween>();
+    registry.Register<PushTween>();
+    registry.Register<MovableTweenController>();
+    registry.Register<MovableEffectsController>();
+    registry.Register<HitEffect>();
+    registry.Register<SmokeTrailEffect>();
+    registry.Register<ShakeCaller>();
+    registry.Register<Haptic>();
+    registry.Register<CameraEffect>();
+    registry.Register<ShakeCamera>();
+    registry.Register<Model>();
+    registry.Register<RandomModelSelector>();
+    registry.Register<SoundsPlayer>();
+    registry.Register<StartMovingSoundHandler>();
+    registry.Register<HitSoundHandler>();
+    registry.Register<ExitSoundHandler>();
+    registry.Register<EndLevelSoundHandler>();
+    registry.Register<AmbientSoundPlayer>();
 }
 
 }  // namespace Kestrel

@@ -16,15 +16,15 @@ namespace Kestrel {
 
 void RegisterLevelsComponents(Engine::ComponentTypeRegistry& registry) {
     LevelManagement::RegisterLevelManagementComponents(registry);
-    registry.Register<LevelManager>("LevelManager");
-    registry.Register<DevelopLevelManager>("DevelopLevelManager");
-    registry.Register<LevelConfig>("LevelConfig");
-    registry.RegisterAsset<LevelSequencesContainer>("LevelSequencesContainer");
-    registry.Register<TutorialSequence>("TutorialSequence");
-    registry.Register<NextLevelButton>("NextLevelButton");
-    registry.Register<ResetButton>("ResetButton");
-    registry.Register<SetLevelButton>("SetLevelButton");
-    registry.Register<LevelView>("LevelView");
+    registry.Register<LevelManager>();
+    registry.Register<DevelopLevelManager>();
+    registry.Register<LevelConfig>();
+    registry.RegisterAsset<LevelSequencesContainer>();
+    registry.Register<TutorialSequence>();
+    registry.Register<NextLevelButton>();
+    registry.Register<ResetButton>();
+    registry.Register<SetLevelButton>();
+    registry.Register<LevelView>();
 }
 
 }  // namespace Kestrel

@@ -8,9 +8,9 @@
 namespace Kestrel {
 
 void RegisterMovementComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.Register<MovableTile>("MovableTile");
-    registry.Register<MoveHandler>("MoveHandler");
-    registry.Register<SwipeDetector>("SwipeDetector");
+    registry.Register<MovableTile>();
+    registry.Register<MoveHandler>();
+    registry.Register<SwipeDetector>();
 }
 
 }  // namespace Kestrel

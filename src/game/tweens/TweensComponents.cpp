@@ -32,33 +32,33 @@
 namespace Kestrel {
 
 void RegisterTweensComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.RegisterAsset<BounceEffectDefaults>("BounceEffectDefaults");
-    registry.Register<BounceTween>("BounceTween");
-    registry.Register<ChangePositionLoopTween>("ChangePositionLoopTween");
-    registry.Register<ChangePositionToTransformTween>("ChangePositionToTransformTween");
-    registry.Register<ChangeScaleTween>("ChangeScaleTween");
-    registry.Register<ChangeUIPositionLoopTween>("ChangeUIPositionLoopTween");
-    registry.Register<DelayTween>("DelayTween");
-    registry.Register<DisableDecorTween>("DisableDecorTween");
-    registry.Register<EnableObjectByMovingTween>("EnableObjectByMovingTween");
-    registry.Register<EnableObjectByScaleTween>("EnableObjectByScaleTween");
-    registry.Register<ImageAlphaTween>("ImageAlphaTween");
-    registry.Register<ImageFillAmountTween>("ImageFillAmountTween");
-    registry.Register<MoveAnchoredTween>("MoveAnchoredTween");
-    registry.Register<MoveLoopAnchoredTween>("MoveLoopAnchoredTween");
-    registry.Register<PushPositionTween>("PushPositionTween");
-    registry.Register<PushRotationTween>("PushRotationTween");
-    registry.Register<PushScaleTween>("PushScaleTween");
-    registry.Register<RotationLoopTween>("RotationLoopTween");
-    registry.Register<RotationTween>("RotationTween");
-    registry.Register<ScaleLoopTween>("ScaleLoopTween");
-    registry.Register<ShakePositionTween>("ShakePositionTween");
-    registry.Register<ShakeRotationEffect>("ShakeRotationEffect");
-    registry.Register<ShakeRotationTween>("ShakeRotationTween");
-    registry.Register<SliderTween>("SliderTween");
-    registry.Register<SpriteAlphaTween>("SpriteAlphaTween");
-    registry.Register<TextMeshAlphaTween>("TextMeshAlphaTween");
-    registry.Register<TextMeshUGUIAlphaTween>("TextMeshUGUIAlphaTween");
+    registry.RegisterAsset<BounceEffectDefaults>();
+    registry.Register<BounceTween>();
+    registry.Register<ChangePositionLoopTween>();
+    registry.Register<ChangePositionToTransformTween>();
+    registry.Register<ChangeScaleTween>();
+    registry.Register<ChangeUIPositionLoopTween>();
+    registry.Register<DelayTween>();
+    registry.Register<DisableDecorTween>();
+    registry.Register<EnableObjectByMovingTween>();
+    registry.Register<EnableObjectByScaleTween>();
+    registry.Register<ImageAlphaTween>();
+    registry.Register<ImageFillAmountTween>();
+    registry.Register<MoveAnchoredTween>();
+    registry.Register<MoveLoopAnchoredTween>();
+    registry.Register<PushPositionTween>();
+    registry.Register<PushRotationTween>();
+    registry.Register<PushScaleTween>();
+    registry.Register<RotationLoopTween>();
+    registry.Register<RotationTween>();
+    registry.Register<ScaleLoopTween>();
+    registry.Register<ShakePositionTween>();
+    registry.Register<ShakeRotationEffect>();
+    registry.Register<ShakeRotationTween>();
+    registry.Register<SliderTween>();
+    registry.Register<SpriteAlphaTween>();
+    registry.Register<TextMeshAlphaTween>();
+    registry.Register<TextMeshUGUIAlphaTween>();
 }
 
 }  // namespace Kestrel

@@ -53,7 +53,7 @@ private:
 // Registering declares the listener's operations to the clip player.
 const bool kRegistered = [] {
     static ComponentTypeRegistry registry;
-    registry.Register<ClipListener>("ClipListener");
+    registry.Register<ClipListener>();
     return true;
 }();
 
@@ -108,7 +108,7 @@ TEST_F(ClipPlayerTest, EventsRunOnceInTimeOrderAfterThePoseOfTheirFrame) {
     test.Seconds(2);
     EXPECT_EQ(listener->calls, (std::vector<std::string>{"OnHalfway", "OnEnd"}));
     ASSERT_EQ(listener->childAt.size(), 2u);
-    EXPECT_GE(listener->childAt[0].x, 1.0f);            // the frame that passed 0.5 s
+    EXPECT_GE(listener->childAt[0].x, 1.0f);           // the frame that passed 0.5 s
     EXPECT_EQ(listener->childAt[1], (Vec3{2, 0, 0}));  // the end pose exactly
 }
 
@@ -193,13 +193,12 @@ TEST_F(ClipPlayerTest, AnUnknownClipIsLoggedAndChangesNothing) {
     EXPECT_FALSE(player->Play("Fly"));
     EXPECT_TRUE(player->IsPlaying("Drive"));
     EXPECT_FALSE(player->SetSpeed("Fly", 2));
-    EXPECT_EQ(log.Messages(LogLevel::Error), (std::vector<std::string>{"Car has no animation clip named Fly",
-                                                                        "Car has no animation clip named Fly"}));
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              (std::vector<std::string>{"Car has no animation clip named Fly", "Car has no animation clip named Fly"}));
 }
 
 TEST_F(ClipPlayerTest, SpeedsThatWouldNeverEndAClipAreRefused) {
-    for (float speed : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
-                        std::numeric_limits<float>::infinity()}) {
+    for (float speed : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(speed);
         LogCapture log;
         EXPECT_FALSE(player->SetSpeed("Drive", speed));
@@ -243,7 +242,7 @@ TEST(ClipPlayerSceneDataTest, ClipsAreAuthoredInSceneFiles) {
     Testing::TestLoop test;
     ComponentTypeRegistry types;
     RegisterAnimationComponents(types);
-    types.Register<ClipListener>("ClipListener");
+    types.Register<ClipListener>();
     ContentLibrary library(test.Loop(), types, [](const std::string& path) -> std::optional<std::string> {
         if (path != "scenes/car.json") return std::nullopt;
         return R"({"format": 1, "nodes": [{"name": "Car", "components": [

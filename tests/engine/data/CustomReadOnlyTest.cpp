@@ -42,7 +42,7 @@ public:
 
 TEST(CustomReadOnlyTest, MarkedFieldsAreReadOnlyThroughInheritanceAndTheRegistry) {
     ComponentTypeRegistry registry;
-    const DescribedType& fence = registry.Register<Fence>("Fence");
+    const DescribedType& fence = registry.Register<Fence>();
     ASSERT_EQ(fence.fields.Size(), 3u);
     EXPECT_FALSE(fence.fields.Find("authored")->readOnly);
     EXPECT_TRUE(fence.fields.Find("computed")->readOnly);

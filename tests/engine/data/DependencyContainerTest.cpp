@@ -139,7 +139,8 @@ public:
 // Scene text with the given installers in the context and the given extra nodes.
 std::string SceneWith(const std::string& installers, const std::string& nodes = "") {
     return R"({"format": 1, "nodes": [
-        {"name": "Context", "components": [{"type": "SceneContext", "fields": {"installers": [)" + installers +
+        {"name": "Context", "components": [{"type": "SceneContext", "fields": {"installers": [)" +
+           installers +
            R"(]}}]},
         {"name": "Mover", "components": [{"type": "Mover", "id": "mover"}]},
         {"name": "Map", "components": [{"type": "Map", "id": "map"}]},
@@ -157,15 +158,15 @@ class DependencyContainerTest : public ContentFixture {
 protected:
     DependencyContainerTest() {
         Journal().clear();
-        types.Register<Grid>("Grid");
-        types.Register<Map>("Map");
-        types.Register<Mover>("Mover");
-        types.Register<Window>("Window");
-        types.Register<WindowController>("WindowController");
-        types.Register<GridInstaller>("GridInstaller");
-        types.Register<MapInstaller>("MapInstaller");
-        types.Register<InterfaceInstaller>("InterfaceInstaller");
-        types.Register<KeeperInstaller>("KeeperInstaller");
+        types.Register<Grid>();
+        types.Register<Map>();
+        types.Register<Mover>();
+        types.Register<Window>();
+        types.Register<WindowController>();
+        types.Register<GridInstaller>();
+        types.Register<MapInstaller>();
+        types.Register<InterfaceInstaller>();
+        types.Register<KeeperInstaller>();
         files["templates/window.json"] = R"({"format": 1, "template": {"name": "Window",
             "components": [{"type": "Window"}]}})";
         files["templates/controller.json"] = R"({"format": 1, "template": {"name": "Controller",

@@ -64,7 +64,7 @@ TEST_F(SceneWriterTest, ALoadedSceneWrittenBackIsTheSameDocument) {
         files["scenes/s.json"] = document;
         ASSERT_TRUE(Load("scenes/s.json"));
         Engine::LogCapture log;
-        nlohmann::json written = nlohmann::json::parse(library.WriteScene(Active()).dump());
+        nlohmann::json written = nlohmann::json::parse(Engine::SceneWriter(library).Write(Active()).dump());
         EXPECT_EQ(written, nlohmann::json::parse(document)) << written.dump(2);
         EXPECT_TRUE(log.Entries().empty());
     }
@@ -76,7 +76,7 @@ TEST_F(SceneWriterTest, ACopyWhoseNodesChangedIsWrittenAsItsTemplateWithAWarning
     Active().Find("Car")->CreateChild("Trailer");
 
     Engine::LogCapture log;
-    nlohmann::json written = nlohmann::json::parse(library.WriteScene(Active()).dump());
+    nlohmann::json written = nlohmann::json::parse(Engine::SceneWriter(library).Write(Active()).dump());
     EXPECT_EQ(written, nlohmann::json::parse(R"({"format": 1, "nodes": [{"template": "templates/car.json"}]})"));
     EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
               (std::vector<std::string>{"Car no longer has the nodes and components of templates/car.json; only its "
@@ -94,7 +94,7 @@ TEST_F(SceneWriterTest, ASceneBuiltInCodeIsWrittenWithNewIdsAndLoadsBackTheSame)
     all->counter = counter;
     all->onPoke.AddBinding(counter, "Bump");
 
-    nlohmann::json written = nlohmann::json::parse(library.WriteScene(Active()).dump());
+    nlohmann::json written = nlohmann::json::parse(Engine::SceneWriter(library).Write(Active()).dump());
     EXPECT_EQ(written, nlohmann::json::parse(R"({"format": 1, "nodes": [
         {"name": "Root", "components": [{"type": "Everything", "fields": {
             "node": "id1", "counter": "id2", "onPoke": [{"target": "id2", "operation": "Bump"}]}}],
@@ -103,7 +103,7 @@ TEST_F(SceneWriterTest, ASceneBuiltInCodeIsWrittenWithNewIdsAndLoadsBackTheSame)
 
     files["scenes/made.json"] = written.dump();
     ASSERT_TRUE(Load("scenes/made.json", "Made"));
-    EXPECT_EQ(nlohmann::json::parse(library.WriteScene(Active()).dump()), written);
+    EXPECT_EQ(nlohmann::json::parse(Engine::SceneWriter(library).Write(Active()).dump()), written);
     auto* loaded = Find<Everything>("Root");
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->counter.Get(), Active().Find("Root/Child")->GetComponent<Counter>());

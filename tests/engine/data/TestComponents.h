@@ -141,10 +141,10 @@ private:
 };
 
 inline void RegisterTestComponents(Engine::ComponentTypeRegistry& registry) {
-    registry.Register<Counter>("Counter");
-    registry.Register<Labelled>("Labelled");
-    registry.Register<Everything>("Everything");
-    registry.RegisterAsset<Palette>("Palette");
+    registry.Register<Counter>();
+    registry.Register<Labelled>();
+    registry.Register<Everything>();
+    registry.RegisterAsset<Palette>();
 }
 
 }  // namespace Kestrel::DataTesting

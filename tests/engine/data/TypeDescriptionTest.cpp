@@ -10,16 +10,26 @@
 
 #include "TestComponents.h"
 #include "engine/core/Log.h"
+#include "engine/data/ClassName.h"
 #include "engine/data/ComponentTypeRegistry.h"
 #include "engine/data/FieldVisitor.h"
-#include "support/IgnoringFieldVisitor.h"
 #include "engine/scene/OperationRegistry.h"
+#include "support/IgnoringFieldVisitor.h"
 #include "support/TestLoop.h"
 
 namespace Kestrel::DataTesting {
 namespace {
 
 using Engine::FieldVisitor;
+
+namespace Elsewhere {
+class Counter : public Engine::Component {};
+template <class T>
+class Holder {
+public:
+    class Inner {};
+};
+}  // namespace Elsewhere
 
 // Writes a recognisable value into every plain field it meets.
 class StampVisitor : public Testing::IgnoringFieldVisitor {
@@ -78,10 +88,10 @@ TEST_F(TypeDescriptionTest, FieldsComeInDeclarationOrderWithTheBaseFirst) {
     ASSERT_NE(type, nullptr);
     std::vector<std::string> names;
     for (auto& field : type->fields.Fields()) names.push_back(field.name);
-    std::vector<std::string> expected{"label", "flag",  "number", "ratio",    "paint",   "v2",
-                                      "v2i",   "v3",    "v3i",    "rotation", "tint",    "curve",
-                                      "words", "paints", "tuning", "tunings", "node",    "counter",
-                                      "counters", "palette", "rawPalette", "onPoke", "_secret"};
+    std::vector<std::string> expected{"label",    "flag",    "number",     "ratio",    "paint",  "v2",
+                                      "v2i",      "v3",      "v3i",        "rotation", "tint",   "curve",
+                                      "words",    "paints",  "tuning",     "tunings",  "node",   "counter",
+                                      "counters", "palette", "rawPalette", "onPoke",   "_secret"};
     EXPECT_EQ(names, expected);
 }
 
@@ -117,7 +127,7 @@ TEST_F(TypeDescriptionTest, OperationsIncludingInheritedOnesAreCallableByName) {
 }
 
 TEST_F(TypeDescriptionTest, InitializerReceivesCollaboratorsInParameterOrder) {
-    registry.Register<Wired>("Wired");
+    registry.Register<Wired>();
     Counter counter;
     Labelled labelled;
     MapSource source;
@@ -135,7 +145,7 @@ TEST_F(TypeDescriptionTest, InitializerReceivesCollaboratorsInParameterOrder) {
 }
 
 TEST_F(TypeDescriptionTest, InitializerIsNotCalledWhenACollaboratorIsMissing) {
-    registry.Register<Wired>("Wired");
+    registry.Register<Wired>();
     Labelled labelled;
     MapSource source;
     source.instances[typeid(Labelled)] = &labelled;
@@ -155,11 +165,25 @@ TEST_F(TypeDescriptionTest, RegistryFindsTypesByNameAndObjectAndRefusesANameTake
     EXPECT_EQ(registry.NameOf(typeid(Palette)), "Palette");
     EXPECT_EQ(registry.NameOf(typeid(Wired)), "Wired");
 
-    registry.Register<Labelled>("Counter");
+    // Two classes of one name in different namespaces: scene files could not tell them apart.
+    registry.Register<Elsewhere::Counter>();
     EXPECT_EQ(registry.Find("Counter")->type, std::type_index(typeid(Counter)));
     EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
               (std::vector<std::string>{
                   "Type name Counter is already registered for another type; the first registration stays"}));
+}
+
+TEST(ClassNameTest, IsTheClassNameWithoutNamespacesOrEnclosingClasses) {
+    EXPECT_EQ(Engine::ClassName<Counter>(), "Counter");
+    EXPECT_EQ(Engine::ClassName<Elsewhere::Counter>(), "Counter");  // in an unnamed namespace
+    EXPECT_EQ(Engine::ClassName<Engine::ComponentTypeRegistry>(), "ComponentTypeRegistry");
+    EXPECT_EQ(Engine::ClassName<Elsewhere::Holder<Elsewhere::Counter>::Inner>(), "Inner");
+    EXPECT_TRUE(Engine::ClassName<Elsewhere::Holder<Elsewhere::Counter>>().starts_with("Holder<"))
+        << Engine::ClassName<Elsewhere::Holder<Elsewhere::Counter>>();
+    static_assert(Engine::ClassName<Elsewhere::Counter>() == "Counter", "read at compile time");
+    // A type known at run time only, as messages name unregistered types.
+    EXPECT_EQ(Engine::ClassName(typeid(Elsewhere::Counter)), "Counter");
+    EXPECT_EQ(Engine::ClassName(typeid(Elsewhere::Holder<Elsewhere::Counter>::Inner)), "Inner");
 }
 
 TEST(EnumNamesTest, NamesAndValuesConvertBothWays) {
