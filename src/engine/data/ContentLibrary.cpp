@@ -83,6 +83,7 @@ ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, Fi
             Log::Error("Cannot load {0}: the path is not inside the content folder", std::string(path));
             return nullptr;
         }
+        if (auto alias = _aliases.find(*normal); alias != _aliases.end()) normal = alias->second;
         try {
             std::optional<std::string> text = _read(*normal);
             if (!text) {
