@@ -17,6 +17,7 @@
 #include "frontends/headless/HeadlessGame.h"
 #include "frontends/headless/PlayScript.h"
 #include "frontends/terminal/TerminalGame.h"
+#include "game/app/ContentButtons.h"
 #include "game/app/Game.h"
 #include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileError.h"
@@ -144,7 +145,7 @@ std::unique_ptr<RunningGame> GameToPlay(const PlayOptions& options) {
 
 int RunHeadless(const PlayOptions& options) {
     std::vector<Frontends::PlayStep> steps;
-    const std::set<std::string> buttons = Frontends::HeadlessGame::KnownButtons(options.content);
+    const std::set<std::string> buttons = ContentButtons::Names(options.content);
     std::optional<std::string> refusal;
     if (options.steps) refusal = Frontends::PlayScript::FromSteps(*options.steps, buttons, steps);
     if (options.script) refusal = Frontends::PlayScript::FromFile(*options.script, buttons, steps);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -359,6 +360,36 @@ TEST_F(PlayCommandTest, AnUnknownStepOrButtonIsRefusedBeforeAnythingRuns) {
         EXPECT_NE(refused.err.find("step 2"), std::string::npos) << refused.err;
         EXPECT_FALSE(std::filesystem::exists(data / "Prog" / "SData.json"));
     }
+}
+
+// Files of the content the game never reads are never opened before a run:
+// an unused FIFO template hung it, an unused 50,000-deep one crashed it, and
+// a button only an unused file names is no button of the game.
+TEST_F(PlayCommandTest, UnusedContentFilesLeaveTheRunWorkingAndNameNoButtons) {
+    const auto root = data / "content";
+    std::filesystem::copy(std::string(KESTREL_SOURCE_DIR) + "/content", root, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(root / "templates" / "unused");
+    std::string deep = R"({"format": 1, "template": )";
+    for (int i = 0; i < 50000; ++i) deep += R"({"name": "Deep", "children": [)";
+    for (int i = 0; i < 50000; ++i) deep += "]}";
+    std::ofstream(root / "templates" / "unused" / "deep.json") << deep << "}";
+    ASSERT_EQ(::mkfifo((root / "templates" / "unused" / "fifo.json").c_str(), 0600), 0);
+    std::ofstream(root / "templates" / "ui" / "ghost.json")
+        << R"({"format": 1, "template": {"name": "Ghost", "components": [{"type": "Button"}]}})";
+    const std::string content = "--content '" + root.string() + "' ";
+
+    auto play = [&](const std::string& steps) {
+        return KestrelProcess::RunWithin(120, "play --ui none --data-dir '" + data.Path().string() + "' " + content +
+                                                  "--steps '" + steps + "'");
+    };
+    KestrelProcess played = play(std::string(kTutorial) + "; tap RestartButton");
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.out, std::string(kTutorialLines) + "tap RestartButton\nscene 01-first-drive\nlabel Level 1\nquit\n");
+
+    KestrelProcess ghost = play("tap Ghost");
+    EXPECT_EQ(ghost.exitCode, 2);
+    EXPECT_EQ(ghost.out, "");
+    EXPECT_NE(ghost.err.find("there is no button \"Ghost\" in the game"), std::string::npos) << ghost.err;
 }
 
 // A button the game knows but the screen does not show (the tutorial has no

@@ -3,7 +3,6 @@
 // A running game without a screen: plays steps on the fixed 60 Hz clock and prints one line per event.
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,10 +41,6 @@ public:
     // Answers the exit status: 0 when every step was played, 1 (after
     // telling why on stderr) when one could not be.
     int Run(const std::vector<PlayStep>& steps);
-
-    // The names of the buttons of the game's content: nodes with a Button in
-    // its scenes and templates.
-    static std::set<std::string> KnownButtons(const std::string& contentRoot);
 
 private:
     bool Play(const PlayStep& step);

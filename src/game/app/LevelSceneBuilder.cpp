@@ -211,6 +211,8 @@ LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string conten
     RegisterGameTypes(_types);
     _library = std::make_unique<Engine::ContentLibrary>(
         _loop, _types, [this](const std::string& path) { return ReadContent(path); });
+    // The save store asks for its settings by name, as a build resource.
+    _library->Alias(kSaveSettingsResource, kSaveSettingsAsset);
 }
 
 LevelSceneBuilder::~LevelSceneBuilder() {
@@ -225,9 +227,8 @@ std::string LevelSceneBuilder::CellName(const LevelFile& level, const Vec2i& cel
 }
 
 std::optional<std::string> LevelSceneBuilder::ReadContent(const std::string& path) const {
-    // The save store asks for its settings by name, as a build resource.
     // Read as every content file is: a FIFO, a device or a huge file is refused unread.
-    return Engine::ContentLibrary::ReadFile(_contentRoot, path == kSaveSettingsResource ? kSaveSettingsAsset : path);
+    return Engine::ContentLibrary::ReadFile(_contentRoot, path);
 }
 
 Json LevelSceneBuilder::Expand(const LevelFile& level, Json base) {

@@ -20,6 +20,7 @@
 #include "game/GameSaver/SavePlatform.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DataDirectory.h"
+#include "game/app/ContentButtons.h"
 #include "game/app/Game.h"
 #include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileReader.h"
@@ -34,7 +35,7 @@ const std::string kContent = std::string(KESTREL_SOURCE_DIR) + "/content";
 std::string Printed(RunningGame& game, const std::string& steps, int& status,
                     double longestRun = PlayScript::kLongestRun) {
     std::vector<PlayStep> parsed;
-    EXPECT_EQ(PlayScript::FromSteps(steps, HeadlessGame::KnownButtons(kContent), parsed), std::nullopt);
+    EXPECT_EQ(PlayScript::FromSteps(steps, ContentButtons::Names(kContent), parsed), std::nullopt);
     std::FILE* out = std::tmpfile();
     status = HeadlessGame(game, out, longestRun).Run(parsed);
     std::string text;
