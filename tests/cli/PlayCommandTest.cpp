@@ -547,11 +547,11 @@ TEST_F(PlayCommandTest, LevelFilesInADevelopmentBuildPlayUnderTheDevelopmentMana
         Play("swipe L; wait 0.2; tap RestartButton; tap SkipButton; solve; wait 2", "--dev " + levels);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
-              "scene Straight out\nlabel Level 1 of 2\nturn L\ncomplete\nstars 3\n"
+              "scene Straight out\nlabel Level 1 of 2\nturn L\nmoves 1 par 1\ncomplete\nstars 3\n"
               // a restart during the end of the level replays it
               "tap RestartButton\nscene Straight out\nlabel Level 1 of 2\n"
               "tap SkipButton\nscene First drive\nlabel Level 2 of 2\n"
-              "turn U\nturn R\ncomplete\nstars 3\n"
+              "turn U\nmoves 1 par 2\nturn R\nmoves 2 par 2\ncomplete\nstars 3\n"
               // the end of the last level: the first file again
               "scene Straight out\nlabel Level 1 of 2\nquit\n");
     EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
