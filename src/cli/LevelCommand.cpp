@@ -220,13 +220,21 @@ int CurveTable(const std::vector<std::string>& files) {
     std::printf("| # | level | states | fewest swipes | dead states | locking first swipes | random clear | felt |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     int number = 0;
+    int status = 0;
     for (const auto& file : files) {
         const std::optional<LevelFile> level = ReadOrReport(file);
         if (!level) return kRefusedStatus;
         const Tools::DifficultyMeasures::Measures m = MeasureWithinBudget(*level, file);
         if (m.verdict != BoardSolver::Verdict::Solved) {
-            std::fprintf(stderr, "kestrel level: %s has no measures to tabulate\n", PrintableText(file).c_str());
-            return 1;
+            // The row keeps its place, so the numbers still follow the play order.
+            const std::string states = m.verdict == BoardSolver::Verdict::CannotBeFinished
+                                           ? Count(m.states) + ", none empty"
+                                           : "over " + Count(kSolveStateBudget);
+            std::printf("%s\n", PrintableText("| " + std::to_string(++number) + " | " + level->name + " | " +
+                                               states + " | | | | | |")
+                                      .c_str());
+            status = 1;
+            continue;
         }
         std::printf("%s\n", PrintableText("| " + std::to_string(++number) + " | " + level->name + " | " +
                                            Count(m.states) + " | " + std::to_string(m.fewestSwipes) + " | " +
@@ -234,7 +242,7 @@ int CurveTable(const std::vector<std::string>& files) {
                                            " | " + Percent(m.randomClear) + " | " + OneDecimal(m.score) + " |")
                                   .c_str());
     }
-    return 0;
+    return status;
 }
 
 int Curve(const std::vector<std::string>& args) {
@@ -320,7 +328,13 @@ int Generate(const std::vector<std::string>& args) {
     for (const Option& o : options)
         if (!o.seen) return Fail(std::string("generate needs ") + o.name);
     if (std::string refusal = Tools::LevelGenerator::Refusal(request); !refusal.empty()) return Fail(refusal);
-    const Tools::LevelGenerator::Result result = Tools::LevelGenerator::Generate(request);
+    ProgressLine progress;
+    const Tools::LevelGenerator::Result result =
+        Tools::LevelGenerator::Generate(request, [&](int boards, std::size_t states) {
+            progress.Show("generating: " + std::to_string(boards) + (boards == 1 ? " board" : " boards") +
+                          " tried, " + Count(states) + " states searched");
+        });
+    progress.Clear();
     if (!result.level) {
         std::fprintf(stderr, "kestrel level: %s\n", result.failure.c_str());
         return 1;
