@@ -157,7 +157,9 @@ int RunHeadless(const PlayOptions& options) {
         std::fprintf(stderr, "kestrel play: %s\n", PrintableText(failure).c_str());
         return 1;
     }
-    return Frontends::HeadlessGame(game, stdout).Run(steps);
+    const int status = Frontends::HeadlessGame(game, stdout).Run(steps);
+    game.End();
+    return status;
 }
 
 // The game the front-end plays: the level files given, in order, or else

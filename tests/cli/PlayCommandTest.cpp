@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -135,27 +136,33 @@ private:
     int _eventsSeen = 0;
 };
 
-constexpr const char* kTutorial = "swipe D; swipe R; wait 1";
+// The tutorial's shortest way, a moment's rest after each turn to read the
+// next instruction.
+constexpr const char* kTutorial = "swipe L; wait 1; swipe D; wait 1; swipe R; wait 1.5";
 constexpr const char* kTutorialLines =
     "scene Tutorial\n"
-    "window open SwipeDown\n"
+    "window open Swipe\n"
+    "turn L\n"
+    "window close Swipe\n"
+    "window open Exits\n"
     "turn D\n"
-    "window close SwipeDown\n"
-    "window open SwipeRight\n"
+    "window close Exits\n"
+    "window open Blocking\n"
     "turn R\n"
-    "window close SwipeRight\n"
+    "window close Blocking\n"
     "scene 01-first-drive\n"
     "label Level 1\n";
 
 TEST_F(PlayCommandTest, ANewPlayerIsTaughtTheSwipesAndThenPlaysLevelOne) {
     // Leaving after the first swipe: the record is the reset one, and the
-    // tutorial step waits in the buffer for a level event that never comes.
-    KestrelProcess first = Play("swipe D; quit");
+    // tutorial step, which waits for a level event, is sent as the game ends.
+    KestrelProcess first = Play("swipe L; quit");
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.out, "scene Tutorial\nwindow open SwipeDown\nturn D\nwindow close SwipeDown\n"
-                         "window open SwipeRight\nquit\n");
+    EXPECT_EQ(first.out, "scene Tutorial\nwindow open Swipe\nturn L\nquit\n");
     ExpectSaved({0, 1, false, 0, 0, 0});
-    EXPECT_TRUE(NewEvents().empty());
+    auto left = NewEvents();
+    ASSERT_EQ(left.size(), 1u);
+    ExpectTutorialStep(left[0], "01_downSwipe");
 
     // The tutorial is not done: the next start teaches it again.
     KestrelProcess second = Play(kTutorial);
@@ -200,7 +207,7 @@ TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffled
     ASSERT_EQ(Play(kTutorial, content).exitCode, 0);
     NewEvents();
 
-    KestrelProcess played = Play("swipe U; swipe R; wait 1", content);
+    KestrelProcess played = Play("swipe U; swipe R; wait 1.5", content);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     EXPECT_EQ(played.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n"
                           "scene 02-straight-out\nlabel Level 2\nquit\n");
@@ -208,12 +215,12 @@ TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffled
     auto events = NewEvents();
     ASSERT_EQ(events.size(), 3u);
     ExpectLevelStart(events[0], 1, 2, "01-first-drive");
-    ExpectLevelFinish(events[1], 1, 2, "01-first-drive", 1);  // two quick turns and the end wait: over a second
+    ExpectLevelFinish(events[1], 1, 2, "01-first-drive", 2);  // two quick turns and the end wait: two seconds
     ExpectLevelStart(events[2], 2, 2, "02-straight-out");
 
     // With seed 123 the sequence over two levels in two passes is 0 1 1 0:
     // after the authored pass, the shuffled one starts with the second level.
-    KestrelProcess second = Play("solve; wait 1", content);
+    KestrelProcess second = Play("solve; wait 1.5", content);
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(second.out, "scene 02-straight-out\nlabel Level 2\nturn L\ncomplete\nscene 02-straight-out\n"
                           "label Level 3\nquit\n");
@@ -242,6 +249,39 @@ TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffled
     ExpectLevelStart(events[4], 5, 4, "01-first-drive", 1);
 }
 
+// A tap on skip or restart in the frames around the end of the level's wait,
+// the last frame among them: the press and the completion are one request.
+// No level is finished twice or without having been shown, so the labels
+// shown go up one at a time.
+TEST_F(PlayCommandTest, ATapAsTheEndOfLevelWaitEndsFinishesNoLevelTwiceOrUnseen) {
+    ASSERT_EQ(Play(kTutorial).exitCode, 0);
+    const std::filesystem::path save = data / "Prog" / "SData.json";
+    const std::string atLevelOne = TempDirectory::Read(save);
+    for (const char* button : {"SkipButton", "RestartButton"}) {
+        for (int frames = 78; frames <= 90; ++frames) {
+            const std::string wait = std::to_string(frames / 60.0);
+            SCOPED_TRACE(std::string(button) + " after " + wait);
+            std::ofstream(save, std::ios::binary) << atLevelOne;
+            NewEvents();
+            KestrelProcess played = Play("solve; wait " + wait + "; tap " + button + "; wait 2; quit");
+            ASSERT_EQ(played.exitCode, 0) << played.err;
+            std::vector<int> shown;
+            std::istringstream lines(played.out);
+            for (std::string line; std::getline(lines, line);)
+                if (line.rfind("label Level ", 0) == 0) shown.push_back(std::stoi(line.substr(12)));
+            for (std::size_t i = 1; i < shown.size(); ++i)
+                EXPECT_LE(shown[i], shown[i - 1] + 1) << played.out;
+            std::vector<int> finished;
+            for (const Json& event : NewEvents())
+                if (event["name"] == "level_finish") finished.push_back(event["parameters"]["level_number"]);
+            for (std::size_t i = 1; i < finished.size(); ++i)
+                EXPECT_GT(finished[i], finished[i - 1]) << "a level finished twice";
+            for (int level : finished)
+                EXPECT_NE(std::find(shown.begin(), shown.end(), level), shown.end()) << "level " << level << " unseen";
+        }
+    }
+}
+
 TEST_F(PlayCommandTest, AnUnknownStepOrButtonIsRefusedBeforeAnythingRuns) {
     for (const char* steps : {"swipe D; jump; quit", "swipe D; tap MenuButton"}) {
         KestrelProcess refused = Play(steps);
@@ -257,7 +297,7 @@ TEST_F(PlayCommandTest, AnUnknownStepOrButtonIsRefusedBeforeAnythingRuns) {
 TEST_F(PlayCommandTest, ATapOfAButtonTheScreenDoesNotShowEndsTheRun) {
     KestrelProcess played = Play("tap RestartButton; swipe D");
     EXPECT_EQ(played.exitCode, 1);
-    EXPECT_EQ(played.out, "scene Tutorial\nwindow open SwipeDown\n");
+    EXPECT_EQ(played.out, "scene Tutorial\nwindow open Swipe\n");
     EXPECT_NE(played.err.find("step 1 \"tap RestartButton\": the screen of scene Tutorial shows no button RestartButton"),
               std::string::npos)
         << played.err;
@@ -309,10 +349,13 @@ TEST_F(PlayCommandTest, AContainerLevelThatCannotBePlayedIsRefusedAtTheStart) {
 TEST_F(PlayCommandTest, ALevelSceneThatCannotBeBuiltEndsTheRunWithTheReason) {
     const std::string content = SmallContent({"01-first-drive", "02-straight-out"}, 1);
     std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
-    KestrelProcess played = Play(std::string(kTutorial) + "; swipe U; swipe R; wait 2", content);
+    EditContent(data / "content", "tutorial/board.json", [](Json& board) { board.erase("fences"); });
+    KestrelProcess played = Play("solve; wait 1.5; swipe U; swipe R; wait 2", content);
     EXPECT_EQ(played.exitCode, 1);
-    EXPECT_EQ(played.out, std::string(kTutorialLines) + "turn U\nturn R\ncomplete\n");
-    EXPECT_NE(played.err.find("step 6 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
+    const std::string levelOne = "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n";
+    ASSERT_GE(played.out.size(), levelOne.size()) << played.out;
+    EXPECT_EQ(played.out.substr(played.out.size() - levelOne.size()), levelOne) << played.out;
+    EXPECT_NE(played.err.find("step 5 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
         << played.err;
     EXPECT_NE(played.err.find("02-straight-out"), std::string::npos) << played.err;
 }
@@ -324,25 +367,30 @@ TEST_F(PlayCommandTest, ATutorialOfOneWindowIsDoneAtTheFirstEndOfATurn) {
     EditContent(data / "content", "scenes/tutorial.json", [](Json& scene) {
         for (auto& node : scene["nodes"])
             if (node["name"] == "Tutorial")
-                node["components"][0]["fields"]["_listWindows"] = Json::array({"assets/windows/swipe-down.json"});
+                node["components"][0]["fields"]["_listWindows"] = Json::array({"assets/windows/swipe.json"});
     });
     KestrelProcess played = Play("swipe D; wait 1", content);
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_EQ(played.out, "scene Tutorial\nwindow open SwipeDown\nturn D\nwindow close SwipeDown\nquit\n");
+    EXPECT_EQ(played.out, "scene Tutorial\nwindow open Swipe\nturn D\nwindow close Swipe\nquit\n");
     ExpectSaved({0, 1, true, 0, 0, 0});
-    EXPECT_TRUE(NewEvents().empty());  // both steps wait in the buffer for a level event
+    // Both steps waited in the buffer for a level event, and went as the game ended.
+    auto events = NewEvents();
+    ASSERT_EQ(events.size(), 2u);
+    ExpectTutorialStep(events[0], "01_downSwipe");
+    ExpectTutorialStep(events[1], "02_rightSwipe");
 }
 
 // A board that empties before every window was shown still hands over to
 // the first level, but the tutorial is not done: the next start teaches it again.
 TEST_F(PlayCommandTest, ATutorialBoardEmptiedEarlyLoadsTheFirstLevelAndIsTaughtAgain) {
     const std::string content = SmallContent({"01-first-drive"}, 1);
-    EditContent(data / "content", "tutorial/board.json",
-                [](Json& board) { board["vehicles"][0]["cell"] = Json::array({0, 0}); });
-    KestrelProcess played = Play("swipe R; wait 1", content);
+    EditContent(data / "content", "tutorial/board.json", [](Json& board) {
+        board["vehicles"] = Json::array({board["vehicles"][0]});  // the red car, one swipe down from its exit
+    });
+    KestrelProcess played = Play("swipe D; wait 2", content);
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_EQ(played.out, "scene Tutorial\nwindow open SwipeDown\nturn R\nwindow close SwipeDown\n"
-                          "window open SwipeRight\nscene 01-first-drive\nlabel Level 1\nquit\n");
+    EXPECT_EQ(played.out, "scene Tutorial\nwindow open Swipe\nturn D\nwindow close Swipe\n"
+                          "window open Exits\nscene 01-first-drive\nlabel Level 1\nquit\n");
     ExpectSaved({0, 1, false, 0, 0, 0});
     auto events = NewEvents();
     ASSERT_EQ(events.size(), 2u);
@@ -350,13 +398,13 @@ TEST_F(PlayCommandTest, ATutorialBoardEmptiedEarlyLoadsTheFirstLevelAndIsTaughtA
     ExpectLevelStart(events[1], 1, 1, "01-first-drive");
 
     KestrelProcess again = Play("quit", content);
-    EXPECT_EQ(again.out, "scene Tutorial\nwindow open SwipeDown\nquit\n");
+    EXPECT_EQ(again.out, "scene Tutorial\nwindow open Swipe\nquit\n");
 }
 
 // The solver's shortest solution, played swipe by swipe, finishes the level.
 TEST_F(PlayCommandTest, SolvePlaysTheShortestSolutionOfTheBoardShown) {
     ASSERT_EQ(Play(kTutorial).exitCode, 0);
-    KestrelProcess solved = Play("solve; wait 1");
+    KestrelProcess solved = Play("solve; wait 1.5");
     ASSERT_EQ(solved.exitCode, 0) << solved.err;
     EXPECT_EQ(solved.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nscene 02-straight-out\n"
                           "label Level 2\nquit\n");
@@ -365,7 +413,7 @@ TEST_F(PlayCommandTest, SolvePlaysTheShortestSolutionOfTheBoardShown) {
 
 TEST_F(PlayCommandTest, AScriptFilePlaysLikeTheSameSteps) {
     const auto script = data / "tutorial.steps";
-    std::ofstream(script) << "# the tutorial\nswipe D\nswipe R   # off the board\nwait 1\nquit\n";
+    std::ofstream(script) << "# the tutorial\nswipe L\nwait 1\nswipe D\nwait 1\nswipe R   # off the board\nwait 1.5\nquit\n";
     KestrelProcess played = KestrelProcess::Run("play --ui none --data-dir '" + data.Path().string() +
                                                 "' --script '" + script.string() + "'");
     ASSERT_EQ(played.exitCode, 0) << played.err;

@@ -22,9 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Frames per second until the game asks for a rate.
-constexpr int kDefaultFrameRate = 60;
-
 }  // namespace
 
 DesktopGame::DesktopGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {}
@@ -78,10 +75,12 @@ int DesktopGame::Run() {
         if (!Frame(seconds)) break;
         // The rate the game asks for (FPSLocker); vsync, where the driver
         // has it, keeps each picture whole and may make a frame longer.
-        const int rate = Loop().Screen().TargetFrameRate();
-        const auto frame = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : kDefaultFrameRate));
-        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
+        // A scene that asks for no rate is drawn as fast as vsync allows.
+        if (const int rate = Loop().Screen().TargetFrameRate(); rate > 0)
+            std::this_thread::sleep_until(
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
     }
+    _played->End();
     if (_failure.empty()) return 0;
     std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
     return 1;

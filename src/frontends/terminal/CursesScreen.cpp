@@ -28,6 +28,15 @@ void RestoreAndReraise(int signal) {
     std::raise(signal);
 }
 
+// A signal asking the program to end (hang-up, interrupt, terminate) ends the
+// game as q does, so the game's end runs (analytics are sent); the screen
+// then ends by that signal.
+volatile std::sig_atomic_t g_endingSignal = 0;
+
+void AskToQuit(int signal) { g_endingSignal = signal; }
+
+constexpr int kQuittingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
 // Every signal whose default action ends the process (terminating or
 // dumping core), so none leaves the terminal in raw mode. SIGKILL and SIGSTOP
 // cannot be caught; signals that stop, continue or are ignored by default
@@ -40,6 +49,7 @@ void InstallSignalHandlers() {
     for (int signal : kEndingSignals) std::signal(signal, RestoreAndReraise);
     // The real-time signals end the process by default too.
     for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) std::signal(signal, RestoreAndReraise);
+    for (int signal : kQuittingSignals) std::signal(signal, AskToQuit);
 }
 
 bool LocaleSpeaksUtf8() {
@@ -72,7 +82,13 @@ CursesScreen::CursesScreen() {
     }
 }
 
-CursesScreen::~CursesScreen() { RestoreTerminal(); }
+CursesScreen::~CursesScreen() {
+    RestoreTerminal();
+    if (const int signal = g_endingSignal; signal != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+}
 
 int CursesScreen::Width() const { return getmaxx(stdscr); }
 
@@ -104,6 +120,7 @@ void CursesScreen::Show(const CharGrid& grid) {
 }
 
 int CursesScreen::ReadKey() {
+    if (g_endingSignal != 0) return 'q';
     const int key = getch();
     return key == ERR ? -1 : key;
 }

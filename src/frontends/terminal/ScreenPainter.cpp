@@ -37,9 +37,11 @@ void ScreenPainter::Paint(const ScreenContent& content, CharGrid& grid) const {
     }
     grid.Write(0, 0, "Kestrel  " + content.board.levelName, Bold());
     _board.Paint(content.board, grid, kBoardLeft, kBoardTop);
-    PaintPanel(content, grid, kBoardLeft + BoardPainter::WidthFor(content.board.columns) + 2, kBoardTop);
-    grid.Write(0, grid.Height() - 1, kKeysLine);
-    for (const WindowPanel& window : content.windows) PaintWindow(window, grid, kBoardLeft, kBoardTop, content.board);
+    const int panelEnd =
+        PaintPanel(content, grid, kBoardLeft + BoardPainter::WidthFor(content.board.columns) + 2, kBoardTop);
+    grid.Write(0, grid.Height() - 1, content.levelKeys ? kKeysLine : kSwipeKeysLine);
+    for (const WindowPanel& window : content.windows)
+        PaintWindow(window, grid, kBoardLeft, kBoardTop, content.board, panelEnd);
     if (content.banner) PaintBanner(*content.banner, grid, kBoardLeft, kBoardTop, content.board);
 }
 
@@ -65,7 +67,7 @@ std::string ScreenPainter::TruckGauge(const BoardPicture::Exit& exit) const {
     return gauge + "]";
 }
 
-void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const {
+int ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const {
     int y = top;
     grid.Write(left, y++, content.levelLabel, Bold());
     grid.Write(left, y++, "Turns: " + std::to_string(content.turns));
@@ -84,7 +86,7 @@ void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int
     ++y;
     const char* status = content.board.complete ? "Level complete!" : content.board.turnRunning ? "Sliding..." : "Your move";
     if (y < grid.Height() - 1) grid.Write(left, y, status, Bold());
-    if (!content.hint) return;
+    if (!content.hint) return y + 1;
     // The hint, word-wrapped to the panel, under the status.
     y += 2;
     std::string line;
@@ -102,18 +104,20 @@ void ScreenPainter::PaintPanel(const ScreenContent& content, CharGrid& grid, int
         start = end + 1;
     }
     flush();
+    return y;
 }
 
 // A frame round the window's texts, below the board where the screen has
 // room (so the board stays in sight), otherwise across its middle.
 void ScreenPainter::PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top,
-                                const BoardPicture& board) const {
+                                const BoardPicture& board, int panelEnd) const {
     int inner = 0;
     for (const std::string& line : window.lines) inner = std::max(inner, TextWidth(line));
     inner += 2;
     const int lineCount = static_cast<int>(window.lines.size());
     const int x = left + std::max(0, (BoardPainter::WidthFor(board.columns) - inner - 2) / 2);
-    const int below = top + BoardPainter::HeightFor(board.rows);
+    const bool underPanel = x + inner + 1 >= left + BoardPainter::WidthFor(board.columns) + 2;
+    const int below = std::max(top + BoardPainter::HeightFor(board.rows), underPanel ? panelEnd : 0);
     const int y = below + lineCount + 2 < grid.Height() - 1
                       ? below
                       : top + std::max(0, (BoardPainter::HeightFor(board.rows) - lineCount - 2) / 2);

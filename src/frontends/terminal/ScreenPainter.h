@@ -27,12 +27,15 @@ struct ScreenContent {
     int turns = 0;
     std::optional<std::string> banner;  // shown across the board, e.g. "Level complete"
     std::optional<std::string> hint;    // the last hint asked for, in the panel
+    bool levelKeys = true;              // restart and next level act (not in the tutorial)
 };
 
 class ScreenPainter {
 public:
     static constexpr int kPanelWidth = 32;
     static constexpr const char* kKeysLine = "arrows/WASD swipe   r restart   n next level   h hint   q quit";
+    // The keys line where restart and next level do nothing.
+    static constexpr const char* kSwipeKeysLine = "arrows/WASD swipe   h hint   q quit";
 
     explicit ScreenPainter(const GlyphSet& glyphs) : _glyphs(glyphs), _board(glyphs) {}
 
@@ -43,8 +46,12 @@ public:
 
 private:
     void PaintTooSmall(const ScreenContent& content, CharGrid& grid) const;
-    void PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const;
-    void PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top, const BoardPicture& board) const;
+    // Answers the row after the panel's last line.
+    int PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const;
+    // A window wider than the board reaches under the panel: it starts below
+    // the panel's last line (panelEnd), so the status stays in sight.
+    void PaintWindow(const WindowPanel& window, CharGrid& grid, int left, int top, const BoardPicture& board,
+                     int panelEnd) const;
     void PaintBanner(const std::string& text, CharGrid& grid, int left, int top, const BoardPicture& board) const;
     std::string TruckGauge(const BoardPicture::Exit& exit) const;
 

@@ -34,6 +34,7 @@ int TerminalGame::Run() {
         last = now;
         if (playing) std::this_thread::sleep_until(now + frame);
     }
+    _played->End();
     screen.reset();  // the terminal is given back before the failure is told
     if (_failure.empty()) return 0;
     std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
@@ -93,6 +94,7 @@ ScreenContent TerminalGame::Content() {
         content.windows.push_back({std::move(window.id), std::move(window.texts)});
     content.turns = _played->TurnsInScene();
     content.hint = _played->HintText();
+    content.levelKeys = _played->Shows(RunningGame::kRestartButton) || _played->Shows(RunningGame::kSkipButton);
     if (_played->IsLevelComplete()) content.banner = "Level complete";
     return content;
 }

@@ -54,6 +54,8 @@ public:
     static constexpr double kPacingShare = 0.6;
     // One displayed frame, `seconds` after the previous one.
     void Frame(double seconds);
+    // The page is hidden or closed: the game's end (analytics sent).
+    void End() { _played->End(); }
     // Why the game cannot go on (a scene it asked for could not be built),
     // or an empty string; the page has shown it and the frames stop.
     const std::string& Failure() const { return _played->Failure(); }

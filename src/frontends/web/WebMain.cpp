@@ -42,6 +42,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void KestrelWebStart() {
     emscripten_set_main_loop(RunFrame, 0, 0);
 }
 
+// The page is hidden or closed.
+extern "C" EMSCRIPTEN_KEEPALIVE void KestrelWebLeave() {
+    if (game) game->End();
+}
+
 int main() {
     Kestrel::Frontends::BrowserStorage::MountAndLoad();
     return 0;

@@ -20,6 +20,13 @@ mergeInto(LibraryManager.library, {
         console.error('Kestrel: the saved progress could not be read from the browser storage: ' + error);
       }
       storage.loaded = true;
+      // A page hidden (another tab, the phone locked) or closed may never come
+      // back: what the game holds for analytics goes now.
+      var leave = function() { Module['_KestrelWebLeave'](); };
+      document.addEventListener('visibilitychange', function() {
+        if (document.visibilityState === 'hidden') leave();
+      });
+      window.addEventListener('pagehide', leave);
       Module['_KestrelWebStart']();
     });
   },

@@ -19,12 +19,16 @@ void LevelManagerBase::Describe(Engine::TypeDescription<LevelManagerBase>& type)
 
 LevelConfigBase* LevelManagerBase::GetLevelConfig() const { return levelConfig.Get(); }
 
+bool LevelManagerBase::IsLoadPending() const { return Loop().HasPendingLoad(); }
+
 void LevelManagerBase::LoadNext() {
+    if (IsLoadPending()) return;
     SetLevelFinished();
     LoadLevel(CurrentLevelIndex() + 1);
 }
 
 void LevelManagerBase::LoadLevel(int level) {
+    if (IsLoadPending()) return;
     BeforeLoadLevel();
     LevelContainer* container = GetLevelContainer();
     if (container == nullptr) {

@@ -36,11 +36,16 @@ public:
 
     // Requests the scene of the level and runs LevelLoaded and
     // CallLoadedEvent before returning; the scene appears at the next frame.
-    // An index at or past the end starts again at 0.
+    // An index at or past the end starts again at 0. Ignored while a load
+    // asked for is not yet shown (IsLoadPending).
     virtual void LoadLevel(int level);
     // Finishes the current level and loads the one after it. Derived managers
     // that keep their own order of levels replace it.
     virtual void LoadNext();
+    // A scene load was asked for and its scene is not shown yet: a tap on a
+    // button and the end of the level's wait in the same frame are one
+    // request, not two finished levels.
+    bool IsLoadPending() const;
     virtual void SetLevelFinished() {}
     virtual void SetFailedLevel() {}
 

@@ -3,6 +3,7 @@
 // The root component of an interface window.
 
 #include <functional>
+#include <vector>
 
 #include "engine/data/TypeDescription.h"
 #include "engine/scene/Component.h"
@@ -19,8 +20,11 @@ public:
     static void Describe(Engine::TypeDescription<Window>&) {}
 
     // Runs the closing animation, then action; without an animation, or when
-    // the window is already hidden, action at once.
+    // the window is already hidden, action at once. A close asked for while
+    // the window is closing starts nothing new: its action runs when the
+    // running close ends, after the actions asked for before it.
     void CloseWindow(std::function<void()> action);
+    bool IsClosing() const { return _closing; }
 
     IWindowAnimation* Animation() const { return anim; }
 
@@ -28,9 +32,15 @@ public:
 
 protected:
     void OnCreated() override;
+    // A hidden window's closing wait has stopped: its actions never run.
+    void OnDisabled() override;
 
 private:
+    void FinishClosing();
+
     IWindowAnimation* anim = nullptr;
+    bool _closing = false;
+    std::vector<std::function<void()>> _afterClosing;
 };
 
 }  // namespace Kestrel::UserInterfaceManager

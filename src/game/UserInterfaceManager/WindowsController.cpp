@@ -108,14 +108,16 @@ void WindowsController::CloseCurrentWindow(bool closeWindow) {
     Window* window = currentWindow.Get();
     if (!window) return;
     auto self = Engine::Handle<WindowsController>(this);
-    window->CloseWindow([self, closeWindow] {
+    // The callback acts on the window it closed: a window switched to while
+    // this one was closing is not this close's to hide.
+    auto closed = Engine::Handle<Window>(window);
+    window->CloseWindow([self, closed, closeWindow] {
         WindowsController* controller = self.Get();
-        if (!controller) return;
-        if (Window* current = controller->currentWindow.Get()) {
-            current->GetNode().SetActive(!closeWindow);
-            current->IsFocus = false;
-        }
-        controller->currentWindow.Reset();
+        Window* window = closed.Get();
+        if (!controller || !window) return;
+        window->GetNode().SetActive(!closeWindow);
+        window->IsFocus = false;
+        if (controller->currentWindow.Get() == window) controller->currentWindow.Reset();
     });
 }
 

@@ -30,7 +30,8 @@ namespace Kestrel::UserInterfaceManager {
 // SetWindow(data, true) closes the last window first (waiting for its
 // closing animation) and hides it; SetWindow(data, false) leaves it visible,
 // without focus, below the new one. CloseCurrentWindow acts, when the
-// closing animation ends, on the window that is current at that moment.
+// closing animation ends, on the window it closed, and leaves a window
+// switched to meanwhile current.
 class WindowsController : public Engine::Component {
 public:
     static void Describe(Engine::TypeDescription<WindowsController>& type);

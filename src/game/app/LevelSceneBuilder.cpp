@@ -168,8 +168,13 @@ void WriteTuning(const LevelFile& level, Json& nodes) {
     if (level.tuning.travelTime) move["_travelTime"] = *level.tuning.travelTime;
     if (level.tuning.awaitTime) move["_awaitTime"] = *level.tuning.awaitTime;
     Fields(nodes, "exitHandler")["_isExitRamp"] = level.rampExits;
-    // A base without an end-of-level handler (the tutorial's) has no wait to tune.
-    if (level.tuning.waitSeconds) Fields(nodes, "endGame")["waitSeconds"] = *level.tuning.waitSeconds;
+    // The wait before the next scene is the end-of-level handler's, or in a
+    // base without one (the tutorial's) the tutorial's own.
+    if (level.tuning.waitSeconds) {
+        Json* waiting = FindById(nodes, "endGame", "components");
+        if (!waiting) waiting = FindById(nodes, "tutorial", "components");
+        Require(waiting, "endGame")["fields"]["waitSeconds"] = *level.tuning.waitSeconds;
+    }
 }
 
 // Half a cell from the tile's centre towards the side; the tile reads the

@@ -17,6 +17,7 @@
 #include "game/UserInterfaceManager/Window.h"
 #include "game/app/SwipeGesture.h"
 #include "game/exits/EndGameHandler.h"
+#include "game/levels/AnalyticsEvents.h"
 #include "game/levels/LevelView.h"
 #include "game/movement/MoveHandler.h"
 #include "game/movement/SwipeDetector.h"
@@ -113,22 +114,32 @@ void RunningGame::Swipe(MoveDirection direction) {
     FeedSwipe(_loop, direction, kDragPixels);
 }
 
-bool RunningGame::Tap(const std::string& name) {
+const Engine::PixelRect* RunningGame::ButtonArea(const std::string& name) {
     Engine::UiSystem::Of(_loop).Layout();
     for (Engine::Button* button : _loop.ActiveScene().FindComponents<Engine::Button>()) {
         if (button->GetNode().GetName() != name) continue;
         const auto* rect = button->GetNode().GetComponent<Engine::RectTransform>();
         if (!rect || !rect->IsLaidOut()) continue;
         const Engine::PixelRect& area = rect->PixelRectangle();
-        const Engine::Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
         // A button moved off the screen, or grown past what a float holds, is not shown.
+        const Engine::Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
         const Engine::ScreenInfo& screen = _loop.Screen();
         if (!(centre.x >= 0 && centre.y >= 0 && centre.x < screen.Width() && centre.y < screen.Height())) continue;
-        FeedTap(_loop, centre);
-        return true;
+        return &area;
     }
-    return false;
+    return nullptr;
 }
+
+bool RunningGame::Tap(const std::string& name) {
+    const Engine::PixelRect* area = ButtonArea(name);
+    if (!area) return false;
+    FeedTap(_loop, {area->x + area->width / 2, area->y + area->height / 2});
+    return true;
+}
+
+bool RunningGame::Shows(const std::string& name) { return ButtonArea(name) != nullptr; }
+
+void RunningGame::End() { AnalyticsEvents::SendBuffered(); }
 
 bool RunningGame::IsTouchOver() { return !_loop.Input().HasQueuedInput() && _loop.Input().TouchCount() == 0; }
 

@@ -69,6 +69,10 @@ public:
 
     // One frame that lasted `seconds` of real time, then the news of it.
     void Step(float seconds);
+    // The player leaves (quits, closes the window, a signal, the page hidden
+    // or closed): what analytics holds, the tutorial's steps, is sent now.
+    // The game may go on being stepped (a page shown again).
+    void End();
     Engine::FrameLoop& Loop() { return _loop; }
     const Engine::FrameLoop& Loop() const { return _loop; }
     // The scene shown.
@@ -83,6 +87,9 @@ public:
     // Taps the centre of the rectangle of the active button whose node is
     // named `name`; false when the screen shows no such button.
     bool Tap(const std::string& name);
+    // The screen shows the button whose node is named `name` (a key that taps
+    // it acts).
+    bool Shows(const std::string& name);
     // A tap on the restart button (one more attempt) and on the skip button.
     bool Restart() { return Tap(kRestartButton); }
     bool Next() { return Tap(kSkipButton); }
@@ -165,6 +172,7 @@ protected:
     void Unload();
 
 private:
+    const Engine::PixelRect* ButtonArea(const std::string& name);
     void StepOnce(float seconds);
     void FitSwipeDistance();
     void HandleInputChanged(const std::string& eventName);

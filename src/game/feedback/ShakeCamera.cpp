@@ -1,6 +1,8 @@
 #include "game/feedback/ShakeCamera.h"
 
 #include "engine/camera/CameraShakeService.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneNode.h"
 #include "engine/runtime/FrameLoop.h"
 #include "game/board/MapBuilder.h"
 
@@ -21,6 +23,13 @@ void ShakeCamera::Describe(Engine::TypeDescription<ShakeCamera>& type) {
 }
 
 void ShakeCamera::Initialize(MapBuilder* map) { _map = map; }
+
+void ShakeCamera::OnCreated() {
+    if (shakeType == Engine::ShakeKind::Sustained)
+        Engine::Log::Warning("{0}: a Sustained shake never stops (the shake is not kept, so nothing fades it out); "
+                             "use OneShot",
+                             GetNode().GetPath());
+}
 
 void ShakeCamera::Shake() {
     if (!_map.IsAlive() || _map->MovableObjects().empty()) return;

@@ -36,6 +36,11 @@ public:
     void SetStrength(float value) { strength = value; }
     void SetFadeOut(float seconds) { fadeOut = seconds; }
 
+protected:
+    // A sustained shake is started and never kept, so nothing ever fades it
+    // out: the scene is warned of when it loads.
+    void OnCreated() override;
+
 private:
     Engine::Routine WaitFadeOut();
 

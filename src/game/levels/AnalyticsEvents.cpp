@@ -53,4 +53,6 @@ void AnalyticsEvents::SendTutorStep(const std::string& name) {
     Engine::AnalyticsService::Shared().ReportEvent("tutorial", std::move(parameters));
 }
 
+void AnalyticsEvents::SendBuffered() { Engine::AnalyticsService::Shared().SendBuffer(); }
+
 }  // namespace Kestrel

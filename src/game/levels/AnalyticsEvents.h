@@ -8,7 +8,7 @@ namespace Kestrel {
 
 // The game's one point of contact with the analytics service. The level
 // events are sent at once; a tutorial step waits in the buffer and goes
-// with the next level event.
+// with the next level event, or when the game ends.
 class AnalyticsEvents {
 public:
     static void SendLevelStarted(int levelNumber, int attempts, const std::string& levelName, int levelLoop,
@@ -16,6 +16,8 @@ public:
     static void SendLevelFinished(int levelNumber, int attempts, const std::string& levelName, int levelLoop,
                                   int levelTime, bool isRandom);
     static void SendTutorStep(const std::string& name);
+    // Sends what waits in the buffer: the game ends before a level event would.
+    static void SendBuffered();
 };
 
 }  // namespace Kestrel

@@ -13,7 +13,9 @@ void DevelopLevelManager::OnCreated() {
     SetCurrentLevelIndex(0);
 }
 
-void DevelopLevelManager::LoadLevel(int) { Loop().LoadScene(Loop().ActiveSceneIndex()); }
+void DevelopLevelManager::LoadLevel(int) {
+    if (!IsLoadPending()) Loop().LoadScene(Loop().ActiveSceneIndex());
+}
 
 void DevelopLevelManager::LoadNext() { LoadLevel(CurrentLevelIndex()); }
 

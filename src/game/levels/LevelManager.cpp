@@ -64,6 +64,10 @@ bool LevelManager::CheckSaves() {
 
 void LevelManager::Initialize() {
     SaveGame& record = Record();
+    // A saved index outside the container loads the first level, and the
+    // level start must name the level that loads.
+    LevelManagement::LevelContainer* container = CurrentLevelContainer();
+    if (container && (record.LevelIndex < 0 || record.LevelIndex >= container->Count())) record.LevelIndex = 0;
     const int levelIndex = record.LevelIndex;
     record.Attempts = Increment(record.Attempts);
     WriteRecord();
@@ -112,6 +116,7 @@ void LevelManager::SetFailedLevel() {
 }
 
 void LevelManager::ReloadCurrentLevel() {
+    if (IsLoadPending()) return;
     SetFailedLevel();
     LoadLevel(CurrentLevelIndex());
 }
@@ -123,6 +128,7 @@ void LevelManager::LoadPrev() {
 }
 
 void LevelManager::LoadNext() {
+    if (IsLoadPending()) return;
     SetLevelFinished();
     int level = GetSequenceGenerator().PickIndex(Record().Index);
     if (level < 0) {

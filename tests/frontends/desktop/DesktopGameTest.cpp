@@ -5,9 +5,11 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -427,6 +429,12 @@ TEST_F(DesktopGameTest, ALevelOfTheGameThatCannotBeBuiltEndsTheGameSayingWhy) {
     std::filesystem::copy(std::string(KESTREL_SOURCE_DIR) + "/content", data / "content",
                           std::filesystem::copy_options::recursive);
     std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
+    {  // the tutorial plays on without fences
+        const auto board = data / "content" / "tutorial" / "board.json";
+        nlohmann::json tutorial = nlohmann::json::parse(std::ifstream(board));
+        tutorial.erase("fences");
+        std::ofstream(board) << tutorial.dump();
+    }
     Engine::DataDirectory::SetProgramChoice(data / "saves");
     {
         Engine::LogCapture log;  // the refused scene is logged
@@ -438,8 +446,9 @@ TEST_F(DesktopGameTest, ALevelOfTheGameThatCannotBeBuiltEndsTheGameSayingWhy) {
             for (float at = 0; playing && at < seconds; at += kFrame) playing = game->Frame(kFrame);
         };
         playFor(2);
-        for (MoveDirection swipe : {MoveDirection::Down, MoveDirection::Right, MoveDirection::Up, MoveDirection::Right}) {
-            game->Swipe(swipe);  // the tutorial, then the first level
+        for (MoveDirection swipe : {MoveDirection::Up, MoveDirection::Left, MoveDirection::Down, MoveDirection::Right,
+                                    MoveDirection::Up, MoveDirection::Right}) {
+            game->Swipe(swipe);  // the fenceless tutorial, then the first level
             playFor(4);
         }
         playFor(6);
@@ -473,8 +482,10 @@ TEST_F(DesktopGameTest, TheGameTakesANewPlayerThroughTheTutorialIntoLevelOneWhos
     const float w = static_cast<float>(game->Window().WindowWidth());
     const float h = static_cast<float>(game->Window().WindowHeight());
     const Vec2 centre{w / 2, h / 2};
-    PushDrag(centre, {centre.x, centre.y + h * 0.3f});  // down
+    PushDrag(centre, {centre.x - w * 0.4f, centre.y});  // left
     ASSERT_TRUE(PlayUntil([&] { return played.TurnsTaken() == 1 && game->IsSettled(); }, 10));
+    PushDrag(centre, {centre.x, centre.y + h * 0.3f});  // down
+    ASSERT_TRUE(PlayUntil([&] { return played.TurnsTaken() == 2 && game->IsSettled(); }, 10));
     PushDrag(centre, {centre.x + w * 0.4f, centre.y});  // right
     ASSERT_TRUE(PlayUntil([&] { return played.LevelLabel() == std::optional<std::string>("Level 1"); }, 10))
         << "the tutorial's board is empty and the first level shows its label";

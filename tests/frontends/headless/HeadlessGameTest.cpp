@@ -71,16 +71,20 @@ TEST(HeadlessGameTest, PlaysTheWholeGameThroughTheInterface) {
         Game game(kContent);
         ASSERT_EQ(game.Start(), "");
         int status = -1;
-        const std::string printed = Printed(game, "swipe D; swipe R; wait 1; tap RestartButton", status);
+        const std::string printed =
+            Printed(game, "swipe L; wait 1; swipe D; wait 1; swipe R; wait 1.5; tap RestartButton", status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(printed,
                   "scene Tutorial\n"
-                  "window open SwipeDown\n"
+                  "window open Swipe\n"
+                  "turn L\n"
+                  "window close Swipe\n"
+                  "window open Exits\n"
                   "turn D\n"
-                  "window close SwipeDown\n"
-                  "window open SwipeRight\n"
+                  "window close Exits\n"
+                  "window open Blocking\n"
                   "turn R\n"
-                  "window close SwipeRight\n"
+                  "window close Blocking\n"
                   "scene 01-first-drive\n"
                   "label Level 1\n"
                   "tap RestartButton\n"

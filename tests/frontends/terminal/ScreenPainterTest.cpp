@@ -82,5 +82,41 @@ TEST(ScreenPainterTest, TheGamesLabelIsShownAsItIsAndWindowsAreFramedBelowTheBoa
     EXPECT_NE(grid.RowText(below + 2).find("+------------+"), std::string::npos) << text;
 }
 
+// The keys line offers only the keys that act: the tutorial has no restart
+// or skip button for r and n to tap.
+TEST(ScreenPainterTest, TheKeysLineOffersRestartAndNextLevelOnlyWhereTheyAct) {
+    for (bool levelKeys : {true, false}) {
+        SCOPED_TRACE(levelKeys);
+        ScreenContent content;
+        content.board = BoardOf(3, 3);
+        content.levelKeys = levelKeys;
+        CharGrid grid(80, 24);
+        ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+        const std::string keys = grid.RowText(23);
+        EXPECT_NE(keys.find("arrows/WASD swipe"), std::string::npos) << keys;
+        EXPECT_NE(keys.find("h hint"), std::string::npos) << keys;
+        EXPECT_NE(keys.find("q quit"), std::string::npos) << keys;
+        EXPECT_EQ(keys.find("r restart") != std::string::npos, levelKeys) << keys;
+        EXPECT_EQ(keys.find("n next level") != std::string::npos, levelKeys) << keys;
+    }
+}
+
+// A window wider than the board reaches under the side panel: it is drawn
+// below the panel's status, which stays in sight.
+TEST(ScreenPainterTest, AWindowWiderThanTheBoardLeavesThePanelsStatusInSight) {
+    ScreenContent content;
+    content.board = BoardOf(3, 4);
+    content.windows.push_back({"Exits", {"A car leaves by the exit", "of its own colour,"}});
+    CharGrid grid(80, 24);
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    int status = -1, text = -1;
+    for (int row = 0; row < grid.Height(); ++row) {
+        if (grid.RowText(row).find("Your move") != std::string::npos) status = row;
+        if (grid.RowText(row).find("A car leaves by the exit") != std::string::npos) text = row;
+    }
+    ASSERT_GE(status, 0) << ScreenText(grid);
+    EXPECT_GT(text, status) << ScreenText(grid);
+}
+
 }  // namespace
 }  // namespace Kestrel::Frontends

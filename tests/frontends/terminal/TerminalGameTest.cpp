@@ -5,9 +5,11 @@
 
 #include <curses.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -193,6 +195,12 @@ TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
     Testing::TempDirectory data;
     std::filesystem::copy(kContent, data / "content", std::filesystem::copy_options::recursive);
     std::filesystem::remove(data / "content" / "templates" / "level" / "fence.json");
+    {  // the tutorial plays on without fences
+        const auto board = data / "content" / "tutorial" / "board.json";
+        nlohmann::json tutorial = nlohmann::json::parse(std::ifstream(board));
+        tutorial.erase("fences");
+        std::ofstream(board) << tutorial.dump();
+    }
     Engine::DataDirectory::SetProgramChoice(data / "saves");
     {
         Engine::LogCapture log;
@@ -200,7 +208,8 @@ TEST(TerminalGameOfTheGameTest, ALevelThatCannotBeBuiltEndsTheGameSayingWhy) {
         ASSERT_TRUE(game.Start()) << game.Failure();
         FakeScreen screen(80, 24);
         bool playing = true;
-        for (int key : {KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_RIGHT}) {  // the tutorial, then the first level
+        // The fenceless tutorial, then the first level.
+        for (int key : {KEY_UP, KEY_LEFT, KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_RIGHT}) {
             for (int frame = 0; playing && frame < TerminalGame::kFramesPerSecond * 4; ++frame)
                 playing = game.Frame(screen, kFrame);
             screen.keys = {key};
@@ -235,7 +244,7 @@ TEST(TerminalGameOfTheGameTest, TakesANewPlayerThroughTheTutorialIntoLevelOneWhi
         auto shows = [&](const std::string& text) { return screen.text.find(text) != std::string::npos; };
         ASSERT_TRUE(framesUntil([&] { return game.Played().ActiveScene().GetName() == "Tutorial" && shows("Your move"); }))
             << screen.text;
-        for (int key : {KEY_DOWN, KEY_RIGHT}) {
+        for (int key : {KEY_LEFT, KEY_DOWN, KEY_RIGHT}) {
             screen.keys = {key};
             const int taken = game.Played().TurnsTaken();
             ASSERT_TRUE(framesUntil([&] { return game.Played().TurnsTaken() > taken && game.Played().IsSettled(); }));

@@ -67,16 +67,21 @@ TEST(TerminalPlayTest, ANewPlayerIsTaughtTheSwipesThenRestartsLevelOneWithR) {
     ::Kestrel::Testing::TempDirectory data;
     TmuxSession session(80, 24, {KESTREL_BINARY, "play", "--ui", "term", "--data-dir", data.Path().string()});
     ASSERT_TRUE(session.Started());
-    ASSERT_TRUE(session.WaitForText("Swipe down", 20)) << session.Screen();
+    ASSERT_TRUE(session.WaitForText("Swipe to drive", 20)) << session.Screen();
     EXPECT_NE(session.Screen().find("Tutorial"), std::string::npos) << session.Screen();
+    // Only what acts is offered: the tutorial has no restart or skip button.
+    EXPECT_EQ(session.Screen().find("r restart"), std::string::npos) << session.Screen();
+    session.SendKeys("Left");
+    ASSERT_TRUE(session.WaitForText("of its own colour", 20)) << session.Screen();
+    EXPECT_EQ(session.Screen().find("Swipe to drive"), std::string::npos) << session.Screen();
     session.SendKeys("Down");
-    ASSERT_TRUE(session.WaitForText("Swipe right", 20)) << session.Screen();
-    EXPECT_EQ(session.Screen().find("Swipe down"), std::string::npos) << session.Screen();
+    ASSERT_TRUE(session.WaitForText("Fences and other cars", 20)) << session.Screen();
     session.SendKeys("Right");
     ASSERT_TRUE(session.WaitForText("Level 1", 20)) << session.Screen();
     // The title is the level's own name, not its scene's.
     ASSERT_TRUE(session.WaitForText("Kestrel  First drive", 20)) << session.Screen();
-    EXPECT_EQ(session.Screen().find("Swipe right"), std::string::npos) << session.Screen();
+    EXPECT_EQ(session.Screen().find("Fences and other cars"), std::string::npos) << session.Screen();
+    EXPECT_NE(session.Screen().find("r restart"), std::string::npos) << session.Screen();
 
     session.SendKeys("Up");
     ASSERT_TRUE(session.WaitForText("Turns: 1", 10)) << session.Screen();
@@ -90,6 +95,21 @@ TEST(TerminalPlayTest, ANewPlayerIsTaughtTheSwipesThenRestartsLevelOneWithR) {
     const std::string events = ::Kestrel::Testing::TempDirectory::Read(data / "analytics" / "events.jsonl");
     EXPECT_EQ(CountOf(events, "\"level_start\""), 2) << events;
     EXPECT_EQ(CountOf(events, "\"02_rightSwipe\""), 1) << events;
+}
+
+// The tutorial's steps wait for a level event; a player who leaves before
+// one, here by a signal from another program, still has them sent.
+TEST(TerminalPlayTest, ASignalThatEndsTheGameSendsTheTutorialsSteps) {
+    ::Kestrel::Testing::TempDirectory data;
+    TmuxSession session(80, 24, {KESTREL_BINARY, "play", "--ui", "term", "--data-dir", data.Path().string()});
+    ASSERT_TRUE(session.Started());
+    ASSERT_TRUE(session.WaitForText("Swipe to drive", 20)) << session.Screen();
+    session.SendKeys("Left");
+    ASSERT_TRUE(session.WaitForText("of its own colour", 20)) << session.Screen();
+    ASSERT_TRUE(session.SendSignal(SIGTERM));
+    EXPECT_TRUE(session.WaitForExit(10)) << session.Screen();
+    const std::string events = ::Kestrel::Testing::TempDirectory::Read(data / "analytics" / "events.jsonl");
+    EXPECT_EQ(CountOf(events, "\"01_downSwipe\""), 1) << events;
 }
 
 TEST(TerminalPlayTest, ATerminalTooSmallForTheBoardIsToldSo) {

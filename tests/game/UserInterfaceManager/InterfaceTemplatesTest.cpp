@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/BuildFlags.h"
@@ -47,10 +48,10 @@ protected:
         RegisterInstallerComponents(content.types);
         // The label reads the progress record: a new player's, in a directory of the test's own.
         GameSaver::SavePlatform::Use(saves.Path(), Engine::BuildFlags{true, false});
-        for (const char* path : {"templates/ui/canvas.json", "templates/ui/windows/swipe-down.json",
-                                 "templates/ui/windows/swipe-right.json", "assets/windows/swipe-down.json",
-                                 "assets/windows/swipe-right.json"})
-            content.files[path] = ContentFile(path);
+        content.files["templates/ui/canvas.json"] = ContentFile("templates/ui/canvas.json");
+        for (const char* window : {"swipe", "exits", "blocking"})
+            for (const std::string folder : {"templates/ui/windows/", "assets/windows/"})
+                content.files[folder + window + ".json"] = ContentFile(folder + window + ".json");
     }
 
     // A scene whose window controller uses the game's canvas and instruction windows.
@@ -64,7 +65,8 @@ protected:
             {"name": "Level manager", "components": [{"type": "DevelopLevelManager", "id": "manager"}]},
             {"name": "UI", "components": [{"type": "WindowsController", "fields": {
               "canvas": "templates/ui/canvas.json",
-              "windowsData": ["assets/windows/swipe-down.json", "assets/windows/swipe-right.json"]}}]}]})"));
+              "windowsData": ["assets/windows/swipe.json", "assets/windows/exits.json",
+                              "assets/windows/blocking.json"]}}]}]})"));
         controller = content.Find<WindowsController>("UI");
         content.loop.Frames(1);
         for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.message;
@@ -125,30 +127,42 @@ TEST_F(InterfaceTemplatesTest, TheFPSCounterIsShownOnlyInDevelopmentBuilds) {
     EXPECT_NE(Node("SafeArea/FPSCounter")->GetComponent<Engine::TextLabel>()->text.find(" FPS"), std::string::npos);
 }
 
+// The tutorial's instructions: the swipe, exits by colour and direction,
+// and what stops a car, each a panel of lines that fade in, the first two
+// with a looping gesture.
 TEST_F(InterfaceTemplatesTest, EachInstructionWindowOpensWithItsTextAndClosesWhenAsked) {
     Load(false);
     struct Expected {
         const char* asset;
         const char* id;
-        const char* text;
+        std::vector<std::string> lines;
+        const char* looping;  // a node that keeps moving, or nullptr
+        std::size_t tweens;   // the panel's fade, the gestures, a fade per line
     };
-    for (const Expected& e : {Expected{"swipe-down", "SwipeDown", "Swipe down"},
-                              Expected{"swipe-right", "SwipeRight", "Swipe right"}}) {
+    const Expected windows[] = {
+        {"swipe", "Swipe", {"Swipe to drive:", "all cars slide together"}, "Panel/Hand", 5},
+        {"exits", "Exits", {"A car leaves by the exit", "of its own colour,", "driving the arrows' way"}, "Panel/Arrow", 5},
+        {"blocking", "Blocking", {"Fences and other cars", "stop a car.", "Empty the board!"}, nullptr, 4},
+    };
+    for (const Expected& e : windows) {
         SCOPED_TRACE(e.id);
         controller->SetWindow(Data(e.asset), true);
         content.loop.Seconds(1.5f);  // a closing window before it, if any, has finished
         Window* window = controller->Find(e.id);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->GetNode().IsActiveSelf());
-        EXPECT_EQ(window->GetNode().Find("Panel/Text")->GetComponent<Engine::TextLabel>()->text, e.text);
+        std::vector<std::string> lines;
+        for (const auto* label : window->GetNode().GetComponentsInChildren<Engine::TextLabel>()) lines.push_back(label->text);
+        EXPECT_EQ(lines, e.lines);
         auto* animation = window->GetNode().GetComponent<TweenAnimationWindow>();
         ASSERT_NE(animation, nullptr);
-        EXPECT_EQ(animation->Tweens().size(), 4u);
-        // The hand loops the swipe: it keeps moving.
-        auto* hand = window->GetNode().Find("Panel/Hand")->GetComponent<Engine::RectTransform>();
-        const Engine::Vec2 before = hand->anchoredPosition;
-        content.loop.Seconds(0.3f);
-        EXPECT_NE(hand->anchoredPosition, before);
+        EXPECT_EQ(animation->Tweens().size(), e.tweens);
+        if (e.looping) {
+            auto* moving = window->GetNode().Find(e.looping)->GetComponent<Engine::RectTransform>();
+            const Engine::Vec2 before = moving->anchoredPosition;
+            content.loop.Seconds(0.3f);
+            EXPECT_NE(moving->anchoredPosition, before);
+        }
         controller->CloseCurrentWindow(true);
         content.loop.Seconds(1.5f);
         EXPECT_FALSE(window->GetNode().IsActiveSelf());  // its closing animation came to an end

@@ -219,7 +219,9 @@ TEST_F(WindowsControllerTest, ClosingWithoutHidingKeepsTheWindowVisibleWithoutFo
     EXPECT_EQ(controller->CurrentWindow(), nullptr);
 }
 
-TEST_F(WindowsControllerTest, TheCloseCallbackActsOnTheWindowCurrentWhenTheAnimationEnds) {
+// A window switched to while another was closing is not that close's to
+// hide: the callback hides the window it closed and leaves the new one current.
+TEST_F(WindowsControllerTest, TheCloseCallbackActsOnTheWindowItClosed) {
     ASSERT_TRUE(Load(R"(, "firstWindowData": "assets/a.json")"));
     Seconds(0.6f);
     controller->CloseCurrentWindow(true);
@@ -227,10 +229,46 @@ TEST_F(WindowsControllerTest, TheCloseCallbackActsOnTheWindowCurrentWhenTheAnima
     controller->SetWindow(Data("p"), false);  // P becomes current while A is still closing
     EXPECT_TRUE(Shown("P"));
     Seconds(0.4f);
-    EXPECT_FALSE(Shown("P"));  // the callback hid the window current at its end
-    EXPECT_FALSE(Named("P")->IsFocus);
-    EXPECT_TRUE(Shown("A"));
+    EXPECT_TRUE(Shown("P"));
+    EXPECT_TRUE(Named("P")->IsFocus);
+    EXPECT_FALSE(Shown("A"));
+    EXPECT_FALSE(Named("A")->IsFocus);
+    EXPECT_EQ(controller->CurrentWindow(), Named("P"));
+}
+
+// The tutorial after a turn that moves nothing: the turn ends while the
+// window its swipe closed is still closing, and the switch to the next window
+// (closing the last one) completes when that close ends.
+TEST_F(WindowsControllerTest, ASwitchWithClosingDuringAClosePlaysTheCloseOnceAndShowsTheNextWindow) {
+    ASSERT_TRUE(Load(R"(, "firstWindowData": "assets/a.json")"));
+    Seconds(0.6f);
+    controller->CloseCurrentWindow(true);
+    Seconds(0.2f);
+    controller->SetWindow(Data("b"), true);
+    EXPECT_TRUE(Named("A")->IsClosing());
+    Seconds(0.2f);
+    EXPECT_LT(Named("A")->GetNode().GetLocalScale().x, 0.3f) << "the close goes on, not over";
+    Seconds(0.2f);  // the first close's half second is over
+    EXPECT_FALSE(Shown("A"));
+    EXPECT_TRUE(Shown("B"));
+    EXPECT_TRUE(Named("B")->IsFocus);
+    EXPECT_EQ(controller->CurrentWindow(), Named("B"));
+    EXPECT_EQ(controller->LastWindow(), Named("B"));
+    Seconds(1);
+    EXPECT_TRUE(Shown("B")) << "nothing left over hides it later";
+    EXPECT_EQ(controller->CurrentWindow(), Named("B"));
+}
+
+TEST_F(WindowsControllerTest, ASecondCloseOfAClosingWindowIsIgnored) {
+    ASSERT_TRUE(Load(R"(, "firstWindowData": "assets/a.json")"));
+    Seconds(0.6f);
+    controller->CloseCurrentWindow(true);
+    Seconds(0.3f);
+    controller->CloseCurrentWindow(true);
+    Seconds(0.25f);
+    EXPECT_FALSE(Shown("A")) << "closed half a second after the first close";
     EXPECT_EQ(controller->CurrentWindow(), nullptr);
+    EXPECT_FALSE(Named("A")->IsClosing());
 }
 
 TEST_F(WindowsControllerTest, AWindowDeactivatedDuringItsClosingWaitNeverCallsBack) {

@@ -56,7 +56,7 @@ protected:
             if (seen == text) return true;
         return false;
     }
-    // The tutorial's board, at rest: Down, then Right, empties it.
+    // The tutorial's board, at rest: Left, Down, then Right empties it.
     void OpenTutorial() {
         ASSERT_EQ(game->Start(), "");
         ASSERT_TRUE(PlayUntil([&] { return game->ActiveScene().GetName() == "Tutorial"; }, 2));
@@ -73,7 +73,7 @@ protected:
     // The first level's board, at rest: Up, then Right, empties it.
     void OpenFirstLevel() {
         OpenTutorial();
-        PlayTurns({MoveDirection::Down, MoveDirection::Right});
+        PlayTurns({MoveDirection::Left, MoveDirection::Down, MoveDirection::Right});
         ASSERT_TRUE(PlayUntil([&] { return game->ActiveScene().GetName() == "01-first-drive"; }));
         PlayUntil([] { return false; }, 1);
     }
@@ -94,14 +94,14 @@ TEST_F(HintRequestTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeaves) {
         game = std::make_unique<Game>(std::string(KESTREL_SOURCE_DIR) + "/content");
         shown.clear();
         OpenTutorial();
-        game->Swipe(MoveDirection::Down);
+        game->Swipe(MoveDirection::Left);
         if (!c.askInTheSwipesFrame) {
             ASSERT_TRUE(PlayUntil([&] { return game->IsTurnRunning(); }));
         }
         hint.Ask(*game);
         EXPECT_TRUE(Shows(HintRequest::kLooking));
-        EXPECT_TRUE(PlayUntil([&] { return Shows("Hint: swipe Right, 1 to go"); })) << hint.Text().value_or("none");
-        EXPECT_FALSE(EverShown("Hint: swipe Down, 2 to go")) << "a hint for the board the turn left";
+        EXPECT_TRUE(PlayUntil([&] { return Shows("Hint: swipe Down, 2 to go"); })) << hint.Text().value_or("none");
+        EXPECT_FALSE(EverShown("Hint: swipe Left, 3 to go")) << "a hint for the board the turn left";
         GameSaver::GameSaverBase::ForgetEverything();
     }
 }
@@ -109,8 +109,8 @@ TEST_F(HintRequestTest, AHintAskedForDuringATurnIsForTheBoardTheTurnLeaves) {
 TEST_F(HintRequestTest, AHintShownGoesWithTheNextTurnThoughNobodySaidASwipeWasMade) {
     OpenTutorial();
     hint.Ask(*game);
-    ASSERT_TRUE(PlayUntil([&] { return Shows("Hint: swipe Down, 2 to go"); })) << hint.Text().value_or("none");
-    game->Swipe(MoveDirection::Left);  // a drag the front-end passed on to the game
+    ASSERT_TRUE(PlayUntil([&] { return Shows("Hint: swipe Left, 3 to go"); })) << hint.Text().value_or("none");
+    game->Swipe(MoveDirection::Right);  // a drag the front-end passed on to the game
     ASSERT_TRUE(PlayUntil([&] { return game->IsTurnRunning() || !hint.Text(); }));
     EXPECT_EQ(hint.Text(), std::nullopt);
     ASSERT_TRUE(PlayUntil([&] { return AtRest(); }));

@@ -194,6 +194,7 @@ protected:
         container->SetLevels(six);
         loop.Loop().Scenes().Add("Level 6", [](Engine::Scene&) { return true; });
         if (rebuild) manager->Test();
+        loop.Frames(1);  // the next level is shown before the one after it is asked for
         manager->LoadNext();
         return Stored().LevelIndex;
     }
@@ -355,6 +356,51 @@ TEST_F(LevelManagerTest, StartAfterLoadLevelAndLoadPrevNamesTheLevelTheRecordHel
     EXPECT_EQ(events[2]["parameters"]["level_name"], "Level 3");
     EXPECT_EQ(Stored().LevelIndex, 3);
     EXPECT_EQ(Stored().Index, 4);
+}
+
+// A save whose level index lies outside the container (an edited file, a
+// container that shrank) loads the first level: the start reported and the
+// record name that level, not the entry the index was clamped to.
+TEST_F(LevelManagerTest, ASavedLevelIndexOutsideTheContainerReportsTheLevelThatLoads) {
+    for (int saved : {kLevels, 40, -3}) {
+        SCOPED_TRACE(saved);
+        ResetProcessCounters();
+        ReturningPlayer(4, 7, 3, saved);
+        const std::size_t before = Events().size();
+        StartGame();
+        EXPECT_EQ(ActiveScene(), "Level 1");
+        EXPECT_EQ(Stored().LevelIndex, 0);
+        auto events = Events();
+        ASSERT_EQ(events.size(), before + 1);
+        EXPECT_EQ(events.back()["name"], "level_start");
+        EXPECT_EQ(events.back()["parameters"]["level_name"], "Level 1");
+        loop.Loop().Destroy(loop.Loop().PersistentScene().Find("Level manager"));
+        loop.Frames(1);
+    }
+}
+
+// A tap on skip or restart and the end of a level's wait in one frame: the
+// first request loads, the others until its scene is shown are ignored, so
+// one press plus one completion is one finished level.
+TEST_F(LevelManagerTest, ALoadAskedForBeforeThePendingOneIsShownIsIgnored) {
+    ReturningPlayer(0, 1, 0, 0);
+    LevelManager* manager = StartGame();
+    const std::size_t before = Events().size();
+    manager->LoadNext();
+    manager->LoadNext();
+    manager->ReloadCurrentLevel();
+    manager->LoadLevel(3);
+    manager->LoadPrev();
+    EXPECT_EQ(Stored(), (SaveGame{1, 2, true, 1, 1, 0, 123}));
+    auto events = Events();
+    ASSERT_EQ(events.size(), before + 2);
+    EXPECT_EQ(events[before]["name"], "level_finish");
+    EXPECT_EQ(events[before + 1]["name"], "level_start");
+    EXPECT_EQ(events[before + 1]["parameters"]["level_name"], "Level 2");
+    loop.Frames(1);
+    EXPECT_EQ(ActiveScene(), "Level 2");
+    manager->LoadNext();  // shown: a new request is heard
+    EXPECT_EQ(Stored().DisplayLevel, 2);
 }
 
 }  // namespace
