@@ -2,14 +2,15 @@
 
 // What the desktop window and the web page draw over the game beside the
 // scene's own interface: the hint button under the interface's skip button
-// with the hint beside it, and the "Level complete" banner. Laid out in
-// drawn pixels (origin bottom left, y up) for any picture size, inside its
-// safe area.
+// with the hint beside it, and the banner at the end of a level. Laid out
+// in drawn pixels (origin bottom left, y up) for any picture size, inside
+// its safe area; drawn in the theme's colours, glyph, corners and banner text.
 
 #include <optional>
 #include <string>
 
 #include "frontends/gles/OverlayRenderer.h"
+#include "game/app/Theme.h"
 
 namespace Kestrel::Frontends {
 
@@ -27,9 +28,10 @@ public:
     void Layout(int width, int height) { Layout({0, 0, static_cast<float>(width), static_cast<float>(height)}); }
     // Within the safe part of the picture (clear of notches and bars).
     void Layout(const OverlayRect& safeArea);
-    void Draw(OverlayRenderer& overlay, const HudContent& content) const;
-    // Whether a point of the drawing is on the round hint button.
-    bool IsOnHintButton(float x, float y) const;
+    void Draw(OverlayRenderer& overlay, const HudContent& content, const Theme& theme) const;
+    // Whether a point of the drawing is on the hint button, in the shape it
+    // is drawn (the theme's round button).
+    bool IsOnHintButton(float x, float y, const Theme& theme) const;
 
     const OverlayRect& HintButtonArea() const { return _hintButton; }
     const OverlayRect& BannerArea() const { return _banner; }

@@ -100,7 +100,7 @@ ScreenContent TerminalGame::Content() {
     content.turns = _played->TurnsInScene();
     content.hint = _played->HintText();
     content.levelKeys = _played->Shows(RunningGame::kRestartButton) || _played->Shows(RunningGame::kSkipButton);
-    if (_played->IsLevelComplete()) content.banner = "Level complete";
+    if (_played->IsLevelComplete()) content.banner = _played->Look().levelComplete;
     return content;
 }
 

@@ -96,7 +96,7 @@ void WebGame::HandleKey(const BrowserKeys::Command& command) {
 }
 
 void WebGame::HandleTap(Engine::Vec2 at) {
-    if (_hud.IsOnHintButton(at.x, at.y)) _played->AskForHint();
+    if (_hud.IsOnHintButton(at.x, at.y, _played->Look())) _played->AskForHint();
 }
 
 void WebGame::FitScreen() {
@@ -144,7 +144,7 @@ void WebGame::Draw(const FrameView& frame) {
     HudContent content;
     content.complete = _played->IsLevelComplete();
     content.hint = _played->HintText();
-    _view->Draw(frame, _canvas.Width(), _canvas.Height(), _hud, content);
+    _view->Draw(frame, _canvas.Width(), _canvas.Height(), _hud, content, _played->Look());
 }
 
 void WebGame::PublishState(const FrameView& frame) {

@@ -52,7 +52,17 @@ void RunningGame::Unload() {
     _loop.Step(0);
 }
 
+const Theme& RunningGame::Look() const {
+    static const Theme kPlain;
+    const Theme* theme = _theme.Get();
+    return theme ? *theme : kPlain;
+}
+
 std::string RunningGame::Watch() {
+    Engine::DataAsset* theme = _builder.Library().LoadAsset(Theme::kPath);
+    if (!theme) return std::string("the theme ") + Theme::kPath + " cannot be read";
+    _theme = dynamic_cast<Theme*>(theme);
+    if (!_theme) return std::string("the theme ") + Theme::kPath + " is not a Theme asset";
     _input = _builder.Library().LoadAsset<Engine::BoolEvent>(LevelSceneBuilder::kInputFlag);
     if (!_input) return std::string("the input flag ") + LevelSceneBuilder::kInputFlag + " cannot be read";
     _input->Subscribe(this, &RunningGame::HandleInputChanged);

@@ -16,6 +16,7 @@
 #include "game/app/LevelPar.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
+#include "game/app/Theme.h"
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel::Engine {
@@ -145,6 +146,10 @@ public:
     // nothing left to do. Told once by onSceneRefused.
     const std::string& Failure() const { return _failure; }
 
+    // The look every front-end draws the game with (assets/theme.json), read
+    // when the game starts; a plain one before.
+    const Theme& Look() const;
+
     // What a front-end tells the game about its screen: the size in pixels
     // (the safe area becomes all of it), the part clear of notches and bars,
     // how far a finger travels for a swipe in those pixels (otherwise the
@@ -175,8 +180,10 @@ protected:
     RunningGame(std::string contentRoot, LevelSceneBuilder::AfterTheLevel after);
 
     LevelSceneBuilder& Builder() { return _builder; }
-    // Watches the input flag and the engine log; the deriving Start calls it
-    // once its scenes are registered.
+    // Reads the theme and watches the input flag and the engine log; the
+    // deriving Start calls it once its scenes are registered. A theme that
+    // cannot be read stops the start (the log names the file, the place and
+    // the fault).
     std::string Watch();
     // After each step of the frame loop and its news.
     virtual void AfterStep(float) {}
@@ -210,6 +217,7 @@ private:
     LevelPar _par;
     FrameViewBuilder _view;
     Engine::Handle<Engine::BoolEvent> _input;
+    Engine::Handle<Theme> _theme;
     const Engine::Scene* _shownScene = nullptr;
     bool _turnRunning = false;
     int _turnsTaken = 0;
