@@ -24,9 +24,15 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-DesktopGame::DesktopGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {}
+// What the game tells the player is drawn over it (LevelHud) and its log
+// message goes to standard error.
+DesktopGame::DesktopGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {
+    _played->onNoticeDetail.Subscribe(this, [](const PlayerNotices::Detail& detail) {
+        std::fprintf(stderr, "kestrel: %s\n", detail.Line().c_str());
+    });
+}
 
-DesktopGame::~DesktopGame() = default;
+DesktopGame::~DesktopGame() { _played->onNoticeDetail.UnsubscribeAll(this); }
 
 std::string DesktopGame::Open(const GlWindow::Options& options) {
     std::string error;
@@ -200,6 +206,7 @@ void DesktopGame::Draw() {
     content.complete = _played->IsLevelComplete();
     content.hintPressed = _hintPressed;
     content.hint = _played->HintText();
+    for (const PlayerNotices::Notice& notice : _played->Notices()) content.notices.push_back(notice.text);
     _view->Draw(_played->View(), width, height, _hud, content, _played->Look());
 }
 

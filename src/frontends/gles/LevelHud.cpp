@@ -6,6 +6,10 @@ namespace Kestrel::Frontends {
 
 namespace {
 
+// The notices' strip: not yet part of the theme.
+constexpr Engine::Rgba kNotice{0.42f, 0.10f, 0.08f, 1};
+constexpr Engine::Rgba kNoticeText{1, 0.93f, 0.85f, 1};
+
 OverlayRect Offset(const OverlayRect& rect, float dx, float dy) { return {rect.x + dx, rect.y + dy, rect.width, rect.height}; }
 
 }  // namespace
@@ -20,6 +24,12 @@ void LevelHud::Layout(const OverlayRect& area) {
     const float skipBottom = top - margin - _unit;
     _hintButton = {right - margin - _unit * 0.85f, skipBottom - margin * 0.6f - _unit * 0.7f, _unit * 0.7f, _unit * 0.7f};
     _hintText = {left + margin, _hintButton.y + _unit * 0.1f, _hintButton.x - left - 1.5f * margin, _unit * 0.5f};
+    // Along the bottom, below the board, where no button of the interface is.
+    _lowestNotice = {left + margin, area.y + margin, area.width - 2 * margin, _unit * 0.45f};
+}
+
+OverlayRect LevelHud::NoticeArea(std::size_t index) const {
+    return Offset(_lowestNotice, 0, static_cast<float>(index) * _lowestNotice.height * 1.25f);
 }
 
 void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content, const Theme& theme) const {
@@ -40,6 +50,16 @@ void LevelHud::Draw(OverlayRenderer& overlay, const HudContent& content, const T
         overlay.Rect(_banner, look.banner, radius);
         overlay.Text(theme.levelComplete, _banner, _unit * 0.34f, look.bannerText, OverlayRenderer::Align::Center,
                      OverlayRenderer::Weight::Bold);
+    }
+    for (std::size_t i = 0; i < content.notices.size(); ++i) {
+        const OverlayRect strip = NoticeArea(content.notices.size() - 1 - i);
+        overlay.Rect(strip, kNotice, strip.height / 2);
+        const OverlayRect inside{strip.x + strip.height / 2, strip.y, strip.width - strip.height, strip.height};
+        // A long one is set smaller, to stay inside its strip.
+        float size = _unit * 0.2f;
+        const float width = overlay.TextWidth(content.notices[i], size);
+        if (width > inside.width) size *= inside.width / width;
+        overlay.Text(content.notices[i], inside, size, kNoticeText);
     }
 }
 

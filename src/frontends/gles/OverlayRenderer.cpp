@@ -166,6 +166,15 @@ void OverlayRenderer::Rect(const OverlayRect& rect, const Engine::Rgba& color, f
     DrawQuad(rect);
 }
 
+float OverlayRenderer::TextWidth(std::string_view text, float sizePixels, Weight weight) {
+    if (text.empty() || sizePixels < 1) return 0;
+    const int fontPixels = std::min(kLargestFontPixels, static_cast<int>(std::lround(sizePixels)));
+    TextPicture* picture = PictureOf(text, fontPixels, weight);
+    if (!picture) return 0;
+    picture->used = true;  // measured every frame: kept like a drawn one
+    return picture->width * sizePixels / fontPixels;
+}
+
 void OverlayRenderer::Text(std::string_view text, const OverlayRect& rect, float sizePixels, const Engine::Rgba& color,
                            Align align, Weight weight, VerticalAlign vertical) {
     if (text.empty() || sizePixels < 1) return;

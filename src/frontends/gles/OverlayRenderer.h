@@ -53,6 +53,8 @@ public:
     void Text(std::string_view text, const OverlayRect& rect, float sizePixels, const Engine::Rgba& color,
               Align align = Align::Center, Weight weight = Weight::Regular,
               VerticalAlign vertical = VerticalAlign::Middle);
+    // How wide Text would set the line at sizePixels (0 when it cannot be set).
+    float TextWidth(std::string_view text, float sizePixels, Weight weight = Weight::Regular);
     // Drops the text pictures this frame did not draw.
     void End();
 

@@ -35,6 +35,8 @@ constexpr const char* kNoScene = "No scene";
 RunningGame::RunningGame(std::string contentRoot, LevelSceneBuilder::AfterTheLevel after)
     : _builder(_loop, std::move(contentRoot), after) {
     _loop.Screen().SetSize(kScreenWidth, kScreenHeight);
+    _notices.onNotice.Subscribe(this, [this](const PlayerNotices::Notice& notice) { onNotice.Raise(notice); });
+    _notices.onDetail.Subscribe(this, [this](const PlayerNotices::Detail& detail) { onNoticeDetail.Raise(detail); });
 }
 
 RunningGame::~RunningGame() {
@@ -79,6 +81,7 @@ void RunningGame::Step(float seconds) {
     const int steps = std::max(1, static_cast<int>(std::ceil(played / kLongestStep)));
     for (int step = 0; step < steps && _failure.empty(); ++step) StepOnce(played / static_cast<float>(steps));
     _hint.Step(*this);
+    _notices.Advance(played);
     _par.Step();
 }
 

@@ -16,6 +16,7 @@
 #include "game/app/LevelPar.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
+#include "game/app/PlayerNotices.h"
 #include "game/app/Theme.h"
 #include "game/board/MoveDirection.h"
 
@@ -166,6 +167,9 @@ public:
     bool IsVibrationOn();
     bool IsHintButtonShown();
 
+    // What the engine log warns the player of, to draw over the game.
+    const std::vector<PlayerNotices::Notice>& Notices() const { return _notices.Shown(); }
+
     Engine::CallbackList<const std::string&> onSceneActivated;
     Engine::CallbackList<const std::string&> onWindowOpened;
     Engine::CallbackList<const std::string&> onWindowClosed;
@@ -175,6 +179,11 @@ public:
     Engine::CallbackList<> onLevelComplete;
     Engine::CallbackList<int> onStarsEarned;  // right after onLevelComplete, with the stars
     Engine::CallbackList<const std::string&> onSceneRefused;
+    // A warning or an error of the engine log has come for the player (see
+    // PlayerNotices); told after the frame, those of Start at the first.
+    Engine::CallbackList<const PlayerNotices::Notice&> onNotice;
+    // Each message of the log behind the notices, for standard error or a console.
+    Engine::CallbackList<const PlayerNotices::Detail&> onNoticeDetail;
 
 protected:
     RunningGame(std::string contentRoot, LevelSceneBuilder::AfterTheLevel after);
@@ -211,6 +220,7 @@ private:
     void WatchLabels();
     void WatchButtons();
 
+    PlayerNotices _notices;  // first: it hears the log from the very start to the end
     Engine::FrameLoop _loop;
     LevelSceneBuilder _builder;  // after the loop it builds in
     HintRequest _hint;
