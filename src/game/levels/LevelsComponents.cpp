@@ -8,6 +8,7 @@
 #include "game/levels/LevelSequencesContainer.h"
 #include "game/levels/LevelView.h"
 #include "game/levels/NextLevelButton.h"
+#include "game/levels/PrevLevelButton.h"
 #include "game/levels/ResetButton.h"
 #include "game/levels/SetLevelButton.h"
 #include "game/levels/TutorialSequence.h"
@@ -22,6 +23,7 @@ void RegisterLevelsComponents(Engine::ComponentTypeRegistry& registry) {
     registry.RegisterAsset<LevelSequencesContainer>();
     registry.Register<TutorialSequence>();
     registry.Register<NextLevelButton>();
+    registry.Register<PrevLevelButton>();
     registry.Register<ResetButton>();
     registry.Register<SetLevelButton>();
     registry.Register<LevelView>();
