@@ -209,7 +209,7 @@ TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffled
 
     KestrelProcess played = Play("swipe U; swipe R; wait 1.5", content);
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_EQ(played.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n"
+    EXPECT_EQ(played.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nstars 3\n"
                           "scene 02-straight-out\nlabel Level 2\nquit\n");
     ExpectSaved({1, 2, true, 1, 1, 0});
     auto events = NewEvents();
@@ -219,11 +219,12 @@ TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffled
     ExpectLevelStart(events[2], 2, 2, "02-straight-out");
 
     // With seed 123 the sequence over two levels in two passes is 0 1 1 0:
-    // after the authored pass, the shuffled one starts with the second level.
+    // after the authored pass, the shuffled one starts with the second level,
+    // and the ending opens over it, once (the next start goes on without it).
     KestrelProcess second = Play("solve; wait 1.5", content);
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(second.out, "scene 02-straight-out\nlabel Level 2\nturn L\ncomplete\nscene 02-straight-out\n"
-                          "label Level 3\nquit\n");
+    EXPECT_EQ(second.out, "scene 02-straight-out\nlabel Level 2\nturn L\ncomplete\nstars 3\nscene 02-straight-out\n"
+                          "window open Ending\nlabel Level 3\nquit\n");
     ExpectSaved({2, 3, true, 2, 1, 0});
     events = NewEvents();
     ASSERT_EQ(events.size(), 3u);
@@ -247,6 +248,74 @@ TEST_F(PlayCommandTest, FinishingEveryLevelOfASmallContainerWrapsIntoTheShuffled
     ExpectLevelStart(events[2], 4, 4, "01-first-drive");
     ExpectLevelFinish(events[3], 4, 4, "01-first-drive", 0);
     ExpectLevelStart(events[4], 5, 4, "01-first-drive", 1);
+}
+
+// A wasted move, a restart, then the level at par: the restart gives the
+// moves back, so the finish earns 3 stars, kept in the results file by the
+// level's id.
+TEST_F(PlayCommandTest, ARestartThenAFinishAtParEarnsThreeStarsKeptByTheLevelsId) {
+    ASSERT_EQ(Play(kTutorial).exitCode, 0);
+    KestrelProcess played = Play("swipe D; tap RestartButton; solve; wait 1.5");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_NE(played.out.find("tap RestartButton\nscene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n"
+                              "stars 3\nscene 02-straight-out\n"),
+              std::string::npos)
+        << played.out;
+    const Json results = Json::parse(Unscrambled(TempDirectory::Read(data / "Prog" / "Results.json"), kSaveKey));
+    EXPECT_EQ(results["levels"], Json({{"01-first-drive", {{"stars", 3}, {"moves", 2}}}}));
+    EXPECT_EQ(results["endingShown"], false);
+}
+
+// A replay from the level select plays level 1 again (restarted too) and
+// goes back to the level the record points at; the record's file and the
+// analytics are exactly as they were.
+TEST_F(PlayCommandTest, AReplayFromTheLevelSelectLeavesTheRecordAndTheAnalyticsAsTheyWere) {
+    ASSERT_EQ(Play(std::string(kTutorial) + "; solve; wait 1.5").exitCode, 0);
+    const std::string record = TempDirectory::Read(data / "Prog" / "SData.json");
+    NewEvents();
+    KestrelProcess started = Play("quit");  // a start is one more attempt and a level start
+    ASSERT_EQ(started.exitCode, 0) << started.err;
+    const std::string resumed = TempDirectory::Read(data / "Prog" / "SData.json");
+    EXPECT_NE(resumed, record);
+    const std::vector<Json> startEvents = NewEvents();
+    ASSERT_EQ(startEvents.size(), 1u);
+
+    KestrelProcess replayed =
+        Play("tap LevelSelectButton; tap LevelSlot2; tap LevelSlot1; tap RestartButton; swipe D; solve; wait 1.5");
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    // Level 2 is the one being played, not yet finished: its slot cannot be pressed.
+    EXPECT_EQ(replayed.out, "scene 02-straight-out\nlabel Level 2\nwindow open LevelSelect\ntap LevelSelectButton\n"
+                            "tap LevelSlot1\nscene 01-first-drive\nlabel Level 2\n"
+                            "tap RestartButton\nscene 01-first-drive\nlabel Level 2\nturn D\nturn U\nturn R\n"
+                            "complete\nstars 2\nscene 02-straight-out\nlabel Level 2\nquit\n");
+    // The start's attempt and level start, as `started` had them, and nothing of the replay.
+    const std::vector<Json> events = NewEvents();
+    ASSERT_EQ(events.size(), 1u);
+    ExpectLevelStart(startEvents[0], 2, 2, "02-straight-out");
+    ExpectLevelStart(events[0], 2, 3, "02-straight-out");
+    ExpectSaved({1, 3, true, 1, 1, 0});
+    // The replay's result is kept: its best stays the first finish's.
+    const Json results = Json::parse(Unscrambled(TempDirectory::Read(data / "Prog" / "Results.json"), kSaveKey));
+    EXPECT_EQ(results["levels"]["01-first-drive"], Json({{"stars", 3}, {"moves", 2}}));
+}
+
+// The settings are kept in the preferences file and read at the next start.
+TEST_F(PlayCommandTest, SettingsSurviveARestartOfTheGame) {
+    ASSERT_EQ(Play(kTutorial).exitCode, 0);
+    KestrelProcess first = Play("tap SettingsButton; tap SoundToggle; tap VibrationToggle; tap CloseSettings");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.out.find("window open Settings\ntap SettingsButton\ntap SoundToggle\ntap VibrationToggle\n"
+                             "window close Settings\ntap CloseSettings\n"),
+              std::string::npos)
+        << first.out;
+    Json preferences = Json::parse(TempDirectory::Read(data / "preferences.json"));
+    EXPECT_EQ(preferences["sound"], 0);
+    EXPECT_EQ(preferences["vibration"], 0);
+    // Turned over again after a restart: it was read off, so it is on now.
+    ASSERT_EQ(Play("tap SettingsButton; tap SoundToggle").exitCode, 0);
+    preferences = Json::parse(TempDirectory::Read(data / "preferences.json"));
+    EXPECT_EQ(preferences["sound"], 1);
+    EXPECT_EQ(preferences["vibration"], 0);
 }
 
 // A tap on skip or restart in the frames around the end of the level's wait,
@@ -393,7 +462,7 @@ TEST_F(PlayCommandTest, ALevelSceneThatCannotBeBuiltEndsTheRunWithTheReason) {
     EditContent(data / "content", "tutorial/board.json", [](Json& board) { board.erase("fences"); });
     KestrelProcess played = Play("solve; wait 1.5; swipe U; swipe R; wait 2", content);
     EXPECT_EQ(played.exitCode, 1);
-    const std::string levelOne = "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\n";
+    const std::string levelOne = "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nstars 3\n";
     ASSERT_GE(played.out.size(), levelOne.size()) << played.out;
     EXPECT_EQ(played.out.substr(played.out.size() - levelOne.size()), levelOne) << played.out;
     EXPECT_NE(played.err.find("step 5 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
@@ -447,7 +516,7 @@ TEST_F(PlayCommandTest, SolvePlaysTheShortestSolutionOfTheBoardShown) {
     ASSERT_EQ(Play(kTutorial).exitCode, 0);
     KestrelProcess solved = Play("solve; wait 1.5");
     ASSERT_EQ(solved.exitCode, 0) << solved.err;
-    EXPECT_EQ(solved.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nscene 02-straight-out\n"
+    EXPECT_EQ(solved.out, "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nstars 3\nscene 02-straight-out\n"
                           "label Level 2\nquit\n");
     ExpectSaved({1, 2, true, 1, 1, 0});
 }

@@ -44,6 +44,7 @@ HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out, double longestRun)
     _game.onTurnAccepted.Subscribe(this, &HeadlessGame::PrintTurn);
     _game.onButtonClicked.Subscribe(this, &HeadlessGame::PrintTap);
     _game.onLevelComplete.Subscribe(this, &HeadlessGame::PrintComplete);
+    _game.onStarsEarned.Subscribe(this, &HeadlessGame::PrintStars);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -54,6 +55,7 @@ HeadlessGame::~HeadlessGame() {
     _game.onTurnAccepted.UnsubscribeAll(this);
     _game.onButtonClicked.UnsubscribeAll(this);
     _game.onLevelComplete.UnsubscribeAll(this);
+    _game.onStarsEarned.UnsubscribeAll(this);
 }
 
 std::set<std::string> HeadlessGame::KnownButtons(const std::string& contentRoot) {
@@ -194,5 +196,7 @@ void HeadlessGame::PrintTurn(MoveDirection direction) { std::fprintf(_out, "turn
 void HeadlessGame::PrintTap(const std::string& name) { std::fprintf(_out, "tap %s\n", name.c_str()); }
 
 void HeadlessGame::PrintComplete() { std::fprintf(_out, "complete\n"); }
+
+void HeadlessGame::PrintStars(int stars) { std::fprintf(_out, "stars %d\n", stars); }
 
 }  // namespace Kestrel::Frontends

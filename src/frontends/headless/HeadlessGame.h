@@ -19,6 +19,7 @@ namespace Kestrel::Frontends {
 //   turn DIR           a swipe was accepted (U, D, L, R)
 //   tap NAME           a button was clicked
 //   complete           a level ended (its board is empty)
+//   stars N            the stars that end earned (a level with a par)
 //   quit               the run ends (a quit step, or the last step done)
 // Before the first step the game starts up and shows its first scene. A
 // swipe is fed as a touch drag, then the game steps until the turn is over
@@ -64,6 +65,7 @@ private:
     void PrintTurn(MoveDirection direction);
     void PrintTap(const std::string& name);
     void PrintComplete();
+    void PrintStars(int stars);
 
     RunningGame& _game;
     std::FILE* _out;

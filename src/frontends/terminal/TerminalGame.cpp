@@ -74,6 +74,11 @@ bool TerminalGame::HandleKey(TerminalScreen& screen, const KeyCommand& command) 
         case KeyAction::NextLevel: _played->Next(); break;
         case KeyAction::Swipe: _played->Swipe(command.direction); break;
         case KeyAction::Hint: _played->AskForHint(); break;
+        case KeyAction::Tap: _played->Tap(command.button); break;
+        case KeyAction::CloseWindow:
+            for (const char* button : kCloseButtons)
+                if (_played->Tap(button)) break;
+            break;
         default: break;
     }
     return true;

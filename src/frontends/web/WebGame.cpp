@@ -107,6 +107,7 @@ void WebGame::FitScreen() {
 }
 
 void WebGame::PlayHaptic(const Engine::HapticCall& call) {
+    if (!_played->IsVibrationOn()) return;  // the player's setting
     if (const int milliseconds = VibrationMilliseconds(call); milliseconds > 0) {
         kestrel_vibrate(milliseconds);
         ++_vibrations;

@@ -2,8 +2,10 @@
 
 #include "engine/data/ComponentTypeRegistry.h"
 #include "game/UserInterfaceManager/AnimationWindow.h"
+#include "game/UserInterfaceManager/CloseWindowButton.h"
 #include "game/UserInterfaceManager/OpenWindowButton.h"
 #include "game/UserInterfaceManager/SafeArea.h"
+#include "game/UserInterfaceManager/ShowWindowButton.h"
 #include "game/UserInterfaceManager/TweenAnimationWindow.h"
 #include "game/UserInterfaceManager/Window.h"
 #include "game/UserInterfaceManager/WindowData.h"
@@ -19,6 +21,8 @@ void RegisterUserInterfaceComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<WindowsController>();
     registry.Register<OpenWindowButton>();
     registry.Register<SafeArea>();
+    registry.Register<CloseWindowButton>();
+    registry.Register<ShowWindowButton>();
 }
 
 }  // namespace Kestrel::UserInterfaceManager

@@ -12,6 +12,7 @@
 #include "game/LevelManagement/LevelContainer.h"
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
+#include "game/levels/LevelResultsFile.h"
 
 namespace Kestrel {
 
@@ -72,6 +73,11 @@ std::string Game::WithReasons(std::string said, const Engine::LogCapture& log) {
 Game::Game(std::string contentRoot) : RunningGame(std::move(contentRoot), LevelSceneBuilder::AfterTheLevel::NextLevel) {}
 
 Game::~Game() { Unload(); }
+
+// A level's scene is named after its container entry, the level's id.
+void Game::LevelRated(const std::string& scene, int stars, int moves) {
+    if (LevelResultsFile::Record().Keep(scene, stars, moves)) LevelResultsFile::Changed();
+}
 
 std::string Game::Start() {
     const std::filesystem::path data = Engine::DataDirectory::Resolve();

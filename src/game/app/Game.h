@@ -46,6 +46,11 @@ public:
     // not, or an empty string.
     std::string Start() override;
 
+protected:
+    bool RatesScene(const std::string& scene) const override { return scene != kTutorialScene; }
+    // Keeps the level's best result in the results file (LevelResultsFile).
+    void LevelRated(const std::string& scene, int stars, int moves) override;
+
 private:
     std::string Unplayable(const std::string& levelPath);
     // Said plainly when --content names no folder; an empty string otherwise.

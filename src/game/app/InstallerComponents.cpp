@@ -8,6 +8,7 @@
 #include "game/app/InterfaceInstaller.h"
 #include "game/app/LevelManagerInstaller.h"
 #include "game/app/MapBuilderInstaller.h"
+#include "game/app/ReplayLevelManagerInstaller.h"
 #include "game/app/ShakeInstaller.h"
 #include "game/app/SoundInstaller.h"
 #include "game/app/SwipeInstaller.h"
@@ -25,6 +26,7 @@ void RegisterInstallerComponents(Engine::ComponentTypeRegistry& registry) {
     registry.Register<InterfaceInstaller>();
     registry.Register<ShakeInstaller>();
     registry.Register<SoundInstaller>();
+    registry.Register<ReplayLevelManagerInstaller>();
 }
 
 }  // namespace Kestrel

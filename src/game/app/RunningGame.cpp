@@ -18,7 +18,9 @@
 #include "game/app/SwipeGesture.h"
 #include "game/exits/EndGameHandler.h"
 #include "game/levels/AnalyticsEvents.h"
+#include "game/levels/GameSettings.h"
 #include "game/levels/LevelView.h"
+#include "game/levels/StarRating.h"
 #include "game/movement/MoveHandler.h"
 #include "game/movement/SwipeDetector.h"
 
@@ -67,6 +69,7 @@ void RunningGame::Step(float seconds) {
     const int steps = std::max(1, static_cast<int>(std::ceil(played / kLongestStep)));
     for (int step = 0; step < steps && _failure.empty(); ++step) StepOnce(played / static_cast<float>(steps));
     _hint.Step(*this);
+    _par.Step();
 }
 
 const FrameView& RunningGame::View() {
@@ -86,6 +89,7 @@ void RunningGame::StepOnce(float seconds) {
     const Engine::Scene* before = &_loop.ActiveScene();
     _errorsThisFrame.clear();
     FitSwipeDistance();
+    FitSound();
     _loop.Step(seconds);
     // A scene loaded in this frame read its distance from its data.
     FitSwipeDistance();
@@ -157,8 +161,14 @@ void RunningGame::SetSwipeDistance(float pixels) {
 
 void RunningGame::SetMuted(bool muted) {
     _muted = muted;
-    _loop.Service<Engine::AudioMixer>().SetMuted(muted);
+    FitSound();
 }
+
+void RunningGame::FitSound() { _loop.Service<Engine::AudioMixer>().SetMuted(_muted || !IsSoundOn()); }
+
+bool RunningGame::IsSoundOn() { return GameSettings::IsOn(_loop.Prefs(), GameSettings::kSound); }
+bool RunningGame::IsVibrationOn() { return GameSettings::IsOn(_loop.Prefs(), GameSettings::kVibration); }
+bool RunningGame::IsHintButtonShown() { return GameSettings::IsOn(_loop.Prefs(), GameSettings::kHintButton); }
 
 // Both fields: the detector takes its distance from the scene's data on its first frame.
 void RunningGame::FitSwipeDistance() {
@@ -197,7 +207,22 @@ void RunningGame::Observe() {
     WatchButtons();
     for (const std::string& name : _clickedThisFrame) onButtonClicked.Raise(name);
     _clickedThisFrame.clear();
-    for (; _completedThisFrame > 0; --_completedThisFrame) onLevelComplete.Raise();
+    for (; _completedThisFrame > 0; --_completedThisFrame) {
+        onLevelComplete.Raise();
+        RateLevel();
+    }
+}
+
+// Every accepted turn of the level is a move.
+void RunningGame::RateLevel() {
+    const std::string& scene = _loop.ActiveScene().GetName();
+    if (_starsEarned || !RatesScene(scene)) return;
+    const std::optional<int> par = _par.Par();
+    if (!par) return;
+    const int moves = TurnsInScene();
+    _starsEarned = StarRating::Of(moves, *par);
+    LevelRated(scene, *_starsEarned, moves);
+    onStarsEarned.Raise(*_starsEarned);
 }
 
 LevelScene RunningGame::SceneParts() { return _builder.Collect(_builder.BuiltLevel(), _loop.ActiveScene()); }
@@ -266,12 +291,16 @@ void RunningGame::WatchScene() {
     _labelsTold.clear();
     _buttonsWatched.clear();
     _levelComplete = false;
+    _starsEarned.reset();
     _turnsBeforeScene = _turnsTaken;
     ++_scenesShown;
     // A scene that goes in the middle of a turn takes the turn with it.
     _turnRunning = _input && !_input->IsActive();
-    if (auto* endGame = scene.FindComponent<EndGameHandler>(true))
+    _par.Forget();
+    if (auto* endGame = scene.FindComponent<EndGameHandler>(true)) {
         endGame->Subscribe(this, &RunningGame::HandleLevelComplete);
+        _par.Start(_builder.BuiltLevel());
+    }
     onSceneActivated.Raise(scene.GetName());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Handle.h"
 #include "game/app/FrameViewBuilder.h"
 #include "game/app/HintRequest.h"
+#include "game/app/LevelPar.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
 #include "game/board/MoveDirection.h"
@@ -46,6 +47,9 @@ public:
     // the canvas template, templates/ui/canvas.json), which front-ends' keys tap.
     static constexpr const char* kRestartButton = "RestartButton";
     static constexpr const char* kSkipButton = "SkipButton";
+    // The buttons that open the level select and the settings windows.
+    static constexpr const char* kLevelSelectButton = "LevelSelectButton";
+    static constexpr const char* kSettingsButton = "SettingsButton";
 
     // A frame longer than kLongestStep is played as steps of at most that
     // (a vehicle never crosses more than the board's rules allow in one
@@ -107,6 +111,10 @@ public:
     bool IsTurnRunning() const { return _turnRunning; }
     // The active scene's level has ended (its board is empty).
     bool IsLevelComplete() const { return _levelComplete; }
+    // The stars the end of the active scene's level earned (StarRating: its
+    // moves against its par), once it has ended; nothing before, for a scene
+    // that is no level (the tutorial) or a level without a par.
+    std::optional<int> StarsEarned() const { return _starsEarned; }
     // Turns accepted since the game started, and since the active scene became active.
     int TurnsTaken() const { return _turnsTaken; }
     int TurnsInScene() const { return _turnsTaken - _turnsBeforeScene; }
@@ -146,6 +154,12 @@ public:
     void SetSwipeDistance(float pixels);
     void SetMuted(bool muted);
     bool IsMuted() const { return _muted; }
+    // The player's settings (the settings window, kept in the preferences
+    // file): sound off is heard as muted; with vibration off a front-end
+    // plays no haptics, and with the hint button off it shows none.
+    bool IsSoundOn();
+    bool IsVibrationOn();
+    bool IsHintButtonShown();
 
     Engine::CallbackList<const std::string&> onSceneActivated;
     Engine::CallbackList<const std::string&> onWindowOpened;
@@ -154,6 +168,7 @@ public:
     Engine::CallbackList<MoveDirection> onTurnAccepted;
     Engine::CallbackList<const std::string&> onButtonClicked;
     Engine::CallbackList<> onLevelComplete;
+    Engine::CallbackList<int> onStarsEarned;  // right after onLevelComplete, with the stars
     Engine::CallbackList<const std::string&> onSceneRefused;
 
 protected:
@@ -165,6 +180,10 @@ protected:
     std::string Watch();
     // After each step of the frame loop and its news.
     virtual void AfterStep(float) {}
+    // Whether the end of the scene named so earns stars (it is a level).
+    virtual bool RatesScene(const std::string&) const { return true; }
+    // A level ended in `moves` moves and earned `stars`, before the news of it.
+    virtual void LevelRated(const std::string& /*scene*/, int /*stars*/, int /*moves*/) {}
     // Says why the game cannot go on (once).
     void Fail(std::string why);
     // Every node goes while the content library that built it is still
@@ -175,8 +194,10 @@ private:
     const Engine::PixelRect* ButtonArea(const std::string& name);
     void StepOnce(float seconds);
     void FitSwipeDistance();
+    void FitSound();
     void HandleInputChanged(const std::string& eventName);
     void HandleLevelComplete();
+    void RateLevel();
     void Observe();
     void WatchScene();
     void WatchWindows();
@@ -186,6 +207,7 @@ private:
     Engine::FrameLoop _loop;
     LevelSceneBuilder _builder;  // after the loop it builds in
     HintRequest _hint;
+    LevelPar _par;
     FrameViewBuilder _view;
     Engine::Handle<Engine::BoolEvent> _input;
     const Engine::Scene* _shownScene = nullptr;
@@ -196,6 +218,7 @@ private:
     int _scenesShown = 0;
     bool _levelComplete = false;
     int _completedThisFrame = 0;
+    std::optional<int> _starsEarned;
     std::vector<std::string> _clickedThisFrame;
     struct WatchedWindow {
         Engine::Handle<Engine::Component> window;

@@ -52,6 +52,7 @@ TEST(HeadlessGameTest, PlaysLevelFilesThroughTheInterface) {
               "label Level 1 of 2\n"
               "turn L\n"
               "complete\n"
+              "stars 3\n"
               "scene First drive\n"
               "label Level 2 of 2\n"
               "tap RestartButton\n"

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/BuildFlags.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/ui/Button.h"
@@ -50,7 +51,7 @@ protected:
         GameSaver::SavePlatform::Use(saves.Path(), Engine::BuildFlags{true, false});
         for (const char* ui : {"templates/ui/canvas.json", "templates/ui/level-panel.json"})
             content.files[ui] = ContentFile(ui);
-        for (const char* window : {"swipe", "exits", "blocking"})
+        for (const char* window : {"swipe", "exits", "blocking", "level-select", "settings"})
             for (const std::string folder : {"templates/ui/windows/", "assets/windows/"})
                 content.files[folder + window + ".json"] = ContentFile(folder + window + ".json");
     }
@@ -67,7 +68,8 @@ protected:
             {"name": "UI", "components": [{"type": "WindowsController", "fields": {
               "canvas": "templates/ui/canvas.json",
               "windowsData": ["assets/windows/swipe.json", "assets/windows/exits.json",
-                              "assets/windows/blocking.json"]}}]}]})"));
+                              "assets/windows/blocking.json",
+                              "assets/windows/level-select.json", "assets/windows/settings.json"]}}]}]})"));
         controller = content.Find<WindowsController>("UI");
         content.loop.Frames(1);
         for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.message;
@@ -117,6 +119,37 @@ TEST_F(InterfaceTemplatesTest, TheButtonsAreTappable) {
     input.Release({120, 1800});
     content.loop.Frames(1);
     EXPECT_EQ(restarts, 1);
+}
+
+// The buttons under the restart button open the level select and the
+// settings; a settings toggle turns its setting over and says so.
+TEST_F(InterfaceTemplatesTest, TheLevelSelectAndSettingsButtonsOpenTheirWindows) {
+    Load(false);
+    Engine::TouchInput& input = content.loop.Loop().Input();
+    auto tap = [&](const std::string& path) {
+        Engine::UiSystem::Of(content.loop.Loop()).Layout();
+        const auto& area = Node(path)->GetComponent<Engine::RectTransform>()->PixelRectangle();
+        const Engine::Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
+        input.Press(centre);
+        content.loop.Frames(1);
+        input.Release(centre);
+        content.loop.Frames(1);
+    };
+    tap("SafeArea/LevelSelectButton");
+    ASSERT_NE(controller->Find("LevelSelect"), nullptr);
+    EXPECT_TRUE(controller->Find("LevelSelect")->GetNode().IsActiveSelf());
+    // Level files played alone offer no level to choose.
+    EXPECT_EQ(Node("LevelSelect/Panel/Title")->GetComponent<Engine::TextLabel>()->text, "No levels to choose here");
+    controller->CloseCurrentWindow(true);
+    content.loop.Frames(1);
+    EXPECT_FALSE(controller->Find("LevelSelect")->GetNode().IsActiveSelf());
+    tap("SafeArea/SettingsButton");
+    ASSERT_NE(controller->Find("Settings"), nullptr);
+    auto* sound = Node("Settings/Panel/SoundToggle/Text")->GetComponent<Engine::TextLabel>();
+    EXPECT_EQ(sound->text, "Sound: on");
+    tap("Settings/Panel/SoundToggle");
+    EXPECT_EQ(sound->text, "Sound: off");
+    EXPECT_EQ(content.loop.Loop().Prefs().GetInt("sound", 1), 0);
 }
 
 TEST_F(InterfaceTemplatesTest, TheFPSCounterIsShownOnlyInDevelopmentBuilds) {
