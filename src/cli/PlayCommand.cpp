@@ -17,8 +17,7 @@
 #include "frontends/headless/HeadlessGame.h"
 #include "frontends/headless/PlayScript.h"
 #include "frontends/terminal/TerminalGame.h"
-#include "engine/platform/DataDirectory.h"
-#include "engine/platform/DataDirectoryLock.h"
+#include "game/app/ContentButtons.h"
 #include "game/app/Game.h"
 #include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileError.h"
@@ -31,7 +30,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: kestrel play [--ui sdl|term] [LEVEL.json ...]\n"
     "       kestrel play --ui sdl --screenshot OUT.png [--swipes SEQ] [--after SECONDS] [LEVEL.json ...]\n"
-    "       kestrel play --ui none [--steps \"STEP; STEP; ...\" | --script FILE]\n"
+    "       kestrel play --ui none [--steps \"STEP; STEP; ...\" | --script FILE] [LEVEL.json ...]\n"
     "       --content DIR reads scenes, levels and assets from DIR instead of the shipped content\n"
     "steps: swipe U|D|L|R, tap NAME, wait SECONDS, solve, quit";
 
@@ -124,51 +123,14 @@ std::string ParseOptions(const std::vector<std::string>& args, PlayOptions& opti
     if (std::string error = CheckScreenshot(options); !error.empty()) return error;
     if (options.ui != "none" && (options.steps || options.script))
         return "--steps and --script play the game without a screen (--ui none)";
-    if (options.ui == "none" && !options.levels.empty())
-        return "level files are played in the terminal (--ui term); --ui none plays the game";
     return {};
-}
-
-// Only one running game saves into a data directory; a second one plays
-// without saving (its save store holds back every write) and says so here,
-// before a screen is taken over.
-void TellWhetherTheDataDirectoryIsHeld() {
-    const std::filesystem::path directory = Engine::DataDirectory::Resolve();
-    const Engine::DataDirectoryLock::Status& status = Engine::DataDirectoryLock::Acquire(directory);
-    if (status.state == Engine::DataDirectoryLock::State::HeldElsewhere)
-        std::fprintf(stderr, "kestrel play: %s\n",
-                     PrintableText(Engine::DataDirectoryLock::HeldMessage(directory, status)).c_str());
-}
-
-int RunHeadless(const PlayOptions& options) {
-    std::vector<Frontends::PlayStep> steps;
-    const std::set<std::string> buttons = Frontends::HeadlessGame::KnownButtons(options.content);
-    std::optional<std::string> refusal;
-    if (options.steps) refusal = Frontends::PlayScript::FromSteps(*options.steps, buttons, steps);
-    if (options.script) refusal = Frontends::PlayScript::FromFile(*options.script, buttons, steps);
-    if (refusal) {
-        // A script's lines come from outside: its control characters are shown, never sent to the terminal.
-        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(*refusal).c_str());
-        return 2;
-    }
-    TellWhetherTheDataDirectoryIsHeld();
-    Game game(options.content);
-    if (std::string failure = game.Start(); !failure.empty()) {
-        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(failure).c_str());
-        return 1;
-    }
-    const int status = Frontends::HeadlessGame(game, stdout).Run(steps);
-    game.End();
-    return status;
 }
 
 // The game the front-end plays: the level files given, in order, or else
 // the whole game. Nothing when a level file is refused (after saying why).
 std::unique_ptr<RunningGame> GameToPlay(const PlayOptions& options) {
-    if (options.levels.empty()) {
-        TellWhetherTheDataDirectoryIsHeld();
-        return std::make_unique<Game>(options.content);
-    }
+    // A data directory another game holds is told by the game's notices.
+    if (options.levels.empty()) return std::make_unique<Game>(options.content);
     std::vector<LevelFile> levels;
     for (const auto& path : options.levels) {
         try {
@@ -179,6 +141,28 @@ std::unique_ptr<RunningGame> GameToPlay(const PlayOptions& options) {
         }
     }
     return std::make_unique<LevelPlaylist>(options.content, std::move(levels));
+}
+
+int RunHeadless(const PlayOptions& options) {
+    std::vector<Frontends::PlayStep> steps;
+    const std::set<std::string> buttons = ContentButtons::Names(options.content);
+    std::optional<std::string> refusal;
+    if (options.steps) refusal = Frontends::PlayScript::FromSteps(*options.steps, buttons, steps);
+    if (options.script) refusal = Frontends::PlayScript::FromFile(*options.script, buttons, steps);
+    if (refusal) {
+        // A script's lines come from outside: its control characters are shown, never sent to the terminal.
+        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(*refusal).c_str());
+        return 2;
+    }
+    std::unique_ptr<RunningGame> game = GameToPlay(options);
+    if (!game) return 2;
+    if (std::string failure = game->Start(); !failure.empty()) {
+        std::fprintf(stderr, "kestrel play: %s\n", PrintableText(failure).c_str());
+        return 1;
+    }
+    const int status = Frontends::HeadlessGame(*game, stdout).Run(steps);
+    game->End();
+    return status;
 }
 
 int RunTerminal(const PlayOptions& options) {

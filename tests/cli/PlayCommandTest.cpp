@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -361,6 +362,36 @@ TEST_F(PlayCommandTest, AnUnknownStepOrButtonIsRefusedBeforeAnythingRuns) {
     }
 }
 
+// Files of the content the game never reads are never opened before a run:
+// an unused FIFO template hung it, an unused 50,000-deep one crashed it, and
+// a button only an unused file names is no button of the game.
+TEST_F(PlayCommandTest, UnusedContentFilesLeaveTheRunWorkingAndNameNoButtons) {
+    const auto root = data / "content";
+    std::filesystem::copy(std::string(KESTREL_SOURCE_DIR) + "/content", root, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(root / "templates" / "unused");
+    std::string deep = R"({"format": 1, "template": )";
+    for (int i = 0; i < 50000; ++i) deep += R"({"name": "Deep", "children": [)";
+    for (int i = 0; i < 50000; ++i) deep += "]}";
+    std::ofstream(root / "templates" / "unused" / "deep.json") << deep << "}";
+    ASSERT_EQ(::mkfifo((root / "templates" / "unused" / "fifo.json").c_str(), 0600), 0);
+    std::ofstream(root / "templates" / "ui" / "ghost.json")
+        << R"({"format": 1, "template": {"name": "Ghost", "components": [{"type": "Button"}]}})";
+    const std::string content = "--content '" + root.string() + "' ";
+
+    auto play = [&](const std::string& steps) {
+        return KestrelProcess::RunWithin(120, "play --ui none --data-dir '" + data.Path().string() + "' " + content +
+                                                  "--steps '" + steps + "'");
+    };
+    KestrelProcess played = play(std::string(kTutorial) + "; tap RestartButton");
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.out, std::string(kTutorialLines) + "tap RestartButton\nscene 01-first-drive\nlabel Level 1\nquit\n");
+
+    KestrelProcess ghost = play("tap Ghost");
+    EXPECT_EQ(ghost.exitCode, 2);
+    EXPECT_EQ(ghost.out, "");
+    EXPECT_NE(ghost.err.find("there is no button \"Ghost\" in the game"), std::string::npos) << ghost.err;
+}
+
 // A button the game knows but the screen does not show (the tutorial has no
 // restart button) ends the run: the step cannot be played.
 TEST_F(PlayCommandTest, ATapOfAButtonTheScreenDoesNotShowEndsTheRun) {
@@ -462,7 +493,10 @@ TEST_F(PlayCommandTest, ALevelSceneThatCannotBeBuiltEndsTheRunWithTheReason) {
     EditContent(data / "content", "tutorial/board.json", [](Json& board) { board.erase("fences"); });
     KestrelProcess played = Play("solve; wait 1.5; swipe U; swipe R; wait 2", content);
     EXPECT_EQ(played.exitCode, 1);
-    const std::string levelOne = "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nstars 3\n";
+    // The player is told what went wrong as the log says it, then the run ends.
+    const std::string levelOne = "scene 01-first-drive\nlabel Level 1\nturn U\nturn R\ncomplete\nstars 3\n"
+                                 "notice Cannot load templates/level/fence.json: no such content file\n"
+                                 "notice Scene 02-straight-out could not be loaded\n";
     ASSERT_GE(played.out.size(), levelOne.size()) << played.out;
     EXPECT_EQ(played.out.substr(played.out.size() - levelOne.size()), levelOne) << played.out;
     EXPECT_NE(played.err.find("step 5 \"wait 2\": a scene the game asked for could not be built"), std::string::npos)
@@ -540,6 +574,26 @@ TEST_F(PlayCommandTest, ARefusedScriptLineShowsItsControlCharacters) {
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.err, "kestrel play: " + script.string() +
                                ":1 \"swipe ^[[2J\": unknown direction \"^[[2J\" (expected U, D, L or R)\n");
+}
+
+// Level files played headless in a development build run under the scene's
+// development level manager: restart replays the level, skip and a finished
+// level move along the files, and the player's data directory is untouched.
+TEST_F(PlayCommandTest, LevelFilesInADevelopmentBuildPlayUnderTheDevelopmentManager) {
+    const std::string levels = SourcePath("content/levels/02-straight-out.json") + " " +
+                               SourcePath("content/levels/01-first-drive.json");
+    const KestrelProcess run =
+        Play("swipe L; wait 0.2; tap RestartButton; tap SkipButton; solve; wait 2", "--dev " + levels);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "scene Straight out\nlabel Level 1 of 2\nturn L\ncomplete\nstars 3\n"
+              // a restart during the end of the level replays it
+              "tap RestartButton\nscene Straight out\nlabel Level 1 of 2\n"
+              "tap SkipButton\nscene First drive\nlabel Level 2 of 2\n"
+              "turn U\nturn R\ncomplete\nstars 3\n"
+              // the end of the last level: the first file again
+              "scene Straight out\nlabel Level 1 of 2\nquit\n");
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// kestrel_soak [SWIPES] [--kills N] [--seed S]: random swipes through real
-// level scenes (a million by default) and SIGKILLs of a process saving the
-// player's progress (1,000 by default, half of them scrambled saves). Prints
-// every failure and one summary line for each; exits 1 when anything failed.
+// kestrel_soak [SWIPES] [--kills N] [--files N] [--seed S]: random swipes
+// through real level scenes (a million by default), SIGKILLs of a process
+// saving the player's progress (1,000 by default, half of them scrambled
+// saves) and random files for every reader of the game (800 by default).
+// Prints every failure and one summary line for each; exits 1 when anything
+// failed.
 
 #include <unistd.h>
 
@@ -11,12 +13,14 @@
 #include <string>
 
 #include "soak/LevelSoak.h"
+#include "soak/ReaderSoak.h"
 #include "soak/SaveKiller.h"
 
 namespace {
 
 constexpr long kDefaultSwipes = 1'000'000;
 constexpr int kDefaultKills = 1'000;
+constexpr long kDefaultFiles = 800;
 constexpr std::size_t kFailuresShown = 20;
 
 bool ReadCount(const char* text, long& value) {
@@ -32,14 +36,16 @@ bool ReadCount(const char* text, long& value) {
 int main(int argc, char** argv) {
     long swipes = kDefaultSwipes;
     long kills = kDefaultKills;
+    long files = kDefaultFiles;
     long seed = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        const bool ok = (argument == "--kills" && i + 1 < argc)  ? ReadCount(argv[++i], kills)
-                        : (argument == "--seed" && i + 1 < argc) ? ReadCount(argv[++i], seed)
-                                                                 : ReadCount(argv[i], swipes);
+        const bool ok = (argument == "--kills" && i + 1 < argc)   ? ReadCount(argv[++i], kills)
+                        : (argument == "--files" && i + 1 < argc) ? ReadCount(argv[++i], files)
+                        : (argument == "--seed" && i + 1 < argc)  ? ReadCount(argv[++i], seed)
+                                                                  : ReadCount(argv[i], swipes);
         if (!ok) {
-            std::cerr << "usage: kestrel_soak [SWIPES] [--kills N] [--seed S]\n";
+            std::cerr << "usage: kestrel_soak [SWIPES] [--kills N] [--files N] [--seed S]\n";
             return 2;
         }
     }
@@ -78,6 +84,16 @@ int main(int argc, char** argv) {
               << " while the next record was being written, " << failures << " failures, at most " << stale
               << " temporary files left at once" << std::endl;
     failed = failed || failures > 0;
+
+    Kestrel::Soak::ReaderSoakOptions readers;
+    readers.contentRoot = KESTREL_CONTENT_DIR;
+    readers.scratch = scratch / "readers";
+    readers.files = files;
+    readers.seed = static_cast<unsigned>(seed);
+    const Kestrel::Soak::ReaderSoakReport read = Kestrel::Soak::SoakReaders(readers);
+    for (std::size_t i = 0; i < read.failures.size() && i < kFailuresShown; ++i) std::cout << read.failures[i] << "\n";
+    std::cout << Kestrel::Soak::Summary(read) << std::endl;
+    failed = failed || !read.failures.empty();
     std::filesystem::remove_all(scratch);
     return failed ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "soak/LevelSoak.h"
+#include "soak/ReaderSoak.h"
 #include "soak/SaveKiller.h"
 
 namespace Kestrel::Soak {
@@ -23,6 +24,24 @@ TEST(SoakShareTest, RandomSwipesOnShippedAndRandomLevelsKeepEveryRule) {
     EXPECT_EQ(report.swipes, options.swipes);
     EXPECT_GE(report.shippedLevels, 11);
     EXPECT_GT(report.completed, 0);
+    for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+    std::cout << Summary(report) << "\n";
+}
+
+// Every kind of file the game reads, random or mutated from a shipped one,
+// or no regular file at all: each is read or refused naming the file.
+TEST(SoakShareTest, RandomFilesOfEveryKindAreReadOrRefusedNamingTheFile) {
+    ReaderSoakOptions options;
+    options.contentRoot = KESTREL_SOURCE_DIR "/content";
+    options.scratch = std::filesystem::temp_directory_path() / ("kestrel-readers-" + std::to_string(::getpid()));
+    options.files = 64;
+    options.seed = 2026;
+    const ReaderSoakReport report = SoakReaders(options);
+    EXPECT_EQ(report.files, options.files);
+    EXPECT_EQ(report.kinds, 8);
+    EXPECT_GT(report.read, 0);
+    EXPECT_GT(report.refused, 0);
+    EXPECT_EQ(report.read + report.refused + static_cast<long>(report.failures.size()), report.files);
     for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
     std::cout << Summary(report) << "\n";
 }

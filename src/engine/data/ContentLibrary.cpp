@@ -83,6 +83,7 @@ ContentLibrary::ContentLibrary(FrameLoop& loop, ComponentTypeRegistry& types, Fi
             Log::Error("Cannot load {0}: the path is not inside the content folder", std::string(path));
             return nullptr;
         }
+        if (auto alias = _aliases.find(*normal); alias != _aliases.end()) normal = alias->second;
         try {
             std::optional<std::string> text = _read(*normal);
             if (!text) {
@@ -232,7 +233,16 @@ DataAsset& ContentLibrary::RequireAsset(JsonTree::Value path, const JsonPointer&
     if (DataAsset* existing = _loop.Assets().Find(*normal)) return *existing;
     if (std::find(_loading.begin(), _loading.end(), *normal) != _loading.end())
         throw DataError(where.Text(), Quoted(*normal) + " includes itself");
-    std::optional<std::string> text = _read(*normal);
+    std::optional<std::string> text;
+    try {
+        text = _read(*normal);
+    } catch (const DataError& error) {
+        // A path the system cannot open (too long, a file where a folder
+        // belongs) is told where it is written, or no message would say which
+        // file names it.
+        if (!std::string_view(error.what()).starts_with("cannot be opened")) throw;
+        throw DataError(where.Text(), Quoted(*normal) + " " + error.what());
+    }
     if (!text) throw DataError(where.Text(), "no content file " + Quoted(*normal));
     return *_loop.Assets().Add(*normal, BuildAssetFile(*normal, *text));
 }

@@ -52,6 +52,10 @@ public:
     ContentLibrary(const ContentLibrary&) = delete;
     ContentLibrary& operator=(const ContentLibrary&) = delete;
 
+    // An asset asked for by name (a build resource) is the content file at
+    // path: read from it, and named by it when it is refused.
+    void Alias(std::string name, std::string path) { _aliases[std::move(name)] = std::move(path); }
+
     // The library serving a frame loop, if any (for copies made at run time).
     static ContentLibrary* Of(const FrameLoop& loop);
 
@@ -123,6 +127,7 @@ private:
     FileReader _read;
     std::vector<std::string> _loading;  // files being read, innermost last
     BuildLimits _limits;                // of the outermost file being read
+    std::unordered_map<std::string, std::string> _aliases;  // resource name: content file
     std::unordered_map<const Object*, IdTag> _ids;
     std::unordered_map<const SceneNode*, InstanceTag> _instances;
 };

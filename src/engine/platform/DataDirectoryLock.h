@@ -13,7 +13,7 @@ namespace Kestrel::Engine {
 // games never write one record in turn: B starting, A finishing three
 // levels and B one more would drop the record back. A second game on the
 // same directory is not made to wait: it plays, without saving, after saying
-// so (a warning in the log; the program says it on standard error too).
+// so (a warning in the log, which the game shows the player as a notice).
 // The lock goes with the process; within one process every game shares it.
 class DataDirectoryLock {
 public:

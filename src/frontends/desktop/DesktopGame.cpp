@@ -24,9 +24,15 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-DesktopGame::DesktopGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {}
+// What the game tells the player is drawn over it (LevelHud) and its log
+// message goes to standard error.
+DesktopGame::DesktopGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {
+    _played->onNoticeDetail.Subscribe(this, [](const PlayerNotices::Detail& detail) {
+        std::fprintf(stderr, "kestrel: %s\n", detail.Line().c_str());
+    });
+}
 
-DesktopGame::~DesktopGame() = default;
+DesktopGame::~DesktopGame() { _played->onNoticeDetail.UnsubscribeAll(this); }
 
 std::string DesktopGame::Open(const GlWindow::Options& options) {
     std::string error;
@@ -144,7 +150,7 @@ void DesktopGame::HandlePress(float windowX, float windowY) {
     _mouseDown = true;
     _hud.Layout(_window->PixelWidth(), _window->PixelHeight());
     const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
-    _hintPressed = _hud.IsOnHintButton(drawn.x, drawn.y);
+    _hintPressed = _hud.IsOnHintButton(drawn.x, drawn.y, _played->Look());
     // A press on the hint button is the button's: the game sees no touch.
     // Any other press is a touch, and the scene's own interface routes it
     // to its buttons.
@@ -165,7 +171,7 @@ void DesktopGame::HandleRelease(float windowX, float windowY) {
     _hintPressed = false;
     const Engine::Vec2 drawn = ToDrawn(windowX, windowY);
     // Clicked only when released on the button it was pressed on.
-    if (_hud.IsOnHintButton(drawn.x, drawn.y)) AskForHint();
+    if (_hud.IsOnHintButton(drawn.x, drawn.y, _played->Look())) AskForHint();
 }
 
 void DesktopGame::HandleKey(int key) {
@@ -200,7 +206,8 @@ void DesktopGame::Draw() {
     content.complete = _played->IsLevelComplete();
     content.hintPressed = _hintPressed;
     content.hint = _played->HintText();
-    _view->Draw(_played->View(), width, height, _hud, content);
+    for (const PlayerNotices::Notice& notice : _played->Notices()) content.notices.push_back(notice.text);
+    _view->Draw(_played->View(), width, height, _hud, content, _played->Look());
 }
 
 std::optional<Engine::Vec2> DesktopGame::PictureOf(const Engine::Vec3& world) const {

@@ -9,15 +9,6 @@ using Engine::UiDrawItem;
 
 namespace {
 
-// Sprites drawn as one glyph of DejaVu Sans, filling their rectangle.
-struct GlyphSprite {
-    std::string_view name;
-    std::string_view glyph;
-};
-constexpr GlyphSprite kGlyphSprites[] = {
-    {"icon-restart", "\u21BB"}, {"icon-skip", "\u25B6\u2759"}, {"arrow", "\u2B06"}, {"hand", "\u261D"},
-};
-
 OverlayRenderer::Fill FillOf(Engine::FillMethod method) {
     switch (method) {
         case Engine::FillMethod::Vertical: return OverlayRenderer::Fill::Vertical;
@@ -46,39 +37,25 @@ OverlayRenderer::VerticalAlign VerticalOf(Engine::TextAlignment alignment) {
 
 }  // namespace
 
-void DrawListPainter::Paint(const Engine::DrawList& list, float scale, OverlayRenderer& overlay) {
+void DrawListPainter::Paint(const Engine::DrawList& list, float scale, const Theme& theme, OverlayRenderer& overlay) {
     for (const UiDrawItem& item : list.screen) {
         const OverlayRect rect{item.rect.x * scale, item.rect.y * scale, item.rect.width * scale, item.rect.height * scale};
         overlay.SetTurn(item.pivot.x * scale, item.pivot.y * scale, item.rotation);
-        if (item.kind == UiDrawItem::Kind::Image) PaintImage(item, rect, scale, overlay);
+        if (item.kind == UiDrawItem::Kind::Image) PaintImage(item, rect, scale, theme, overlay);
         else PaintText(item, rect, scale, overlay);
     }
     overlay.ClearTurn();
 }
 
-std::optional<std::string_view> DrawListPainter::GlyphOf(std::string_view sprite) {
-    for (const GlyphSprite& glyph : kGlyphSprites)
-        if (sprite == glyph.name) return glyph.glyph;
-    return std::nullopt;
-}
-
-float DrawListPainter::CornerShareOf(std::string_view sprite) {
-    if (sprite == "button-round") return 0.5f;
-    if (sprite == "panel") return 0.25f;
-    return sprite.empty() ? 0.0f : 0.125f;
-}
-
-void DrawListPainter::PaintImage(const UiDrawItem& item, const OverlayRect& rect, float scale, OverlayRenderer& overlay) {
+void DrawListPainter::PaintImage(const UiDrawItem& item, const OverlayRect& rect, float scale, const Theme& theme,
+                                 OverlayRenderer& overlay) {
     if (item.color.a <= 0) return;
-    const float shortSide = std::min(rect.width, rect.height);
-    if (const std::optional<std::string_view> glyph = GlyphOf(item.sprite)) {
-        overlay.Text(*glyph, rect, shortSide * 0.9f, item.color, OverlayRenderer::Align::Center,
-                     OverlayRenderer::Weight::Bold);
+    if (const std::string& glyph = theme.Sprite(item.sprite).glyph; !glyph.empty()) {
+        overlay.Text(glyph, rect, std::min(rect.width, rect.height) * kGlyphShare, item.color,
+                     OverlayRenderer::Align::Center, OverlayRenderer::Weight::Bold);
         return;
     }
-    float radius = shortSide * CornerShareOf(item.sprite);
-    // A large panel keeps the corners of a phone-sized one.
-    if (item.sprite == "panel") radius = std::min(radius, 36 * scale);
+    const float radius = theme.CornerRadius(item.sprite, rect.width, rect.height, scale);
     overlay.Rect(rect, item.color, radius, item.fillAmount, FillOf(item.fillMethod));
 }
 

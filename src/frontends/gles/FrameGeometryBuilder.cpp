@@ -40,16 +40,16 @@ Mat4 MatrixOf(const Placement& placement) {
     return Mat4::Placement(placement.position, placement.rotation, placement.scale);
 }
 
-BoardBounds FrameGeometryBuilder::Build(const FrameView& view, FrameGeometry& out) const {
+BoardBounds FrameGeometryBuilder::Build(const FrameView& view, const SceneLook& look, FrameGeometry& out) const {
     BoardBounds bounds;
-    AddGround(view, out, bounds);
+    AddGround(view, look, out, bounds);
     AddFences(view, out);
     AddExitPads(view, out);
     BoardBounds trucks;
     AddTrucks(view, out, trucks);
     AddVehicles(view, out);
     AddMeshes(view, out);
-    if (!bounds.empty) AddFloor(bounds, out);
+    if (!bounds.empty) AddFloor(bounds, look, out);
     if (bounds.empty || trucks.empty) return bounds;
     const Vec3 reach{kTruckReach, 0, kTruckReach};
     const Vec3 low = bounds.min - reach, high = bounds.max + reach;
@@ -64,10 +64,11 @@ BoardBounds FrameGeometryBuilder::Build(const FrameView& view, FrameGeometry& ou
     return bounds;
 }
 
-void FrameGeometryBuilder::AddGround(const FrameView& view, FrameGeometry& out, BoardBounds& bounds) const {
+void FrameGeometryBuilder::AddGround(const FrameView& view, const SceneLook& look, FrameGeometry& out,
+                                     BoardBounds& bounds) const {
     for (const FrameView::Tile& tile : view.tiles) {
         const Vec3 centre = tile.placement.position;
-        const Rgba top = ((tile.row + tile.column) & 1) ? BoardPalette::kGroundDark : BoardPalette::kGroundLight;
+        const Rgba top = ((tile.row + tile.column) & 1) ? look.groundDark : look.groundLight;
         bounds.Add(centre - Vec3{0.5f, kGroundThickness + 0.2f, 0.5f});
         bounds.Add(centre + Vec3{0.5f, kFenceHeight, 0.5f});
         if (tile.modelled) continue;
@@ -76,15 +77,15 @@ void FrameGeometryBuilder::AddGround(const FrameView& view, FrameGeometry& out, 
         out.AddBox(placement, {0, kGroundTop - kGroundThickness / 2, 0}, {size, kGroundThickness, size}, {top, 0.1f});
         // The kerb below fills the gaps, so the board reads as one slab.
         out.AddBox(placement, {0, kGroundTop - kGroundThickness - 0.1f, 0}, {1.0f, 0.2f, 1.0f},
-                   {BoardPalette::kKerb, 0.05f});
+                   {look.kerb, 0.05f});
     }
 }
 
-void FrameGeometryBuilder::AddFloor(const BoardBounds& ground, FrameGeometry& out) const {
+void FrameGeometryBuilder::AddFloor(const BoardBounds& ground, const SceneLook& look, FrameGeometry& out) const {
     // A wide floor under the board catches its shadow, so the board stands on something.
     const Vec3 centre = ground.Centre();
     out.AddBox(Mat4::Identity(), {centre.x, ground.min.y - kFloorDepth - 0.01f, centre.z}, {kFloorSize, 0.02f, kFloorSize},
-               {BoardPalette::kFloor, 0.0f});
+               {look.floor, 0.0f});
 }
 
 void FrameGeometryBuilder::AddFences(const FrameView& view, FrameGeometry& out) const {

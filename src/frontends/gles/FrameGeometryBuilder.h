@@ -12,6 +12,7 @@
 #include "frontends/gles/Mat4.h"
 #include "frontends/gles/SceneRenderer.h"
 #include "game/app/FrameView.h"
+#include "game/app/SceneLook.h"
 
 namespace Kestrel::Frontends {
 
@@ -36,13 +37,13 @@ public:
 
     // Appends the view's solid geometry; answers the bounds the camera
     // frames: the ground, fences, and the trucks as far as kTruckReach.
-    BoardBounds Build(const FrameView& view, FrameGeometry& out) const;
+    BoardBounds Build(const FrameView& view, const SceneLook& look, FrameGeometry& out) const;
     // Appends the live particles, as seen from camera.
     void AddParticles(const FrameView& view, const CameraView& camera, FrameGeometry& out) const;
 
 private:
-    void AddGround(const FrameView& view, FrameGeometry& out, BoardBounds& bounds) const;
-    void AddFloor(const BoardBounds& ground, FrameGeometry& out) const;
+    void AddGround(const FrameView& view, const SceneLook& look, FrameGeometry& out, BoardBounds& bounds) const;
+    void AddFloor(const BoardBounds& ground, const SceneLook& look, FrameGeometry& out) const;
     void AddFences(const FrameView& view, FrameGeometry& out) const;
     void AddExitPads(const FrameView& view, FrameGeometry& out) const;
     void AddTrucks(const FrameView& view, FrameGeometry& out, BoardBounds& trucks) const;

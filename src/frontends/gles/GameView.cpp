@@ -19,26 +19,28 @@ void GameView::Step(float seconds, const FrameView::Screen& screen) {
     _band.top += (target.top - _band.top) * share;
 }
 
-void GameView::Draw(const FrameView& frame, int width, int height, const LevelHud& hud, const HudContent& content) {
+void GameView::Draw(const FrameView& frame, int width, int height, const LevelHud& hud, const HudContent& content,
+                    const Theme& theme) {
     _width = std::max(1, width);
     _height = std::max(1, height);
     _geometry.Clear();
-    const BoardBounds bounds = _builder.Build(frame, _geometry);
+    const BoardBounds bounds = _builder.Build(frame, theme.scene, _geometry);
     const float aspect = static_cast<float>(_width) / _height;
     const CameraView view =
         BoardCamera::Shaken(BoardCamera::Frame(bounds, aspect, _band), frame.shake.position, frame.shake.turn);
     _builder.AddParticles(frame, view, _geometry);
     const float radius = bounds.empty ? 6 : (bounds.max - bounds.min).Length() * 0.5f;
-    _renderer.Draw(_geometry, view, _width, _height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius);
+    _renderer.Draw(_geometry, view, _width, _height, bounds.empty ? Engine::Vec3::Zero() : bounds.Centre(), radius,
+                    theme.scene);
     _viewProjection = Mat4::Perspective(view.verticalFov, aspect, view.nearPlane, view.farPlane) *
                       Mat4::View(view.eye, view.forward, view.up);
     const Engine::DrawList& interface = frame.screen.interface;
-    _worldItems.Draw(interface.world, view, _viewProjection, _height, _overlay);
+    _worldItems.Draw(interface.world, view, _viewProjection, _height, theme, _overlay);
 
     _overlay.Begin(_width, _height);
     const float scale = static_cast<float>(_height) / std::max(1, frame.screen.height);
-    DrawListPainter::Paint(interface, scale, _overlay);
-    hud.Draw(_overlay, content);
+    DrawListPainter::Paint(interface, scale, theme, _overlay);
+    hud.Draw(_overlay, content, theme);
     _overlay.End();
 }
 

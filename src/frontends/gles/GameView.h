@@ -7,7 +7,7 @@
 // camera shake, with its particles and the draw list's world items (sprites
 // and 3D texts standing in the scene); then the engine interface's draw list
 // (scaled from the engine's screen to the drawn pixels) and the front-end's
-// own label and buttons (LevelHud) over it.
+// own label and buttons (LevelHud) over it; all in the game's theme.
 
 #include <cstddef>
 #include <optional>
@@ -49,8 +49,9 @@ public:
     // band the interface on this screen now leaves it.
     void Step(float seconds, const FrameView::Screen& screen);
 
-    // Draws a picture of width x height drawn pixels.
-    void Draw(const FrameView& view, int width, int height, const LevelHud& hud, const HudContent& content);
+    // Draws a picture of width x height drawn pixels in the theme's look.
+    void Draw(const FrameView& view, int width, int height, const LevelHud& hud, const HudContent& content,
+              const Theme& theme);
 
     // Where a world point was drawn in the last picture (pixels, origin top
     // left); nothing when it is behind the camera.

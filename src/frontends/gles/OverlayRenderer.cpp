@@ -66,13 +66,33 @@ void main() {
 
 }  // namespace
 
+bool OverlayRect::Contains(float px, float py, float radius) const {
+    if (!Contains(px, py)) return false;
+    const float r = std::clamp(radius, 0.0f, std::min(width, height) / 2);
+    // The distance from the rectangle shrunk by the radius on every side.
+    const float dx = std::max({x + r - px, px - (x + width - r), 0.0f});
+    const float dy = std::max({y + r - py, py - (y + height - r), 0.0f});
+    return dx * dx + dy * dy <= r * r;
+}
+
 OverlayRenderer::~OverlayRenderer() {
     for (auto& [key, picture] : _texts) glDeleteTextures(1, &picture.texture);
 }
 
 std::string OverlayRenderer::Init() {
     if (std::string error = _rasteriser.Init(); !error.empty()) return error;
-    if (std::string error = _shader.Build(kVertex, kFragment); !error.empty()) return "overlay " + error;
+    if (std::string error = _shader.Build(kVertex, kFragment,
+                                          {{"uRect", &_at.rect},
+                                           {"uScreen", &_at.screen},
+                                           {"uTurn", &_at.turn},
+                                           {"uColor", &_at.color},
+                                           {"uRadius", &_at.radius},
+                                           {"uFill", &_at.fill},
+                                           {"uFillMethod", &_at.fillMethod},
+                                           {"uMode", &_at.mode},
+                                           {"uTexture", &_at.texture}});
+        !error.empty())
+        return "overlay " + error;
     _quad.Init();
     return {};
 }
@@ -122,28 +142,37 @@ void OverlayRenderer::Begin(int width, int height) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     _shader.Use();
-    glUniform2f(_shader.Uniform("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
+    glUniform2f(_at.screen, static_cast<float>(_width), static_cast<float>(_height));
     ClearTurn();
     _quad.Bind();
 }
 
 void OverlayRenderer::DrawQuad(const OverlayRect& rect) {
-    glUniform4f(_shader.Uniform("uRect"), rect.x, rect.y, rect.width, rect.height);
+    glUniform4f(_at.rect, rect.x, rect.y, rect.width, rect.height);
     UnitQuad::Draw();
 }
 
 void OverlayRenderer::SetTurn(float pivotX, float pivotY, float degrees) {
-    glUniform3f(_shader.Uniform("uTurn"), pivotX, pivotY, degrees * 3.14159265f / 180);
+    glUniform3f(_at.turn, pivotX, pivotY, degrees * 3.14159265f / 180);
 }
 
 void OverlayRenderer::Rect(const OverlayRect& rect, const Engine::Rgba& color, float radius, float fill, Fill method) {
     if (rect.width <= 0 || rect.height <= 0 || fill <= 0) return;
-    glUniform1i(_shader.Uniform("uMode"), 0);
-    glUniform1i(_shader.Uniform("uFillMethod"), static_cast<int>(method));
-    glUniform4f(_shader.Uniform("uColor"), color.r, color.g, color.b, color.a);
-    glUniform1f(_shader.Uniform("uRadius"), std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2));
-    glUniform1f(_shader.Uniform("uFill"), std::min(fill, 1.0f));
+    glUniform1i(_at.mode, 0);
+    glUniform1i(_at.fillMethod, static_cast<int>(method));
+    glUniform4f(_at.color, color.r, color.g, color.b, color.a);
+    glUniform1f(_at.radius, std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2));
+    glUniform1f(_at.fill, std::min(fill, 1.0f));
     DrawQuad(rect);
+}
+
+float OverlayRenderer::TextWidth(std::string_view text, float sizePixels, Weight weight) {
+    if (text.empty() || sizePixels < 1) return 0;
+    const int fontPixels = std::min(kLargestFontPixels, static_cast<int>(std::lround(sizePixels)));
+    TextPicture* picture = PictureOf(text, fontPixels, weight);
+    if (!picture) return 0;
+    picture->used = true;  // measured every frame: kept like a drawn one
+    return picture->width * sizePixels / fontPixels;
 }
 
 void OverlayRenderer::Text(std::string_view text, const OverlayRect& rect, float sizePixels, const Engine::Rgba& color,
@@ -167,11 +196,11 @@ void OverlayRenderer::Text(std::string_view text, const OverlayRect& rect, float
     }
     placed.x = std::round(placed.x);
     placed.y = std::round(placed.y);
-    glUniform1i(_shader.Uniform("uMode"), 1);
-    glUniform4f(_shader.Uniform("uColor"), color.r, color.g, color.b, color.a);
+    glUniform1i(_at.mode, 1);
+    glUniform4f(_at.color, color.r, color.g, color.b, color.a);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture->texture);
-    glUniform1i(_shader.Uniform("uTexture"), 0);
+    glUniform1i(_at.texture, 0);
     DrawQuad(placed);
 }
 

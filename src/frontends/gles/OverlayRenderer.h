@@ -21,6 +21,8 @@ namespace Kestrel::Frontends {
 struct OverlayRect {
     float x = 0, y = 0, width = 0, height = 0;  // bottom left corner and size
     bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    // Inside the shape Rect() draws with corners rounded by radius pixels.
+    bool Contains(float px, float py, float radius) const;
 };
 
 class OverlayRenderer {
@@ -51,6 +53,8 @@ public:
     void Text(std::string_view text, const OverlayRect& rect, float sizePixels, const Engine::Rgba& color,
               Align align = Align::Center, Weight weight = Weight::Regular,
               VerticalAlign vertical = VerticalAlign::Middle);
+    // How wide Text would set the line at sizePixels (0 when it cannot be set).
+    float TextWidth(std::string_view text, float sizePixels, Weight weight = Weight::Regular);
     // Drops the text pictures this frame did not draw.
     void End();
 
@@ -76,6 +80,10 @@ private:
 
     TextRasteriser& _rasteriser;
     ShaderProgram _shader;
+    struct Uniforms {
+        int rect = -1, screen = -1, turn = -1, color = -1, radius = -1, fill = -1, fillMethod = -1, mode = -1,
+            texture = -1;
+    } _at;  // looked up when the program is built
     UnitQuad _quad;
     int _width = 1, _height = 1;
     std::map<TextKey, TextPicture> _texts;

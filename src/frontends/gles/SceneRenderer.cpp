@@ -46,6 +46,11 @@ uniform vec3 uEye;
 uniform float uShadowTexel;
 uniform vec3 uBoardCentre;
 uniform float uBoardRadius;
+uniform vec3 uHaze;
+uniform vec3 uSkyLight;
+uniform vec3 uBounceLight;
+uniform vec3 uSunLight;
+uniform vec3 uHighlight;
 in vec3 vPosition;
 in vec3 vNormal;
 in vec4 vColor;
@@ -71,23 +76,20 @@ void main() {
     // stands in a pool of light and the floor has no visible edge.
     float away = length(vPosition.xz - uBoardCentre.xz);
     float haze = smoothstep(uBoardRadius * 1.1, uBoardRadius * 3.0, away);
-    vec3 hazeColor = vec3(0.62, 0.80, 0.88);
     if (haze >= 1.0) {
-        fragColor = vec4(hazeColor, vColor.a);
+        fragColor = vec4(uHaze, vColor.a);
         return;
     }
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, uTowardsSun), 0.0);
     float lit = sun > 0.0 ? Lit(n) : 0.0;
-    vec3 sky = vec3(0.78, 0.84, 0.95);
-    vec3 bounce = vec3(0.50, 0.45, 0.40);
-    vec3 ambient = mix(bounce, sky, n.y * 0.5 + 0.5) * 0.46;
-    vec3 color = vColor.rgb * (ambient + vec3(1.0, 0.95, 0.86) * (0.78 * sun * lit));
+    vec3 ambient = mix(uBounceLight, uSkyLight, n.y * 0.5 + 0.5) * 0.46;
+    vec3 color = vColor.rgb * (ambient + uSunLight * (0.78 * sun * lit));
     vec3 view = normalize(uEye - vPosition);
     vec3 half_ = normalize(uTowardsSun + view);
     float shininess = mix(8.0, 90.0, vGloss);
-    color += vec3(1.0, 0.97, 0.9) * pow(max(dot(n, half_), 0.0), shininess) * vGloss * 0.55 * lit;
-    fragColor = vec4(mix(color, hazeColor, haze), vColor.a);
+    color += uHighlight * pow(max(dot(n, half_), 0.0), shininess) * vGloss * 0.55 * lit;
+    fragColor = vec4(mix(color, uHaze, haze), vColor.a);
 }
 )";
 
@@ -132,7 +134,7 @@ void main() {
 }
 )";
 
-// A full-screen gradient behind the board: light at the top, deeper below.
+// A full-screen gradient behind the board: the theme's sky, light at the top, deeper below.
 constexpr const char* kBackgroundVertex = R"(#version 300 es
 out float vHeight;
 void main() {
@@ -144,14 +146,16 @@ void main() {
 
 constexpr const char* kBackgroundFragment = R"(#version 300 es
 precision mediump float;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyBottom;
 in float vHeight;
 out vec4 fragColor;
 void main() {
-    vec3 top = vec3(0.55, 0.76, 0.86);
-    vec3 bottom = vec3(0.33, 0.55, 0.66);
-    fragColor = vec4(mix(bottom, top, vHeight), 1.0);
+    fragColor = vec4(mix(uSkyBottom, uSkyTop, vHeight), 1.0);
 }
 )";
+
+void SetColor(int location, const Engine::Rgba& color) { glUniform3f(location, color.r, color.g, color.b); }
 
 }  // namespace
 
@@ -164,11 +168,36 @@ SceneRenderer::~SceneRenderer() {
 }
 
 std::string SceneRenderer::Init() {
-    if (std::string error = _lit.Build(kLitVertex, kLitFragment); !error.empty()) return "lit " + error;
-    if (std::string error = _depth.Build(kDepthVertex, kDepthFragment); !error.empty()) return "depth " + error;
-    if (std::string error = _particles.Build(kParticleVertex, kParticleFragment); !error.empty())
+    LitUniforms& lit = _litAt;
+    if (std::string error = _lit.Build(kLitVertex, kLitFragment,
+                                       {{"uViewProjection", &lit.viewProjection},
+                                        {"uLightViewProjection", &lit.lightViewProjection},
+                                        {"uShadow", &lit.shadow},
+                                        {"uTowardsSun", &lit.towardsSun},
+                                        {"uEye", &lit.eye},
+                                        {"uShadowTexel", &lit.shadowTexel},
+                                        {"uBoardCentre", &lit.boardCentre},
+                                        {"uBoardRadius", &lit.boardRadius},
+                                        {"uHaze", &lit.haze},
+                                        {"uSkyLight", &lit.skyLight},
+                                        {"uBounceLight", &lit.bounceLight},
+                                        {"uSunLight", &lit.sunLight},
+                                        {"uHighlight", &lit.highlight}});
+        !error.empty())
+        return "lit " + error;
+    if (std::string error =
+            _depth.Build(kDepthVertex, kDepthFragment, {{"uLightViewProjection", &_depthLightViewProjection}});
+        !error.empty())
+        return "depth " + error;
+    if (std::string error = _particles.Build(kParticleVertex, kParticleFragment,
+                                             {{"uViewProjection", &_particlesAt.viewProjection},
+                                              {"uCameraRight", &_particlesAt.cameraRight},
+                                              {"uCameraUp", &_particlesAt.cameraUp}});
+        !error.empty())
         return "particle " + error;
-    if (std::string error = _background.Build(kBackgroundVertex, kBackgroundFragment); !error.empty())
+    if (std::string error = _background.Build(kBackgroundVertex, kBackgroundFragment,
+                                              {{"uSkyTop", &_backgroundAt.skyTop}, {"uSkyBottom", &_backgroundAt.skyBottom}});
+        !error.empty())
         return "background " + error;
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_solidBuffer);
@@ -217,7 +246,7 @@ void SceneRenderer::DrawShadowMap(const FrameGeometry& geometry, const Mat4& lig
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     _depth.Use();
-    glUniformMatrix4fv(_depth.Uniform("uLightViewProjection"), 1, GL_FALSE, lightViewProjection.Data());
+    glUniformMatrix4fv(_depthLightViewProjection, 1, GL_FALSE, lightViewProjection.Data());
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry.solid.size()));
@@ -226,7 +255,7 @@ void SceneRenderer::DrawShadowMap(const FrameGeometry& geometry, const Mat4& lig
 }
 
 void SceneRenderer::Draw(const FrameGeometry& geometry, const CameraView& camera, int width, int height,
-                         const Vec3& boardCentre, float boardRadius) {
+                         const Vec3& boardCentre, float boardRadius, const SceneLook& look) {
     const Vec3 shadowCentre = boardCentre;
     const float shadowRadius = boardRadius + kShadowMargin;
     glDisable(GL_CULL_FACE);
@@ -250,6 +279,8 @@ void SceneRenderer::Draw(const FrameGeometry& geometry, const CameraView& camera
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDepthMask(GL_FALSE);
     _background.Use();
+    SetColor(_backgroundAt.skyTop, look.skyTop);
+    SetColor(_backgroundAt.skyBottom, look.skyBottom);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glDepthMask(GL_TRUE);
 
@@ -260,16 +291,22 @@ void SceneRenderer::Draw(const FrameGeometry& geometry, const CameraView& camera
 
     if (!geometry.solid.empty()) {
         _lit.Use();
-        glUniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
-        glUniformMatrix4fv(_lit.Uniform("uLightViewProjection"), 1, GL_FALSE, lightViewProjection.Data());
-        glUniform3f(_lit.Uniform("uTowardsSun"), towardsSun.x, towardsSun.y, towardsSun.z);
-        glUniform3f(_lit.Uniform("uEye"), camera.eye.x, camera.eye.y, camera.eye.z);
-        glUniform1f(_lit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
-        glUniform3f(_lit.Uniform("uBoardCentre"), shadowCentre.x, shadowCentre.y, shadowCentre.z);
-        glUniform1f(_lit.Uniform("uBoardRadius"), std::max(1.0f, boardRadius));
+        const LitUniforms& lit = _litAt;
+        glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, viewProjection.Data());
+        glUniformMatrix4fv(lit.lightViewProjection, 1, GL_FALSE, lightViewProjection.Data());
+        glUniform3f(lit.towardsSun, towardsSun.x, towardsSun.y, towardsSun.z);
+        glUniform3f(lit.eye, camera.eye.x, camera.eye.y, camera.eye.z);
+        glUniform1f(lit.shadowTexel, 1.0f / kShadowMapSize);
+        glUniform3f(lit.boardCentre, shadowCentre.x, shadowCentre.y, shadowCentre.z);
+        glUniform1f(lit.boardRadius, std::max(1.0f, boardRadius));
+        SetColor(lit.haze, look.haze);
+        SetColor(lit.skyLight, look.skyLight);
+        SetColor(lit.bounceLight, look.bounceLight);
+        SetColor(lit.sunLight, look.sunLight);
+        SetColor(lit.highlight, look.highlight);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-        glUniform1i(_lit.Uniform("uShadow"), 0);
+        glUniform1i(lit.shadow, 0);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry.solid.size()));
         glBindTexture(GL_TEXTURE_2D, 0);
     }
@@ -287,9 +324,9 @@ void SceneRenderer::Draw(const FrameGeometry& geometry, const CameraView& camera
         _particles.Use();
         const Vec3 right = Vec3::Cross(camera.up, camera.forward).Normalized();
         const Vec3 up = Vec3::Cross(camera.forward, right).Normalized();
-        glUniformMatrix4fv(_particles.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
-        glUniform3f(_particles.Uniform("uCameraRight"), right.x, right.y, right.z);
-        glUniform3f(_particles.Uniform("uCameraUp"), up.x, up.y, up.z);
+        glUniformMatrix4fv(_particlesAt.viewProjection, 1, GL_FALSE, viewProjection.Data());
+        glUniform3f(_particlesAt.cameraRight, right.x, right.y, right.z);
+        glUniform3f(_particlesAt.cameraUp, up.x, up.y, up.z);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

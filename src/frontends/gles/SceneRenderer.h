@@ -11,6 +11,7 @@
 #include "frontends/gles/FrameGeometry.h"
 #include "frontends/gles/Mat4.h"
 #include "frontends/gles/ShaderProgram.h"
+#include "game/app/SceneLook.h"
 
 namespace Kestrel::Frontends {
 
@@ -39,18 +40,36 @@ public:
 
     // Clears the viewport to the background and draws the geometry.
     // boardCentre and boardRadius say where the board is: shadows are cast
-    // and received a margin around it, and beyond it the picture fades.
+    // and received a margin around it, and beyond it the picture fades into
+    // the look's haze; the sky and the light are the look's too.
     void Draw(const FrameGeometry& geometry, const CameraView& camera, int width, int height,
-              const Engine::Vec3& boardCentre, float boardRadius);
+              const Engine::Vec3& boardCentre, float boardRadius, const SceneLook& look);
 
 private:
     void DrawShadowMap(const FrameGeometry& geometry, const Mat4& lightViewProjection);
     void BindSolid(const FrameGeometry& geometry);
 
+    // The programs' uniform locations, looked up when they are built.
+    struct LitUniforms {
+        int viewProjection = -1, lightViewProjection = -1, shadow = -1, towardsSun = -1, eye = -1, shadowTexel = -1,
+            boardCentre = -1, boardRadius = -1, haze = -1, skyLight = -1, bounceLight = -1, sunLight = -1,
+            highlight = -1;
+    };
+    struct ParticleUniforms {
+        int viewProjection = -1, cameraRight = -1, cameraUp = -1;
+    };
+    struct BackgroundUniforms {
+        int skyTop = -1, skyBottom = -1;
+    };
+
     ShaderProgram _lit;
+    LitUniforms _litAt;
     ShaderProgram _depth;
+    int _depthLightViewProjection = -1;
     ShaderProgram _particles;
+    ParticleUniforms _particlesAt;
     ShaderProgram _background;
+    BackgroundUniforms _backgroundAt;
     unsigned _solidBuffer = 0;
     unsigned _particleBuffer = 0;
     unsigned _vertexArray = 0;

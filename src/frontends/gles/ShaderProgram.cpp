@@ -28,7 +28,8 @@ ShaderProgram::~ShaderProgram() {
     if (_program) glDeleteProgram(_program);
 }
 
-std::string ShaderProgram::Build(const char* vertexSource, const char* fragmentSource) {
+std::string ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
+                                 std::initializer_list<UniformSlot> uniforms) {
     GLuint vertex = 0, fragment = 0;
     std::string error = Compile(GL_VERTEX_SHADER, vertexSource, vertex);
     if (error.empty()) error = Compile(GL_FRAGMENT_SHADER, fragmentSource, fragment);
@@ -47,11 +48,15 @@ std::string ShaderProgram::Build(const char* vertexSource, const char* fragmentS
     }
     if (vertex) glDeleteShader(vertex);
     if (fragment) glDeleteShader(fragment);
-    return error;
+    if (!error.empty()) return error;
+    for (const UniformSlot& uniform : uniforms) {
+        *uniform.location = glGetUniformLocation(_program, uniform.name);
+        if (*uniform.location < 0)
+            return std::string("uniform ") + uniform.name + " is not in the program (misspelt, or unused)";
+    }
+    return {};
 }
 
 void ShaderProgram::Use() const { glUseProgram(_program); }
-
-int ShaderProgram::Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
 
 }  // namespace Kestrel::Frontends

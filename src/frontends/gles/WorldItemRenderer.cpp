@@ -14,8 +14,6 @@ using Engine::WorldDrawItem;
 namespace {
 
 constexpr float kDegrees = 3.14159265f / 180;
-// A glyph sprite's glyph fills this share of its shorter side.
-constexpr float kGlyphShare = 0.9f;
 // Text sizes are set in steps of this many pixels, so a slowly moving
 // camera does not set a text anew every frame.
 constexpr int kTextPixelStep = 8;
@@ -90,14 +88,23 @@ float UpShare(Engine::TextAlignment alignment) {
 }  // namespace
 
 std::string WorldItemRenderer::Init() {
-    if (std::string error = _shader.Build(kVertex, kFragment); !error.empty()) return "world item " + error;
+    if (std::string error = _shader.Build(kVertex, kFragment,
+                                          {{"uViewProjection", &_at.viewProjection},
+                                           {"uQuad", &_at.quad},
+                                           {"uColor", &_at.color},
+                                           {"uSize", &_at.size},
+                                           {"uRadius", &_at.radius},
+                                           {"uMode", &_at.mode},
+                                           {"uTexture", &_at.texture}});
+        !error.empty())
+        return "world item " + error;
     _quad.Init();
     return {};
 }
 
 void WorldItemRenderer::DrawQuad(const Mat4& quad, float width, float height) {
-    glUniformMatrix4fv(_shader.Uniform("uQuad"), 1, GL_FALSE, quad.Data());
-    glUniform2f(_shader.Uniform("uSize"), width, height);
+    glUniformMatrix4fv(_at.quad, 1, GL_FALSE, quad.Data());
+    glUniform2f(_at.size, width, height);
     UnitQuad::Draw();
 }
 
@@ -115,8 +122,8 @@ void WorldItemRenderer::DrawText(const WorldDrawItem& item, std::string_view tex
     if (!image || image->height <= 0) return;
     const float height = textHeight * image->height / pixels;
     const float width = height * image->width / image->height;
-    glUniform1i(_shader.Uniform("uMode"), 1);
-    glUniform4f(_shader.Uniform("uColor"), item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform1i(_at.mode, 1);
+    glUniform4f(_at.color, item.color.r, item.color.g, item.color.b, item.color.a);
     glBindTexture(GL_TEXTURE_2D, image->texture);
     if (plane) {
         // In the sprite's own plane, centred on it.
@@ -133,17 +140,19 @@ void WorldItemRenderer::DrawText(const WorldDrawItem& item, std::string_view tex
 }
 
 void WorldItemRenderer::DrawSprite(const WorldDrawItem& item, const CameraView& camera, int pictureHeight,
-                                   OverlayRenderer& overlay) {
+                                   const Theme& theme, OverlayRenderer& overlay) {
     const Mat4 plane = Mat4::Placement(item.position, item.rotation, item.scale);
     const float width = std::fabs(item.scale.x), height = std::fabs(item.scale.y);
-    if (const std::optional<std::string_view> glyph = DrawListPainter::GlyphOf(item.sprite)) {
+    const SpriteLook& look = theme.Sprite(item.sprite);
+    if (!look.glyph.empty()) {
         // In the sprite's plane, a unit across; the placement scales it.
-        DrawText(item, *glyph, kGlyphShare, height, camera, pictureHeight, overlay, &plane);
+        DrawText(item, look.glyph, DrawListPainter::kGlyphShare, height, camera, pictureHeight, overlay, &plane);
         return;
     }
-    glUniform1i(_shader.Uniform("uMode"), 0);
-    glUniform4f(_shader.Uniform("uColor"), item.color.r, item.color.g, item.color.b, item.color.a);
-    glUniform1f(_shader.Uniform("uRadius"), std::min(width, height) * DrawListPainter::CornerShareOf(item.sprite));
+    glUniform1i(_at.mode, 0);
+    glUniform4f(_at.color, item.color.r, item.color.g, item.color.b, item.color.a);
+    // The corner limit is the interface's, in screen pixels: a sprite standing in the world keeps its share.
+    glUniform1f(_at.radius, std::min(width, height) * look.cornerShare);
     // The unit square about the node, in its plane; its size in world units
     // (the node's scale) keeps the corners round on a stretched sprite.
     const Mat4 toWorld = Mat4::Placement(item.position, item.rotation, {1, 1, 1});
@@ -151,7 +160,7 @@ void WorldItemRenderer::DrawSprite(const WorldDrawItem& item, const CameraView& 
 }
 
 void WorldItemRenderer::Draw(const std::vector<WorldDrawItem>& items, const CameraView& camera,
-                             const Mat4& viewProjection, int height, OverlayRenderer& overlay) {
+                             const Mat4& viewProjection, int height, const Theme& theme, OverlayRenderer& overlay) {
     if (items.empty()) return;
     std::vector<const WorldDrawItem*> order;
     for (const WorldDrawItem& item : items)
@@ -169,11 +178,11 @@ void WorldItemRenderer::Draw(const std::vector<WorldDrawItem>& items, const Came
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     _shader.Use();
-    glUniformMatrix4fv(_shader.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
-    glUniform1i(_shader.Uniform("uTexture"), 0);
+    glUniformMatrix4fv(_at.viewProjection, 1, GL_FALSE, viewProjection.Data());
+    glUniform1i(_at.texture, 0);
     _quad.Bind();
     for (const WorldDrawItem* item : order) {
-        if (item->kind == WorldDrawItem::Kind::Sprite) DrawSprite(*item, camera, height, overlay);
+        if (item->kind == WorldDrawItem::Kind::Sprite) DrawSprite(*item, camera, height, theme, overlay);
         else DrawText(*item, item->text, item->fontSize * std::fabs(item->scale.y), 1, camera, height, overlay);
     }
     UnitQuad::Unbind();

@@ -1,11 +1,7 @@
 #include "frontends/headless/HeadlessGame.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
-#include "engine/data/Json.h"
 #include "engine/scene/Scene.h"
 #include "game/app/SceneSolver.h"
 
@@ -19,20 +15,6 @@ constexpr int kStartFrames = 600;
 // Frames a drag or tap is given, once read, to start a turn or a load.
 constexpr int kSettleFrames = 2;
 
-void CollectButtons(const Engine::Json& value, std::set<std::string>& names) {
-    if (value.is_array()) {
-        for (const auto& item : value) CollectButtons(item, names);
-        return;
-    }
-    if (!value.is_object()) return;
-    if (value.contains("name") && value["name"].is_string() && value.contains("components") &&
-        value["components"].is_array())
-        for (const auto& component : value["components"])
-            if (component.is_object() && component.value("type", "") == "Button")
-                names.insert(value["name"].get<std::string>());
-    for (const auto& [key, item] : value.items()) CollectButtons(item, names);
-}
-
 }  // namespace
 
 HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out, double longestRun)
@@ -44,6 +26,8 @@ HeadlessGame::HeadlessGame(RunningGame& game, std::FILE* out, double longestRun)
     _game.onTurnAccepted.Subscribe(this, &HeadlessGame::PrintTurn);
     _game.onButtonClicked.Subscribe(this, &HeadlessGame::PrintTap);
     _game.onLevelComplete.Subscribe(this, &HeadlessGame::PrintComplete);
+    _game.onNotice.Subscribe(this, &HeadlessGame::PrintNotice);
+    _game.onNoticeDetail.Subscribe(this, &HeadlessGame::TellDetail);
     _game.onStarsEarned.Subscribe(this, &HeadlessGame::PrintStars);
 }
 
@@ -55,24 +39,9 @@ HeadlessGame::~HeadlessGame() {
     _game.onTurnAccepted.UnsubscribeAll(this);
     _game.onButtonClicked.UnsubscribeAll(this);
     _game.onLevelComplete.UnsubscribeAll(this);
+    _game.onNotice.UnsubscribeAll(this);
+    _game.onNoticeDetail.UnsubscribeAll(this);
     _game.onStarsEarned.UnsubscribeAll(this);
-}
-
-std::set<std::string> HeadlessGame::KnownButtons(const std::string& contentRoot) {
-    std::set<std::string> names;
-    for (const char* folder : {"scenes", "templates"}) {
-        std::error_code error;
-        for (std::filesystem::recursive_directory_iterator it(std::filesystem::path(contentRoot) / folder, error), end;
-             !error && it != end; it.increment(error)) {
-            if (it->path().extension() != ".json") continue;
-            std::ifstream file(it->path());
-            std::ostringstream text;
-            text << file.rdbuf();
-            const Engine::Json document = Engine::Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-            if (!document.is_discarded()) CollectButtons(document, names);
-        }
-    }
-    return names;
 }
 
 int HeadlessGame::Run(const std::vector<PlayStep>& steps) {
@@ -197,6 +166,14 @@ void HeadlessGame::PrintTap(const std::string& name) { std::fprintf(_out, "tap %
 
 void HeadlessGame::PrintComplete() { std::fprintf(_out, "complete\n"); }
 
+void HeadlessGame::PrintNotice(const PlayerNotices::Notice& notice) {
+    std::fprintf(_out, "notice %s\n", notice.text.c_str());
+}
+
+void HeadlessGame::TellDetail(const PlayerNotices::Detail& detail) {
+    std::fflush(_out);
+    std::fprintf(stderr, "kestrel: %s\n", detail.Line().c_str());
+}
 void HeadlessGame::PrintStars(int stars) { std::fprintf(_out, "stars %d\n", stars); }
 
 }  // namespace Kestrel::Frontends

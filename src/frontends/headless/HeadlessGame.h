@@ -3,7 +3,6 @@
 // A running game without a screen: plays steps on the fixed 60 Hz clock and prints one line per event.
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,8 @@ namespace Kestrel::Frontends {
 //   turn DIR           a swipe was accepted (U, D, L, R)
 //   tap NAME           a button was clicked
 //   complete           a level ended (its board is empty)
+//   notice TEXT        the game tells the player of a warning or an error
+//                      of its log (the log's own message goes to stderr)
 //   stars N            the stars that end earned (a level with a par)
 //   quit               the run ends (a quit step, or the last step done)
 // Before the first step the game starts up and shows its first scene. A
@@ -41,10 +42,6 @@ public:
     // telling why on stderr) when one could not be.
     int Run(const std::vector<PlayStep>& steps);
 
-    // The names of the buttons of the game's content: nodes with a Button in
-    // its scenes and templates.
-    static std::set<std::string> KnownButtons(const std::string& contentRoot);
-
 private:
     bool Play(const PlayStep& step);
     bool Swipe(const PlayStep& step);
@@ -65,6 +62,8 @@ private:
     void PrintTurn(MoveDirection direction);
     void PrintTap(const std::string& name);
     void PrintComplete();
+    void PrintNotice(const PlayerNotices::Notice& notice);
+    void TellDetail(const PlayerNotices::Detail& detail);
     void PrintStars(int stars);
 
     RunningGame& _game;

@@ -43,6 +43,26 @@ void ScreenPainter::Paint(const ScreenContent& content, CharGrid& grid) const {
     for (const WindowPanel& window : content.windows)
         PaintWindow(window, grid, kBoardLeft, kBoardTop, content.board, panelEnd);
     if (content.banner) PaintBanner(*content.banner, grid, kBoardLeft, kBoardTop, content.board);
+    // The notices on the free line under the title, the newest first.
+    if (!content.notices.empty()) PaintNotice(content.notices, grid, kBoardTop - 1);
+}
+
+void ScreenPainter::PaintNotice(const std::vector<std::string>& notices, CharGrid& grid, int y) {
+    std::string text = "!";
+    for (auto notice = notices.rbegin(); notice != notices.rend(); ++notice)
+        text += (notice == notices.rbegin() ? " " : " | ") + *notice;
+    std::vector<std::string> characters = SplitCharacters(text);
+    const auto room = static_cast<std::size_t>(std::max(0, grid.Width()));
+    if (characters.size() > room) {
+        characters.resize(room > 3 ? room - 3 : 0);
+        characters.insert(characters.end(), 3, ".");
+    }
+    std::string shown;
+    for (const std::string& character : characters) shown += character;
+    CharCell style;
+    style.foreground = TerminalColor::Yellow;
+    style.bold = true;
+    grid.Write(0, y, shown, style);
 }
 
 void ScreenPainter::PaintTooSmall(const ScreenContent& content, CharGrid& grid) const {
@@ -55,6 +75,7 @@ void ScreenPainter::PaintTooSmall(const ScreenContent& content, CharGrid& grid) 
     };
     int y = 0;
     for (const std::string& line : lines) grid.Write(0, y++, line);
+    if (!content.notices.empty() && y + 1 < grid.Height()) PaintNotice(content.notices, grid, y + 1);
 }
 
 std::string ScreenPainter::TruckGauge(const BoardPicture::Exit& exit) const {

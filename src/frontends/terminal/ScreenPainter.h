@@ -27,6 +27,7 @@ struct ScreenContent {
     int turns = 0;
     std::optional<std::string> banner;  // shown across the board, e.g. "Level complete"
     std::optional<std::string> hint;    // the last hint asked for, in the panel
+    std::vector<std::string> notices;   // what the game tells the player, oldest first
     bool levelKeys = true;              // restart and next level act (not in the tutorial)
 };
 
@@ -46,6 +47,7 @@ public:
 
 private:
     void PaintTooSmall(const ScreenContent& content, CharGrid& grid) const;
+    static void PaintNotice(const std::vector<std::string>& notices, CharGrid& grid, int y);
     // Answers the row after the panel's last line.
     int PaintPanel(const ScreenContent& content, CharGrid& grid, int left, int top) const;
     // A window wider than the board reaches under the panel: it starts below

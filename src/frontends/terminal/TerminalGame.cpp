@@ -1,5 +1,7 @@
 #include "frontends/terminal/TerminalGame.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -16,15 +18,35 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-TerminalGame::TerminalGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {}
+TerminalGame::TerminalGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {
+    _played->onNoticeDetail.Subscribe(this, &TerminalGame::TellDetail);
+}
 
-TerminalGame::~TerminalGame() = default;
+TerminalGame::~TerminalGame() {
+    _played->onNoticeDetail.UnsubscribeAll(this);
+    TellHeldNotices();
+}
+
+void TerminalGame::TellDetail(const PlayerNotices::Detail& detail) {
+    std::string line = "kestrel: " + detail.Line();
+    if (_stderrIsTheScreen) {
+        _heldNotices.push_back(std::move(line));
+        return;
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void TerminalGame::TellHeldNotices() {
+    for (const std::string& line : _heldNotices) std::fprintf(stderr, "%s\n", line.c_str());
+    _heldNotices.clear();
+}
 
 int TerminalGame::Run() {
     if (_failure = _played->Start(); !_failure.empty()) {
         std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
         return 1;
     }
+    _stderrIsTheScreen = isatty(STDERR_FILENO) != 0;
     auto screen = std::make_unique<CursesScreen>();
     const auto frame = std::chrono::duration<double>(1.0 / kFramesPerSecond);
     auto last = Clock::now();
@@ -36,6 +58,8 @@ int TerminalGame::Run() {
     }
     _played->End();
     screen.reset();  // the terminal is given back before the failure is told
+    _stderrIsTheScreen = false;
+    TellHeldNotices();
     if (_failure.empty()) return 0;
     std::fprintf(stderr, "kestrel: %s\n", _failure.c_str());
     return 1;
@@ -100,7 +124,8 @@ ScreenContent TerminalGame::Content() {
     content.turns = _played->TurnsInScene();
     content.hint = _played->HintText();
     content.levelKeys = _played->Shows(RunningGame::kRestartButton) || _played->Shows(RunningGame::kSkipButton);
-    if (_played->IsLevelComplete()) content.banner = "Level complete";
+    if (_played->IsLevelComplete()) content.banner = _played->Look().levelComplete;
+    for (const PlayerNotices::Notice& notice : _played->Notices()) content.notices.push_back(notice.text);
     return content;
 }
 

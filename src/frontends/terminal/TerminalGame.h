@@ -7,12 +7,18 @@
 // interface's windows are drawn as framed panels with their texts, and the
 // level label beside the board.
 //
+// What the game tells the player (its notices) is drawn on the line under
+// the title, and the log's messages behind them go to standard error: at
+// once when it is not the terminal played in, else once the terminal is
+// given back.
+//
 // The board is drawn about 30 times a second from the scene, so slides and
 // exits are seen as they happen; the game is stepped with the real time each
 // frame took.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontends/terminal/KeyBindings.h"
 #include "frontends/terminal/ScreenPainter.h"
@@ -46,9 +52,13 @@ private:
     bool HandleKey(TerminalScreen& screen, const KeyCommand& command);
     ScreenContent Content();
     bool IsTooSmall(const TerminalScreen& screen);
+    void TellDetail(const PlayerNotices::Detail& detail);
+    void TellHeldNotices();
 
     std::unique_ptr<RunningGame> _played;
     std::string _failure;
+    bool _stderrIsTheScreen = false;
+    std::vector<std::string> _heldNotices;  // for standard error, once the screen is given back
 };
 
 }  // namespace Kestrel::Frontends

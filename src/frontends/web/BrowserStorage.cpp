@@ -16,7 +16,7 @@ BrowserStorage::~BrowserStorage() {
 
 void BrowserStorage::MountAndLoad() {
     Engine::DataDirectory::SetProgramChoice(std::filesystem::path(kDataDirectory));
-    kestrel_storage_mount(kDataDirectory);
+    kestrel_storage_mount(kDataDirectory, kWaitMilliseconds);
 }
 
 void BrowserStorage::HandleFileWritten(const std::filesystem::path& file) {

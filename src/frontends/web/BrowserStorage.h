@@ -12,6 +12,11 @@ namespace Kestrel::Frontends {
 class BrowserStorage {
 public:
     static constexpr const char* kDataDirectory = "/kestrel-data";
+    // How long the game waits for the browser's storage before it plays on without it.
+    static constexpr int kWaitMilliseconds = 4000;
+    // What the player is told when it did not answer.
+    static constexpr const char* kNotKept =
+        "The browser's storage did not answer: progress will not be kept after this page closes";
 
     BrowserStorage();
     ~BrowserStorage();
@@ -19,7 +24,7 @@ public:
     BrowserStorage& operator=(const BrowserStorage&) = delete;
 
     // Mounts the directory and starts reading it; the page calls
-    // KestrelWebStart() when done.
+    // KestrelWebStart() when done, or after kWaitMilliseconds without an answer.
     static void MountAndLoad();
 
 private:

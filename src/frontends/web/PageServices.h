@@ -4,9 +4,10 @@
 
 extern "C" {
 
-// Mounts the browser's persistent storage at path; KestrelWebStart() runs
-// once what it kept has been read.
-void kestrel_storage_mount(const char* path);
+// Mounts the browser's persistent storage at path; KestrelWebStart(1) runs
+// once what it kept has been read, KestrelWebStart(0) when it has not
+// answered within waitMilliseconds.
+void kestrel_storage_mount(const char* path, int waitMilliseconds);
 // Copies the mounted directory to the browser's persistent storage.
 void kestrel_storage_flush();
 
@@ -31,6 +32,7 @@ void kestrel_show_failure(const char* message, const char* why);
 // What tests and tools read after every frame.
 void kestrel_publish_state(const char* json);
 
-// Called by the page once the persistent storage is read.
-void KestrelWebStart();
+// Called by the page once the persistent storage is read (kept = 1), or
+// given up (kept = 0: progress lives in memory only).
+void KestrelWebStart(int kept);
 }

@@ -54,9 +54,18 @@ int VibrationMilliseconds(const Engine::HapticCall& call) {
 
 }  // namespace
 
-WebGame::WebGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {}
+// What the game tells the player is drawn over it (LevelHud); the log's
+// messages behind it go to the browser's console.
+WebGame::WebGame(std::unique_ptr<RunningGame> game) : _played(std::move(game)) {
+    _played->onNoticeDetail.Subscribe(this, [](const PlayerNotices::Detail& detail) {
+        std::fprintf(stderr, "Kestrel: %s\n", detail.Line().c_str());
+    });
+}
 
-WebGame::~WebGame() { _audio.Detach(_played->Loop().Service<Engine::AudioMixer>()); }
+WebGame::~WebGame() {
+    _played->onNoticeDetail.UnsubscribeAll(this);
+    _audio.Detach(_played->Loop().Service<Engine::AudioMixer>());
+}
 
 std::string WebGame::Start() {
     EmscriptenWebGLContextAttributes attributes;
@@ -96,7 +105,7 @@ void WebGame::HandleKey(const BrowserKeys::Command& command) {
 }
 
 void WebGame::HandleTap(Engine::Vec2 at) {
-    if (_hud.IsOnHintButton(at.x, at.y)) _played->AskForHint();
+    if (_hud.IsOnHintButton(at.x, at.y, _played->Look())) _played->AskForHint();
 }
 
 void WebGame::FitScreen() {
@@ -144,7 +153,8 @@ void WebGame::Draw(const FrameView& frame) {
     HudContent content;
     content.complete = _played->IsLevelComplete();
     content.hint = _played->HintText();
-    _view->Draw(frame, _canvas.Width(), _canvas.Height(), _hud, content);
+    for (const PlayerNotices::Notice& notice : _played->Notices()) content.notices.push_back(notice.text);
+    _view->Draw(frame, _canvas.Width(), _canvas.Height(), _hud, content, _played->Look());
 }
 
 void WebGame::PublishState(const FrameView& frame) {
@@ -170,6 +180,8 @@ void WebGame::PublishState(const FrameView& frame) {
                            {"y", cssY(hint.y + hint.height / 2)},
                            {"radius", hint.width / 2 / ratio}};
     if (_played->HintText()) state["hint"] = *_played->HintText();
+    auto& notices = state["notices"] = nlohmann::json::array();
+    for (const PlayerNotices::Notice& notice : _played->Notices()) notices.push_back(notice.text);
     if (const std::optional<BoardPicture>& picture = frame.board) {
         state["name"] = frame.sceneName;
         state["complete"] = picture->complete;

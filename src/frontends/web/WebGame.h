@@ -63,7 +63,7 @@ public:
 private:
     void PlayHaptic(const Engine::HapticCall& call);
     void HandleKey(const BrowserKeys::Command& command);
-    // A tap (drawn pixels, origin bottom left) on the round hint button asks for a hint.
+    // A tap (drawn pixels, origin bottom left) on the hint button, in the shape it is drawn, asks for a hint.
     void HandleTap(Engine::Vec2 at);
     // The game's screen is the canvas; a swipe is kSwipeCssPixels long.
     void FitScreen();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "frontends/web/BrowserStorage.h"
 #include "frontends/web/PageServices.h"
 #include "frontends/web/WebGame.h"
@@ -27,7 +28,7 @@ void RunFrame() {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void KestrelWebStart() {
+extern "C" EMSCRIPTEN_KEEPALIVE void KestrelWebStart(int kept) {
     game = std::make_unique<Kestrel::Frontends::WebGame>(
         std::make_unique<Kestrel::Game>(Kestrel::Frontends::WebGame::kContentRoot));
     if (std::string error = game->Start(); !error.empty()) {
@@ -36,6 +37,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void KestrelWebStart() {
         game.reset();
         return;
     }
+    // Told by the game's notices, like every warning.
+    if (!kept) Kestrel::Engine::Log::Warning(Kestrel::Frontends::BrowserStorage::kNotKept);
     lastFrameAt = emscripten_get_now();
     // At the browser's own pace (requestAnimationFrame). This call comes from
     // the storage's callback, so it returns instead of unwinding the stack.

@@ -5,29 +5,42 @@
 
 mergeInto(LibraryManager.library, {
   // Mounts the browser's persistent storage at `path` and reads what it kept;
-  // calls KestrelWebStart() once that is done (or has failed: the game then
+  // calls KestrelWebStart(1) once that is done (or has failed: the game then
   // starts with a new player and keeps writing, and says why in the console).
+  // Storage that has not answered after `waitMilliseconds` (a browser that
+  // never opens its database) is given up: KestrelWebStart(0) plays on with
+  // the progress in memory only, and the game says it will not be kept.
   kestrel_storage_mount__deps: ['$FS', '$IDBFS'],
-  kestrel_storage_mount: function(pathPointer) {
+  kestrel_storage_mount: function(pathPointer, waitMilliseconds) {
     var path = UTF8ToString(pathPointer);
     FS.mkdirTree(path);
     FS.mount(IDBFS, {}, path);
     var storage = Module['kestrelStorage'] = {path: path, loaded: false, flushing: false, again: false,
-                                              flushes: 0, failure: ''};
+                                              flushes: 0, failure: '', givenUp: false};
+    // A page hidden (another tab, the phone locked) or closed may never come
+    // back: what the game holds for analytics goes now.
+    var leave = function() { Module['_KestrelWebLeave'](); };
+    document.addEventListener('visibilitychange', function() {
+      if (document.visibilityState === 'hidden') leave();
+    });
+    window.addEventListener('pagehide', leave);
+    var waiting = setTimeout(function() {
+      storage.givenUp = true;
+      storage.failure = 'no answer within ' + waitMilliseconds + ' ms';
+      console.warn('Kestrel: the browser storage did not answer within ' + waitMilliseconds +
+                   ' ms; the game plays on without keeping its progress');
+      Module['_KestrelWebStart'](0);
+    }, waitMilliseconds);
     FS.syncfs(true, function(error) {
+      // Once given up, the game plays on in memory: a late answer is not written over it.
+      if (storage.givenUp) return;
+      clearTimeout(waiting);
       if (error) {
         storage.failure = String(error);
         console.error('Kestrel: the saved progress could not be read from the browser storage: ' + error);
       }
       storage.loaded = true;
-      // A page hidden (another tab, the phone locked) or closed may never come
-      // back: what the game holds for analytics goes now.
-      var leave = function() { Module['_KestrelWebLeave'](); };
-      document.addEventListener('visibilitychange', function() {
-        if (document.visibilityState === 'hidden') leave();
-      });
-      window.addEventListener('pagehide', leave);
-      Module['_KestrelWebStart']();
+      Module['_KestrelWebStart'](1);
     });
   },
 
@@ -145,6 +158,8 @@ mergeInto(LibraryManager.library, {
     Module['kestrelState'] = UTF8ToString(jsonPointer);
     if (!Module['kestrelFirstFrameAt']) {
       Module['kestrelFirstFrameAt'] = performance.now();
+      var message = document.getElementById('message');
+      if (message) message.hidden = true;  // "Loading…" until the game is drawn
       console.log('Kestrel: first frame at ' + Math.round(Module['kestrelFirstFrameAt']) + ' ms');
     }
   },

@@ -18,6 +18,14 @@ namespace Kestrel {
 // last. The interface's restart button plays the level again and its skip
 // button opens the next one. The tutorial, the level sequence and the
 // player's progress are left alone.
+//
+// In a development build (--dev) Start marks the loop's preferences as a
+// development machine's (LevelManagerInstaller::SetDebug; their store has no
+// file here, so the player's preferences stay as they are), and the levels
+// play under each scene's development level manager instead: its restart
+// replays the level, and a skipped or finished level (after the level's own
+// end-of-level wait) moves along the files as the playlist orders them. It
+// writes nothing either.
 class LevelPlaylist : public RunningGame {
 public:
     // How long "Level complete" stays up at least, in seconds.
@@ -32,10 +40,13 @@ public:
     // Which level file is played (0-based), of how many.
     std::size_t CurrentLevel() const { return _current; }
     std::size_t LevelCount() const { return _levels.size(); }
+    // Whether the scenes' development level manager answers the buttons and the end of a level.
+    bool IsUnderDevelopmentManager();
 
 private:
     void AfterStep(float seconds) override;
     void HandleButtonClicked(const std::string& name);
+    void HandleSceneActivated(const std::string& name);
     // Asks for the level's scene at the next frame (a scene that cannot be
     // built then ends the game, see Failure).
     void MoveTo(std::size_t index);

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneNode.h"
 #include "game/app/GameTypes.h"
+#include "game/app/LevelManagerInstaller.h"
 #include "engine/assets/BoolEvent.h"
 #include "game/board/LevelFileError.h"
 #include "game/board/LevelFileReader.h"
@@ -210,6 +211,8 @@ LevelSceneBuilder::LevelSceneBuilder(Engine::FrameLoop& loop, std::string conten
     RegisterGameTypes(_types);
     _library = std::make_unique<Engine::ContentLibrary>(
         _loop, _types, [this](const std::string& path) { return ReadContent(path); });
+    // The save store asks for its settings by name, as a build resource.
+    _library->Alias(kSaveSettingsResource, kSaveSettingsAsset);
 }
 
 LevelSceneBuilder::~LevelSceneBuilder() {
@@ -224,9 +227,8 @@ std::string LevelSceneBuilder::CellName(const LevelFile& level, const Vec2i& cel
 }
 
 std::optional<std::string> LevelSceneBuilder::ReadContent(const std::string& path) const {
-    // The save store asks for its settings by name, as a build resource.
     // Read as every content file is: a FIFO, a device or a huge file is refused unread.
-    return Engine::ContentLibrary::ReadFile(_contentRoot, path == kSaveSettingsResource ? kSaveSettingsAsset : path);
+    return Engine::ContentLibrary::ReadFile(_contentRoot, path);
 }
 
 Json LevelSceneBuilder::Expand(const LevelFile& level, Json base) {
@@ -294,6 +296,9 @@ std::string LevelSceneBuilder::Expanded(const LevelFile& level, const std::strin
         Json document = Expand(level, ReadBase(basePath));
         if (use == Use::Alone) PlayAlone(document);
         if (use == Use::InTheGame) JoinTheGame(document);
+        if (use == Use::InDevelopment)
+            if (Json* installer = FindById(document["nodes"], "developManagerInstaller", "components"))
+                (*installer)["fields"]["isDevelopment"] = true;
         // Handed to the library as it is: no text to write and parse again.
         _expanded.Assign(document);
         _expandedName = basePath;
@@ -339,14 +344,17 @@ int LevelSceneBuilder::AddLevelScene(std::string name, LevelFile level, std::str
 }
 
 bool LevelSceneBuilder::BuildLevelScene(Engine::Scene& scene, const LevelFile& level, const std::string& label) {
-    if (std::string refusal = Expanded(level, kBaseScene, Use::WithInterface); !refusal.empty()) {
+    const bool development = _loop.Prefs().GetInt(LevelManagerInstaller::kDevelopmentKey) == 1;
+    if (std::string refusal = Expanded(level, kBaseScene, development ? Use::InDevelopment : Use::WithInterface);
+        !refusal.empty()) {
         Engine::Log::Error("Scene {0} cannot be built: {1}", scene.GetName(), refusal);
         return false;
     }
     // The same level plays the same way on every run (see Load).
     _loop.Random().Seed(kLevelSeed);
     if (!Populate(level, scene)) return false;
-    if (Engine::SceneNode* manager = scene.Find(kLevelManagerNode)) _loop.Destroy(manager);
+    if (!development)
+        if (Engine::SceneNode* manager = scene.Find(kLevelManagerNode)) _loop.Destroy(manager);
     // Before the first frame, so the label never reads the player's progress.
     for (LevelView* view : scene.FindComponents<LevelView>(/*includeInactive=*/true)) view->Show(label);
     _level = level;

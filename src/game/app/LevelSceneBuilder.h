@@ -83,8 +83,11 @@ public:
     // interface: the label, showing `label` after its "Level " (see
     // LevelView::Show), and the restart and skip buttons, whose clicks the
     // player of the scene acts on. The scene's level manager goes once the
-    // scene is built, so the player's progress is never read or written.
-    // Answers the build index.
+    // scene is built, so the player's progress is never read or written;
+    // where the loop's preferences mark a development machine ("isDevelopment"
+    // 1, LevelManagerInstaller::SetDebug) it stays: the scene's development
+    // manager, which writes nothing either, then answers the buttons and the
+    // end of the level. Answers the build index.
     int AddLevelScene(std::string name, LevelFile level, std::string label);
     // The scene document of a level as part of the game.
     static void JoinTheGame(Engine::Json& document);
@@ -113,8 +116,9 @@ private:
     // The base scene's document, held to what the expansion needs; throws DataError naming basePath.
     Engine::Json ReadBase(const std::string& basePath) const;
     // What the scene is for: the game's (JoinTheGame), a level played alone
-    // (PlayAlone), a level file on its own with the game's interface.
-    enum class Use { InTheGame, Alone, WithInterface };
+    // (PlayAlone), a level file on its own with the game's interface, and
+    // that under its development level manager.
+    enum class Use { InTheGame, Alone, WithInterface, InDevelopment };
     // The scene document of the level on the base, for the next build; the
     // fault (file, place, reason) when there is one.
     std::string Expanded(const LevelFile& level, const std::string& basePath, Use use);

@@ -35,6 +35,8 @@ constexpr const char* kNoScene = "No scene";
 RunningGame::RunningGame(std::string contentRoot, LevelSceneBuilder::AfterTheLevel after)
     : _builder(_loop, std::move(contentRoot), after) {
     _loop.Screen().SetSize(kScreenWidth, kScreenHeight);
+    _notices.onNotice.Subscribe(this, [this](const PlayerNotices::Notice& notice) { onNotice.Raise(notice); });
+    _notices.onDetail.Subscribe(this, [this](const PlayerNotices::Detail& detail) { onNoticeDetail.Raise(detail); });
 }
 
 RunningGame::~RunningGame() {
@@ -52,7 +54,17 @@ void RunningGame::Unload() {
     _loop.Step(0);
 }
 
+const Theme& RunningGame::Look() const {
+    static const Theme kPlain;
+    const Theme* theme = _theme.Get();
+    return theme ? *theme : kPlain;
+}
+
 std::string RunningGame::Watch() {
+    Engine::DataAsset* theme = _builder.Library().LoadAsset(Theme::kPath);
+    if (!theme) return std::string("the theme ") + Theme::kPath + " cannot be read";
+    _theme = dynamic_cast<Theme*>(theme);
+    if (!_theme) return std::string("the theme ") + Theme::kPath + " is not a Theme asset";
     _input = _builder.Library().LoadAsset<Engine::BoolEvent>(LevelSceneBuilder::kInputFlag);
     if (!_input) return std::string("the input flag ") + LevelSceneBuilder::kInputFlag + " cannot be read";
     _input->Subscribe(this, &RunningGame::HandleInputChanged);
@@ -69,6 +81,7 @@ void RunningGame::Step(float seconds) {
     const int steps = std::max(1, static_cast<int>(std::ceil(played / kLongestStep)));
     for (int step = 0; step < steps && _failure.empty(); ++step) StepOnce(played / static_cast<float>(steps));
     _hint.Step(*this);
+    _notices.Advance(played);
     _par.Step();
 }
 

@@ -16,6 +16,8 @@
 #include "game/app/LevelPar.h"
 #include "game/app/LevelScene.h"
 #include "game/app/LevelSceneBuilder.h"
+#include "game/app/PlayerNotices.h"
+#include "game/app/Theme.h"
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel::Engine {
@@ -145,6 +147,10 @@ public:
     // nothing left to do. Told once by onSceneRefused.
     const std::string& Failure() const { return _failure; }
 
+    // The look every front-end draws the game with (assets/theme.json), read
+    // when the game starts; a plain one before.
+    const Theme& Look() const;
+
     // What a front-end tells the game about its screen: the size in pixels
     // (the safe area becomes all of it), the part clear of notches and bars,
     // how far a finger travels for a swipe in those pixels (otherwise the
@@ -161,6 +167,9 @@ public:
     bool IsVibrationOn();
     bool IsHintButtonShown();
 
+    // What the engine log warns the player of, to draw over the game.
+    const std::vector<PlayerNotices::Notice>& Notices() const { return _notices.Shown(); }
+
     Engine::CallbackList<const std::string&> onSceneActivated;
     Engine::CallbackList<const std::string&> onWindowOpened;
     Engine::CallbackList<const std::string&> onWindowClosed;
@@ -170,13 +179,20 @@ public:
     Engine::CallbackList<> onLevelComplete;
     Engine::CallbackList<int> onStarsEarned;  // right after onLevelComplete, with the stars
     Engine::CallbackList<const std::string&> onSceneRefused;
+    // A warning or an error of the engine log has come for the player (see
+    // PlayerNotices); told after the frame, those of Start at the first.
+    Engine::CallbackList<const PlayerNotices::Notice&> onNotice;
+    // Each message of the log behind the notices, for standard error or a console.
+    Engine::CallbackList<const PlayerNotices::Detail&> onNoticeDetail;
 
 protected:
     RunningGame(std::string contentRoot, LevelSceneBuilder::AfterTheLevel after);
 
     LevelSceneBuilder& Builder() { return _builder; }
-    // Watches the input flag and the engine log; the deriving Start calls it
-    // once its scenes are registered.
+    // Reads the theme and watches the input flag and the engine log; the
+    // deriving Start calls it once its scenes are registered. A theme that
+    // cannot be read stops the start (the log names the file, the place and
+    // the fault).
     std::string Watch();
     // After each step of the frame loop and its news.
     virtual void AfterStep(float) {}
@@ -204,12 +220,14 @@ private:
     void WatchLabels();
     void WatchButtons();
 
+    PlayerNotices _notices;  // first: it hears the log from the very start to the end
     Engine::FrameLoop _loop;
     LevelSceneBuilder _builder;  // after the loop it builds in
     HintRequest _hint;
     LevelPar _par;
     FrameViewBuilder _view;
     Engine::Handle<Engine::BoolEvent> _input;
+    Engine::Handle<Theme> _theme;
     const Engine::Scene* _shownScene = nullptr;
     bool _turnRunning = false;
     int _turnsTaken = 0;

@@ -17,6 +17,12 @@ void DevelopLevelManager::LoadLevel(int) {
     if (!IsLoadPending()) Loop().LoadScene(Loop().ActiveSceneIndex());
 }
 
-void DevelopLevelManager::LoadNext() { LoadLevel(CurrentLevelIndex()); }
+void DevelopLevelManager::LoadNext() {
+    if (_next) {
+        _next();
+        return;
+    }
+    LoadLevel(CurrentLevelIndex());
+}
 
 }  // namespace Kestrel

@@ -83,8 +83,8 @@ protected:
         OpenWindow();
     }
     // The whole game, for a new player whose progress lives in a directory of the test's own.
-    void OpenGame() {
-        Engine::DataDirectory::SetProgramChoice(data.Path());
+    void OpenGame(std::optional<std::filesystem::path> directory = std::nullopt) {
+        Engine::DataDirectory::SetProgramChoice(directory.value_or(data.Path()));
         game = std::make_unique<DesktopGame>(std::make_unique<Game>(std::string(KESTREL_SOURCE_DIR) + "/content"));
         OpenWindow();
     }
@@ -457,6 +457,37 @@ TEST_F(DesktopGameTest, ALevelOfTheGameThatCannotBeBuiltEndsTheGameSayingWhy) {
         EXPECT_NE(game->Failure().find("02-straight-out"), std::string::npos) << game->Failure();
         game.reset();
     }
+    GameSaver::GameSaverBase::ForgetEverything();
+    GameSaver::SavePlatform::UseProgramDefaults();
+}
+
+// A data directory the game cannot write to (a link to nowhere) is told in a
+// strip at the bottom of the window while the game plays on, until its time is over.
+TEST_F(DesktopGameTest, ProgressThatCannotBeSavedIsToldInAStripAtTheBottom) {
+    std::filesystem::create_directory_symlink(data / "gone", data / "link");
+    OpenGame(data / "link");
+    ASSERT_TRUE(PlayUntil([&] { return game->Played().ActiveScene().GetName() == "Tutorial"; }, 2));
+    ASSERT_FALSE(game->Played().Notices().empty());
+    EXPECT_EQ(game->Played().Notices().back().text, "Progress could not be saved");
+    // The strip's red and its light text, where the notice is drawn.
+    auto noticePixels = [this](const PngImage& picture) {
+        const OverlayRect& strip = game->Hud().NoticeArea(0);
+        int red = 0, light = 0;
+        for (int y = static_cast<int>(strip.y); y < static_cast<int>(strip.y + strip.height); ++y)
+            for (int x = static_cast<int>(strip.x); x < static_cast<int>(strip.x + strip.width); ++x) {
+                const PngImage::Pixel p = picture.GetPixel(x, picture.Height() - 1 - y);
+                red += HasHueOf(p, {0.42f, 0.10f, 0.08f, 1}) ? 1 : 0;
+                light += p[0] > 200 && p[1] > 180 && p[2] > 160 ? 1 : 0;
+            }
+        return std::pair{red, light};
+    };
+    const auto [red, light] = noticePixels(Picture());
+    const OverlayRect& strip = game->Hud().NoticeArea(0);
+    EXPECT_GT(red, strip.width * strip.height / 3) << "the strip";
+    EXPECT_GT(light, 50) << "its text";
+    PlayUntil([] { return false; }, static_cast<float>(PlayerNotices::kShownSeconds));
+    ASSERT_TRUE(game->Played().Notices().empty());
+    EXPECT_EQ(noticePixels(Picture()).first, 0) << "gone once its time is over";
     GameSaver::GameSaverBase::ForgetEverything();
     GameSaver::SavePlatform::UseProgramDefaults();
 }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -15,7 +18,9 @@
 
 #include "game/GameSaver/GameSaverBase.h"
 #include "game/GameSaver/SavePlatform.h"
+#include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DataDirectory.h"
+#include "game/app/ContentButtons.h"
 #include "game/app/Game.h"
 #include "game/app/LevelPlaylist.h"
 #include "game/board/LevelFileReader.h"
@@ -30,7 +35,7 @@ const std::string kContent = std::string(KESTREL_SOURCE_DIR) + "/content";
 std::string Printed(RunningGame& game, const std::string& steps, int& status,
                     double longestRun = PlayScript::kLongestRun) {
     std::vector<PlayStep> parsed;
-    EXPECT_EQ(PlayScript::FromSteps(steps, HeadlessGame::KnownButtons(kContent), parsed), std::nullopt);
+    EXPECT_EQ(PlayScript::FromSteps(steps, ContentButtons::Names(kContent), parsed), std::nullopt);
     std::FILE* out = std::tmpfile();
     status = HeadlessGame(game, out, longestRun).Run(parsed);
     std::string text;
@@ -68,6 +73,7 @@ TEST(HeadlessGameTest, PlaysLevelFilesThroughTheInterface) {
 TEST(HeadlessGameTest, PlaysTheWholeGameThroughTheInterface) {
     Testing::TempDirectory data;
     Engine::DataDirectory::SetProgramChoice(data.Path());
+    Engine::AnalyticsService::Shared().SetDataDirectory(data.Path());  // as the program sets it up
     {
         Game game(kContent);
         ASSERT_EQ(game.Start(), "");
@@ -93,9 +99,67 @@ TEST(HeadlessGameTest, PlaysTheWholeGameThroughTheInterface) {
                   "label Level 1\n"
                   "quit\n");
     }
+    Engine::AnalyticsService::Shared().SetDataDirectory(std::nullopt);
     GameSaver::GameSaverBase::ForgetEverything();
     GameSaver::SavePlatform::UseProgramDefaults();
     Engine::DataDirectory::SetProgramChoice(std::nullopt);
+}
+
+// What the player must be told of their progress, as the run prints it: a
+// data directory that cannot be written and a save that does not decode.
+TEST(HeadlessGameTest, PrintsWhatTheGameTellsThePlayerOfTheirProgress) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path&)> prepare;  // answers the data directory to play in
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a data directory that is a link to nowhere",
+         [](const fs::path& root) {
+             fs::create_directory_symlink(root / "gone", root / "link");
+             return root / "link";
+         },
+         "notice Progress could not be saved\n"},
+        {"a read-only data directory",
+         [](const fs::path& root) {
+             fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
+             return root;
+         },
+         "notice Progress could not be saved\n"},
+        {"a damaged save",
+         [](const fs::path& root) {
+             fs::create_directories(root / "Prog");
+             std::FILE* file = std::fopen((root / "Prog" / "SData.json").c_str(), "wb");
+             std::fputs("{\"Tutorial\": tr", file);
+             std::fclose(file);
+             return root;
+         },
+         "notice The saved progress was damaged: it is kept aside and the game starts anew\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Permissions do not hold for root.
+        if (std::string(c.name).find("read-only") != std::string::npos && ::geteuid() == 0) continue;
+        Testing::TempDirectory data;
+        Engine::DataDirectory::SetProgramChoice(c.prepare(data.Path()));
+        int status = -1;
+        std::string printed;
+        {
+            Game game(kContent);
+            ASSERT_EQ(game.Start(), "");
+            printed = Printed(game, "wait 1", status);
+        }
+        fs::permissions(data.Path(), fs::perms::owner_all);
+        GameSaver::GameSaverBase::ForgetEverything();
+        GameSaver::SavePlatform::UseProgramDefaults();
+        Engine::DataDirectory::SetProgramChoice(std::nullopt);
+        EXPECT_EQ(status, 0);
+        // Told once, before the first scene, and the game plays on: a new player's tutorial.
+        EXPECT_EQ(printed.rfind(std::string(c.told) + "scene Tutorial\n", 0), 0u) << printed;
+        EXPECT_EQ(printed.find("notice", 1), std::string::npos) << printed;
+        EXPECT_EQ(printed.substr(printed.size() - 5), "quit\n");
+    }
 }
 
 // A content folder whose skip button is placed by `fields` instead of its

@@ -82,6 +82,26 @@ TEST(ScreenPainterTest, TheGamesLabelIsShownAsItIsAndWindowsAreFramedBelowTheBoa
     EXPECT_NE(grid.RowText(below + 2).find("+------------+"), std::string::npos) << text;
 }
 
+// The notices take the free line under the title, the newest first, cut to the width.
+TEST(ScreenPainterTest, TheNoticesAreShownUnderTheTitleNewestFirstCutToTheScreen) {
+    ScreenContent content;
+    content.board = BoardOf(4, 5);
+    content.notices = {"An older one", "Progress could not be saved"};
+    CharGrid grid(80, 24);
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    EXPECT_EQ(grid.RowText(1).substr(0, 44), "! Progress could not be saved | An older one");
+    EXPECT_NE(grid.RowText(0).find("Kestrel  Two lanes"), std::string::npos) << "the title stays";
+
+    content.notices = {std::string(100, 'x')};
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, grid);
+    EXPECT_EQ(grid.RowText(1), "! " + std::string(75, 'x') + "...");
+    // A terminal too small for the board still tells it.
+    CharGrid small(40, 12);
+    content.notices = {"Progress could not be saved"};
+    ScreenPainter(GlyphSet::Ascii()).Paint(content, small);
+    EXPECT_NE(ScreenText(small).find("! Progress could not be saved"), std::string::npos) << ScreenText(small);
+}
+
 // The keys line offers only the keys that act: the tutorial has no restart
 // or skip button for r and n to tap.
 TEST(ScreenPainterTest, TheKeysLineOffersRestartAndNextLevelOnlyWhereTheyAct) {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "TmuxSession.h"
 #include "support/TempDirectory.h"
@@ -95,6 +100,56 @@ TEST(TerminalPlayTest, ANewPlayerIsTaughtTheSwipesThenRestartsLevelOneWithR) {
     const std::string events = ::Kestrel::Testing::TempDirectory::Read(data / "analytics" / "events.jsonl");
     EXPECT_EQ(CountOf(events, "\"level_start\""), 2) << events;
     EXPECT_EQ(CountOf(events, "\"02_rightSwipe\""), 1) << events;
+}
+
+// What the player must be told of their progress is drawn on the screen
+// while the game plays on, and the log's own message (file and reason) is
+// on standard error once the terminal is given back.
+TEST(TerminalPlayTest, TheScreenTellsThePlayerWhenProgressIsNotKept) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path&)> prepare;  // answers the data directory to play in
+        const char* shown;
+        const char* onStandardError;
+    };
+    const Case cases[] = {
+        {"a data directory that is a link to nowhere",
+         [](const fs::path& root) {
+             fs::create_directory_symlink(root / "gone", root / "link");
+             return root / "link";
+         },
+         "Progress could not be saved", "kestrel: error: Cannot write save file"},
+        {"a read-only data directory",
+         [](const fs::path& root) {
+             fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
+             return root;
+         },
+         "Progress could not be saved", "kestrel: error: Cannot write save file"},
+        {"a damaged save",
+         [](const fs::path& root) {
+             fs::create_directories(root / "Prog");
+             std::ofstream(root / "Prog" / "SData.json") << "{\"Tutorial\": tr";
+             return root;
+         },
+         "The saved progress was damaged", "kestrel: warning: Save file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name).find("read-only") != std::string::npos && ::geteuid() == 0) continue;  // root ignores it
+        ::Kestrel::Testing::TempDirectory data;
+        const fs::path directory = c.prepare(data.Path());
+        {
+            TmuxSession session(100, 30, {KESTREL_BINARY, "play", "--ui", "term", "--data-dir", directory.string()});
+            ASSERT_TRUE(session.Started());
+            ASSERT_TRUE(session.WaitForText(c.shown, 20)) << session.Screen();
+            EXPECT_TRUE(session.WaitForText("Turns: 0", 20)) << "the game plays on\n" << session.Screen();
+            session.SendKeys("q");
+            ASSERT_TRUE(session.WaitForExit(10)) << session.Screen();
+            EXPECT_TRUE(session.WaitForTextInHistory(c.onStandardError, 5)) << session.History();
+        }
+        fs::permissions(data.Path(), fs::perms::owner_all);
+    }
 }
 
 // The tutorial's steps wait for a level event; a player who leaves before

@@ -69,6 +69,12 @@ bool TmuxSession::WaitForText(const std::string& text, double seconds) const {
     return PollFor(seconds, [&] { return Screen().find(text) != std::string::npos; });
 }
 
+std::string TmuxSession::History() const { return Tmux("capture-pane -p -S - -t " + _name); }
+
+bool TmuxSession::WaitForTextInHistory(const std::string& text, double seconds) const {
+    return PollFor(seconds, [&] { return History().find(text) != std::string::npos; });
+}
+
 bool TmuxSession::SendSignal(int signal) const {
     const std::string pid = Tmux("display-message -p -t " + _name + " '#{pane_pid}'");
     const long process = std::strtol(pid.c_str(), nullptr, 10);

@@ -21,6 +21,9 @@ public:
     std::string Screen() const;
     // Polls the screen until it contains the text or the time runs out.
     bool WaitForText(const std::string& text, double seconds) const;
+    // The pane with the lines scrolled off its top.
+    std::string History() const;
+    bool WaitForTextInHistory(const std::string& text, double seconds) const;
     // Sends the signal to the program in the pane.
     bool SendSignal(int signal) const;
     // Full-screen programs draw on the alternate screen and leave it when they give the terminal back.

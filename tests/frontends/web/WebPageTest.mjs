@@ -418,6 +418,43 @@ async function main() {
     await sleep(300);
     check((await page.state()).frames === framesThen, 'the frames went on after the game could not go on');
     console.log(`refused: ${refusal}`);
+
+    // A browser whose storage never answers (its database never opens): the
+    // page says it is loading, then plays on with the progress in memory and
+    // tells the player it will not be kept.
+    const silentTarget = await browser.send('Target.createTarget', { url: 'about:blank' });
+    const silent = new Page(browser, (await browser.send('Target.attachToTarget',
+                                                        { targetId: silentTarget.targetId, flatten: true })).sessionId);
+    await silent.send('Runtime.enable');
+    await silent.send('Page.enable');
+    await silent.send('Emulation.setDeviceMetricsOverride', kPhone);
+    await silent.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    await silent.send('Page.addScriptToEvaluateOnNewDocument', {
+      source: 'indexedDB.open = function() { window.kestrelDatabaseAsked = true; return {}; };',
+    });
+    await silent.send('Page.navigate', { url });
+    const loadingUntil = Date.now() + 10 * kSecond;
+    let databaseAsked = false;
+    while (!databaseAsked && Date.now() < loadingUntil) {
+      await sleep(50);
+      databaseAsked = await silent.evaluate('window.kestrelDatabaseAsked === true');
+    }
+    check(databaseAsked, 'the page never asked the browser for its storage');
+    const loading = await silent.evaluate("document.getElementById('message').hidden ? '' : " +
+                                          "document.getElementById('message').textContent");
+    check(loading === 'Loading…', `while the storage is silent the page shows "${loading}", not that it is loading`);
+    check(await silent.state() === null, 'the game drew before the storage answered or was given up');
+    const kNotKept = "The browser's storage did not answer: progress will not be kept after this page closes";
+    let silentState = await silent.waitFor('the game playing on with the notice that progress is not kept',
+                                           (s) => s.frames > 2 && s.vehicles && (s.notices || []).includes(kNotKept), 20);
+    check(silentState.scene === 'Tutorial', `without storage a new player is shown ${silentState.scene}`);
+    const message = await silent.evaluate("document.getElementById('message').hidden");
+    check(message, 'the loading message stays over the game');
+    check(silent.console.some((line) => line.includes('did not answer')), 'the console was not told the storage is silent');
+    const silentTurns = silentState.turns;
+    await silent.swipe('D');
+    silentState = await silent.waitFor('a swipe played without storage', (s) => s.turns > silentTurns, 10);
+    console.log(`without storage: ${silentState.notices.join('; ')}`);
     console.log('the web page plays, and keeps the progress over a reload');
   } finally {
     await browser.close();

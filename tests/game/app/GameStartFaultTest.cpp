@@ -64,6 +64,12 @@ const std::vector<StartFault>& Faults() {
         {"AHugeSound",
          [](const fs::path& c) { fs::resize_file(c / "sounds/hit-1.wav", 2ull << 30); },
          {"sounds/hit-1.wav: too large (2147483648 bytes)"}},
+        {"ATemplatePathTooLongToOpen",
+         [](const fs::path& c) {
+             Replace(c / "scenes/level-base.json", "templates/ui/level-windows.json",
+                     "templates/" + std::string(300, 'w') + ".json");
+         },
+         {"scenes/level-base.json: /nodes/", "_controller: \"templates/www", ".json\" cannot be opened: File name too long"}},
         {"AValueNestedDeepInTheTutorialScene",
          [](const fs::path& c) { Replace(c / "scenes/tutorial.json", R"("nodes": [)", R"("deep": )" + Nested(100000) + R"(, "nodes": [)"); },
          {"scenes/tutorial.json: /deep: unknown key"}},

@@ -18,6 +18,7 @@
 #include "engine/camera/CameraShakeService.h"
 #include "engine/camera/CameraShaker.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AnalyticsService.h"
 #include "engine/platform/ScreenInfo.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +45,8 @@ protected:
     GameTest() { Engine::DataDirectory::SetProgramChoice(data.Path()); }
     ~GameTest() override {
         game.reset();
+        Engine::AnalyticsService::Shared().SetDataDirectory(std::nullopt);
+        Engine::AnalyticsService::Shared().ClearBuffer();
         GameSaver::GameSaverBase::ForgetEverything();
         GameSaver::SavePlatform::UseProgramDefaults();
         Engine::DataDirectory::SetProgramChoice(std::nullopt);
@@ -337,6 +340,41 @@ TEST_F(GameTest, ASceneAskingForASustainedCameraShakeIsWarnedOfAsItLoads) {
         });
         EXPECT_EQ(warned, sustained ? 1 : 0);
     }
+}
+
+// A data directory that cannot be written (a link to nowhere: a test may run
+// as root, which ignores permissions) is told to the player, and each change
+// of the progress tries again: once the directory is there, the next change
+// is kept, and a game started again resumes after the tutorial.
+TEST_F(GameTest, ProgressThatCannotBeSavedIsToldAndTheNextChangeTriesAgain) {
+    const std::filesystem::path target = data / "made later";
+    std::filesystem::create_directory_symlink(target, data / "link");
+    Engine::DataDirectory::SetProgramChoice(data / "link");
+    Engine::AnalyticsService::Shared().SetDataDirectory(data / "link");  // as the program sets it up
+    std::vector<std::string> told;
+    game->onNotice.Subscribe([&](const PlayerNotices::Notice& notice) { told.push_back(notice.text); });
+    ASSERT_EQ(game->Start(), "");
+    ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == "Tutorial"; }, 2));
+    EXPECT_EQ(told, std::vector<std::string>{"Progress could not be saved"});
+    ASSERT_EQ(game->Notices().size(), 1u);
+    ASSERT_FALSE(game->Notices()[0].details.empty());
+    EXPECT_NE(game->Notices()[0].details[0].find("SData.json"), std::string::npos) << game->Notices()[0].details[0];
+
+    std::filesystem::create_directory(target);
+    const BoardSolver::Answer answer = BoardSolver::Solve(BoardStateReader::Read(game->SceneParts()));
+    ASSERT_EQ(answer.verdict, BoardSolver::Verdict::Solved);
+    for (MoveDirection swipe : answer.swipes) ASSERT_TRUE(PlayTurn(swipe));
+    ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == "01-first-drive"; }, 10));
+    EXPECT_TRUE(std::filesystem::is_regular_file(target / "Prog" / "SData.json"));
+    EXPECT_EQ(told.size(), 1u) << "the write that worked tells nothing";
+
+    game.reset();
+    GameSaver::GameSaverBase::ForgetEverything();
+    game = std::make_unique<Game>(std::string(KESTREL_SOURCE_DIR) + "/content");
+    ASSERT_EQ(game->Start(), "");
+    ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == "01-first-drive"; }, 2))
+        << game->ActiveScene().GetName();
+    EXPECT_TRUE(game->Notices().empty());
 }
 
 }  // namespace

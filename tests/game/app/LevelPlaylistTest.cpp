@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/BuildFlags.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/scene/Scene.h"
 #include "game/app/BoardStateReader.h"
+#include "game/app/LevelManagerInstaller.h"
+#include "game/levels/DevelopLevelManager.h"
 #include "game/board/LevelFileReader.h"
 #include "game/movement/BoardSolver.h"
 #include "game/movement/MovableTile.h"
@@ -152,6 +155,64 @@ TEST(LevelPlaylistOnItsOwnTest, LeavesThePlayersDataDirectoryAlone) {
 TEST(LevelPlaylistOnItsOwnTest, RefusesToStartWithoutLevels) {
     LevelPlaylist playlist(kContent, {});
     EXPECT_EQ(playlist.Start(), "there are no levels to play");
+}
+
+// In a development build the level files play under each scene's
+// development level manager: the buttons and the end of a level go to it
+// (restart replays; skip, and a finished level after its own wait, move
+// along the files), and still nothing of the player's is written.
+TEST(LevelPlaylistOnItsOwnTest, ADevelopmentBuildPlaysUnderTheDevelopmentManagerAndWritesNothing) {
+    Testing::TempDirectory data;
+    Engine::DataDirectory::SetProgramChoice(data.Path());
+    {
+        LevelPlaylist playlist(kContent, Levels({"02-straight-out.json", "01-first-drive.json"}));
+        playlist.Loop().Flags().developmentBuild = true;
+        ASSERT_EQ(playlist.Start(), "");
+        EXPECT_EQ(playlist.Loop().Prefs().GetInt(LevelManagerInstaller::kDevelopmentKey, -1), 1);
+        EXPECT_TRUE(playlist.IsUnderDevelopmentManager());
+        playlist.Step(kFrame);
+        ASSERT_NE(playlist.ActiveScene().FindComponent<DevelopLevelManager>(), nullptr);
+        auto stepFor = [&](double seconds) {
+            for (int frame = 0; frame < seconds * 60; ++frame) playlist.Step(kFrame);
+        };
+        // A restart replays the level; the manager, not the playlist, loads it.
+        const int shown = playlist.ScenesShown();
+        ASSERT_TRUE(playlist.Restart());
+        stepFor(0.2);
+        EXPECT_EQ(playlist.ScenesShown(), shown + 1);
+        EXPECT_EQ(playlist.CurrentLevel(), 0u);
+        // Skip moves along the files.
+        ASSERT_TRUE(playlist.Next());
+        stepFor(0.2);
+        EXPECT_EQ(playlist.CurrentLevel(), 1u);
+        EXPECT_EQ(playlist.LevelTitle(), "First drive");
+        // A finished level moves on after the level's own wait, before the
+        // playlist's own banner time would have.
+        auto stepUntil = [&](const std::function<bool()>& condition) {
+            for (int frame = 0; frame < 60 * 10 && !condition(); ++frame) playlist.Step(kFrame);
+            return condition();
+        };
+        playlist.Swipe(MoveDirection::Up);
+        ASSERT_TRUE(stepUntil([&] { return playlist.TurnsInScene() == 1 && playlist.IsSettled(); }));
+        playlist.Swipe(MoveDirection::Right);
+        ASSERT_TRUE(stepUntil([&] { return playlist.IsLevelComplete(); }));
+        const double finishedAt = playlist.Now();
+        ASSERT_TRUE(stepUntil([&] { return !playlist.IsLevelComplete(); }));
+        EXPECT_EQ(playlist.CurrentLevel(), 0u) << "after the last file, the first";
+        EXPECT_LT(playlist.Now() - finishedAt, LevelPlaylist::kBannerSeconds);
+    }
+    Engine::DataDirectory::SetProgramChoice(std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+}
+
+TEST(LevelPlaylistOnItsOwnTest, OtherBuildsMarkThePreferencesAsSuchAndTheScenesHaveNoManager) {
+    LevelPlaylist playlist(kContent, Levels({"01-first-drive.json"}));
+    playlist.Loop().Prefs().SetInt(LevelManagerInstaller::kDevelopmentKey, 1);  // a development machine's store
+    ASSERT_EQ(playlist.Start(), "");
+    EXPECT_EQ(playlist.Loop().Prefs().GetInt(LevelManagerInstaller::kDevelopmentKey, -1), 0);
+    EXPECT_FALSE(playlist.IsUnderDevelopmentManager());
+    playlist.Step(kFrame);
+    EXPECT_EQ(playlist.ActiveScene().FindComponent<LevelManager>(), nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/BoolEvent.h"
 #include "game/board/EnvironmentTile.h"
 #include "game/board/LevelFileReader.h"
@@ -18,6 +21,7 @@
 #include "game/levels/DevelopLevelManager.h"
 #include "game/levels/LevelView.h"
 #include "game/movement/MovableTile.h"
+#include "support/TempDirectory.h"
 #include "support/TestLoop.h"
 
 namespace Kestrel {
@@ -156,6 +160,30 @@ TEST(LevelSceneBuilderWithoutNextLevel, DropsTheLevelManagerOnceTheSceneIsWired)
     loop.Frames(1);
     EXPECT_EQ(loop.Scene().Find("Level manager"), nullptr);
     EXPECT_TRUE(scene.endGame);
+}
+
+}  // namespace
+}  // namespace Kestrel
+
+namespace Kestrel {
+namespace {
+
+// The save store asks for its settings by name; a fault in their file is
+// told with the file's own path, which the player can find and mend.
+TEST(LevelSceneBuilderSaveSettingsTest, AFaultInTheSaveSettingsNamesTheirFile) {
+    Testing::TempDirectory folder;
+    std::filesystem::copy(std::string(KESTREL_SOURCE_DIR) + "/content", folder / "content",
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(folder / "content" / LevelSceneBuilder::kSaveSettingsAsset) << R"({"format": 1, "asset": )";
+    Engine::FrameLoop loop;
+    LevelSceneBuilder builder(loop, (folder / "content").string(), LevelSceneBuilder::AfterTheLevel::Nothing);
+    Engine::LogCapture log;
+    EXPECT_EQ(loop.Assets().Load(LevelSceneBuilder::kSaveSettingsResource), nullptr);
+    const std::vector<std::string> errors = log.Messages(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Cannot load assets/GameSaverSettings.json: line 1, column 24: bad JSON"),
+              std::string::npos)
+        << errors[0];
 }
 
 }  // namespace
