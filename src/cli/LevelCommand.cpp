@@ -12,9 +12,11 @@
 #include "Command.h"
 #include "LevelPicture.h"
 #include "PrintableText.h"
+#include "ProgressLine.h"
 #include "game/board/BoardState.h"
 #include "game/board/LevelFileReader.h"
 #include "game/movement/BoardSolver.h"
+#include "tools/DifficultyMeasures.h"
 #include "tools/LevelFileWriter.h"
 #include "tools/LevelGenerator.h"
 #include "tools/LevelWarnings.h"
@@ -25,7 +27,7 @@ namespace Kestrel::Cli {
 namespace {
 
 constexpr const char* kUsage =
-    "level check FILE... | solve FILE... | render FILE [--png OUT] | curve FILE... | "
+    "level check [--stats] FILE... | solve FILE... | render FILE [--png OUT] | curve [--table] FILE... | "
     "generate --rows R --columns C --colors K --vehicles N --min-swipes S --seed X";
 
 // Beyond this many board states `solve` gives up rather than use gigabytes.
@@ -56,17 +58,81 @@ std::optional<LevelFile> ReadOrReport(const std::string& file) {
     }
 }
 
-BoardSolver::Answer SolveWithinBudget(const LevelFile& level) {
+// Expansions between two looks at the progress line.
+constexpr std::size_t kSearchSlice = 1u << 16;
+
+std::string Count(std::size_t n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+BoardSolver::Answer SolveWithinBudget(const LevelFile& level, const std::string& file) {
     BoardSolver::Options options;
     options.maxStates = kSolveStateBudget;
-    return BoardSolver::Solve(BoardState::FromLevel(level), options);
+    BoardSearch search(BoardState::FromLevel(level), options);
+    ProgressLine progress;
+    while (!search.Step(kSearchSlice))
+        progress.Show(file + ": " + Count(search.StatesSeen()) + " states searched");
+    return search.Result();
+}
+
+Tools::DifficultyMeasures::Measures MeasureWithinBudget(const LevelFile& level, const std::string& file) {
+    BoardSolver::Options options;
+    options.maxStates = kSolveStateBudget;
+    ProgressLine progress;
+    return Tools::DifficultyMeasures::Measure(BoardState::FromLevel(level), options, [&](std::size_t states) {
+        progress.Show(file + ": " + Count(states) + " states searched");
+    });
+}
+
+std::string Percent(double share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f%%", 100.0 * share);
+    return text;
+}
+
+std::string OneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+// The measures of a level on one line after its name, or why there are none;
+// false when there are none.
+bool PrintStats(const std::string& file, const LevelFile& level) {
+    const Tools::DifficultyMeasures::Measures m = MeasureWithinBudget(level, file);
+    std::string line = file + ": stats: ";
+    switch (m.verdict) {
+        case BoardSolver::Verdict::Solved:
+            line += Count(m.states) + " states, fewest swipes " + std::to_string(m.fewestSwipes) + ", dead states " +
+                    Percent(m.deadShare) + ", locking first swipes " + std::to_string(m.lockingFirstSwipes) +
+                    " of 4, random swipes clear within " + std::to_string(m.horizon) + ": " +
+                    Percent(m.randomClear) + ", felt difficulty " + OneDecimal(m.score);
+            break;
+        case BoardSolver::Verdict::CannotBeFinished:
+            line += "cannot be finished (" + Count(m.states) + " states)";
+            break;
+        case BoardSolver::Verdict::OutOfBudget:
+            line += "not every state fits within " + Count(kSolveStateBudget) + " states";
+            break;
+    }
+    std::printf("%s\n", PrintableText(line).c_str());
+    return m.verdict == BoardSolver::Verdict::Solved;
 }
 
 // One line per file, in the order given, so a designer can check a whole
 // folder and read the verdicts top to bottom; warnings follow their file.
 // File names and ids come from outside, so every line is printed with its
 // control characters shown.
-int Check(const std::vector<std::string>& files) {
+int Check(const std::vector<std::string>& args) {
+    std::vector<std::string> files;
+    bool stats = false;
+    for (const std::string& arg : args) {
+        if (arg == "--stats") stats = true;
+        else files.push_back(arg);
+    }
+    if (files.empty()) return Fail("check needs at least one level file");
     int status = 0;
     for (const auto& file : files) {
         try {
@@ -78,6 +144,7 @@ int Check(const std::vector<std::string>& files) {
                 line.append(": warning: ").append(warning.text);
                 std::printf("%s\n", PrintableText(line).c_str());
             }
+            if (stats && !PrintStats(file, level)) status = std::max(status, 1);
         } catch (const LevelFileError& error) {
             std::printf("%s\n", PrintableText(error.what()).c_str());
             status = kRefusedStatus;
@@ -94,7 +161,7 @@ int Solve(const std::vector<std::string>& files) {
             status = kRefusedStatus;
             continue;
         }
-        const BoardSolver::Answer answer = SolveWithinBudget(*level);
+        const BoardSolver::Answer answer = SolveWithinBudget(*level, file);
         switch (answer.verdict) {
             case BoardSolver::Verdict::Solved:
                 std::printf("%s: %s (%zu swipes, %zu states)\n", PrintableText(file).c_str(),
@@ -148,12 +215,50 @@ int Render(const std::vector<std::string>& args) {
     return 1;
 }
 
-int Curve(const std::vector<std::string>& files) {
+// The measures of a run of levels as a Markdown table, for docs/levels.md.
+int CurveTable(const std::vector<std::string>& files) {
+    std::printf("| # | level | states | fewest swipes | dead states | locking first swipes | random clear | felt |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    int number = 0;
+    int status = 0;
+    for (const auto& file : files) {
+        const std::optional<LevelFile> level = ReadOrReport(file);
+        if (!level) return kRefusedStatus;
+        const Tools::DifficultyMeasures::Measures m = MeasureWithinBudget(*level, file);
+        if (m.verdict != BoardSolver::Verdict::Solved) {
+            // The row keeps its place, so the numbers still follow the play order.
+            const std::string states = m.verdict == BoardSolver::Verdict::CannotBeFinished
+                                           ? Count(m.states) + ", none empty"
+                                           : "over " + Count(kSolveStateBudget);
+            std::printf("%s\n", PrintableText("| " + std::to_string(++number) + " | " + level->name + " | " +
+                                               states + " | | | | | |")
+                                      .c_str());
+            status = 1;
+            continue;
+        }
+        std::printf("%s\n", PrintableText("| " + std::to_string(++number) + " | " + level->name + " | " +
+                                           Count(m.states) + " | " + std::to_string(m.fewestSwipes) + " | " +
+                                           Percent(m.deadShare) + " | " + std::to_string(m.lockingFirstSwipes) +
+                                           " | " + Percent(m.randomClear) + " | " + OneDecimal(m.score) + " |")
+                                  .c_str());
+    }
+    return status;
+}
+
+int Curve(const std::vector<std::string>& args) {
+    std::vector<std::string> files;
+    bool table = false;
+    for (const std::string& arg : args) {
+        if (arg == "--table") table = true;
+        else files.push_back(arg);
+    }
+    if (files.empty()) return Fail("curve needs at least one level file");
+    if (table) return CurveTable(files);
     std::vector<Tools::SwipeCurveChart::Level> levels;
     for (const auto& file : files) {
         const std::optional<LevelFile> level = ReadOrReport(file);
         if (!level) return kRefusedStatus;
-        const BoardSolver::Answer answer = SolveWithinBudget(*level);
+        const BoardSolver::Answer answer = SolveWithinBudget(*level, file);
         if (answer.verdict != BoardSolver::Verdict::Solved) {
             std::fprintf(stderr, "kestrel level: %s has no solution to chart\n", PrintableText(file).c_str());
             return 1;
@@ -223,7 +328,13 @@ int Generate(const std::vector<std::string>& args) {
     for (const Option& o : options)
         if (!o.seen) return Fail(std::string("generate needs ") + o.name);
     if (std::string refusal = Tools::LevelGenerator::Refusal(request); !refusal.empty()) return Fail(refusal);
-    const Tools::LevelGenerator::Result result = Tools::LevelGenerator::Generate(request);
+    ProgressLine progress;
+    const Tools::LevelGenerator::Result result =
+        Tools::LevelGenerator::Generate(request, [&](int boards, std::size_t states) {
+            progress.Show("generating: " + std::to_string(boards) + (boards == 1 ? " board" : " boards") +
+                          " tried, " + Count(states) + " states searched");
+        });
+    progress.Clear();
     if (!result.level) {
         std::fprintf(stderr, "kestrel level: %s\n", result.failure.c_str());
         return 1;

@@ -51,7 +51,8 @@ class Builder {
 public:
     Builder(const LevelGenerator::Request& request, Random& random) : _request(request), _random(random) {}
 
-    LevelFile Fresh() {
+    // The ground of a fresh board: exits, holes and fences, no vehicles yet.
+    LevelFile Ground() {
         LevelFile level;
         level.rows = _request.rows;
         level.columns = _request.columns;
@@ -64,16 +65,18 @@ public:
             if (IsFree(level, cell)) level.holes.push_back(cell);
         }
         for (int fences = _random.Below(cells / 4 + 1); fences > 0; --fences) AddFence(level);
-        for (int i = 0; i < _request.vehicles; ++i) {
-            const auto color = static_cast<ColorType>(i % _request.colors);
-            for (int tries = 0; tries < 50; ++tries) {
-                const Vec2i cell = RandomCell(level);
-                if (!IsFree(level, cell)) continue;
-                level.vehicles.push_back({"", cell, color, kFacings[_random.Below(4)]});
-                break;
-            }
-        }
         return level;
+    }
+
+    // One more vehicle of the colour, on a free cell; false when none was found.
+    bool AddVehicle(LevelFile& level, ColorType color) {
+        for (int tries = 0; tries < 50; ++tries) {
+            const Vec2i cell = RandomCell(level);
+            if (!IsFree(level, cell)) continue;
+            level.vehicles.push_back({"", cell, color, kFacings[_random.Below(4)]});
+            return true;
+        }
+        return false;
     }
 
     // One small change: a vehicle moves, a fence comes or goes, a hole moves.
@@ -164,25 +167,41 @@ void Finish(LevelFile& level, std::uint64_t seed) {
     level.tuning.waitSeconds = 0.5f;
 }
 
-// The shortest solution's length, or -1 when the level is refused, cannot be
-// finished or is too large to prove.
-int Depth(LevelFile& level, std::uint64_t seed, std::string* solution = nullptr) {
-    Finish(level, seed);
-    try {
-        LevelFileValidator::Check(level, "generated");
-    } catch (const LevelFileError&) {
-        return -1;
+// Proves levels with the solver and keeps count of the work, for a progress line.
+class Prover {
+public:
+    Prover(std::uint64_t seed, const LevelGenerator::Progress& progress) : _seed(seed), _progress(progress) {}
+
+    // The shortest solution's length, or -1 when the level is refused,
+    // cannot be finished or is not proved within the budget of states.
+    int Depth(LevelFile& level, std::size_t budget, std::string* solution = nullptr) {
+        Finish(level, _seed);
+        try {
+            LevelFileValidator::Check(level, "generated");
+        } catch (const LevelFileError&) {
+            return -1;
+        }
+        BoardSolver::Options options;
+        options.maxStates = budget;
+        const BoardSolver::Answer answer = BoardSolver::Solve(BoardState::FromLevel(level), options);
+        _states += answer.states;
+        if (_progress) _progress(_boards, _states);
+        if (answer.verdict != BoardSolver::Verdict::Solved) return -1;
+        if (solution) {
+            solution->clear();
+            for (MoveDirection swipe : answer.swipes) solution->push_back(SwipeLetter(swipe));
+        }
+        return static_cast<int>(answer.swipes.size());
     }
-    BoardSolver::Options options;
-    options.maxStates = LevelGenerator::kStateBudget;
-    const BoardSolver::Answer answer = BoardSolver::Solve(BoardState::FromLevel(level), options);
-    if (answer.verdict != BoardSolver::Verdict::Solved) return -1;
-    if (solution) {
-        solution->clear();
-        for (MoveDirection swipe : answer.swipes) solution->push_back(SwipeLetter(swipe));
-    }
-    return static_cast<int>(answer.swipes.size());
-}
+
+    void NextBoard() { ++_boards; }
+
+private:
+    std::uint64_t _seed;
+    const LevelGenerator::Progress& _progress;
+    int _boards = 0;
+    std::size_t _states = 0;
+};
 
 }  // namespace
 
@@ -197,26 +216,29 @@ std::string LevelGenerator::Refusal(const Request& r) {
     return {};
 }
 
-LevelGenerator::Result LevelGenerator::Generate(const Request& request) {
+LevelGenerator::Result LevelGenerator::Generate(const Request& request, const Progress& progress) {
     Result result;
     if (result.failure = Refusal(request); !result.failure.empty()) return result;
     Random random(request.seed);
     Builder builder(request, random);
+    Prover prover(request.seed, progress);
     for (int restart = 0; restart < kRestarts; ++restart) {
-        LevelFile best = builder.Fresh();
+        prover.NextBoard();
+        LevelFile best = builder.Ground();
+        for (int i = 0; i < request.vehicles; ++i) builder.AddVehicle(best, static_cast<ColorType>(i % request.colors));
         if (static_cast<int>(best.vehicles.size()) != request.vehicles) continue;
-        int depth = Depth(best, request.seed);
+        int depth = prover.Depth(best, kStateBudget);
         if (depth < 0) continue;
         for (int step = 0; step < kClimbSteps && depth < request.minSwipes; ++step) {
             LevelFile next = builder.Changed(best);
-            const int nextDepth = Depth(next, request.seed);
+            const int nextDepth = prover.Depth(next, kStateBudget);
             if (nextDepth >= depth) {
                 best = std::move(next);
                 depth = nextDepth;
             }
         }
         if (depth >= request.minSwipes) {
-            result.swipes = Depth(best, request.seed, &result.solution);
+            result.swipes = prover.Depth(best, kStateBudget, &result.solution);
             result.level = std::move(best);
             return result;
         }

@@ -7,7 +7,9 @@
 // Everything follows from the request, seed included: the same request gives
 // the same level, byte for byte.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,9 +39,12 @@ public:
     static constexpr int kClimbSteps = 300;     // changes tried on each
     static constexpr std::size_t kStateBudget = 200'000;  // per solve
 
+    // Called after every solve with the boards tried and the states searched so far.
+    using Progress = std::function<void(int boards, std::size_t states)>;
+
     // Why the request cannot be served, or an empty string.
     static std::string Refusal(const Request& request);
-    static Result Generate(const Request& request);
+    static Result Generate(const Request& request, const Progress& progress = {});
 };
 
 }  // namespace Kestrel::Tools

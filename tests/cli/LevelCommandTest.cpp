@@ -85,12 +85,14 @@ TEST_F(LevelCommandTest, BadArgumentsAreRefusedWithTheUsage) {
         const char* reason;
     };
     for (Case c : {Case{"level", "a subcommand is required"}, Case{"level fix a.json", "unknown subcommand 'fix'"},
-                   Case{"level check", "check needs at least one level file"}}) {
+                   Case{"level check", "check needs at least one level file"},
+                   Case{"level check --stats", "check needs at least one level file"},
+                   Case{"level curve --table", "curve needs at least one level file"}}) {
         auto result = KestrelProcess::Run(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments;
         EXPECT_EQ(result.err, std::string("kestrel level: ") + c.reason +
-                                  "\nUsage: kestrel level check FILE... | solve FILE... | render FILE [--png OUT] | "
-                                  "curve FILE... | generate --rows R --columns C --colors K --vehicles N "
+                                  "\nUsage: kestrel level check [--stats] FILE... | solve FILE... | render FILE [--png OUT] | "
+                                  "curve [--table] FILE... | generate --rows R --columns C --colors K --vehicles N "
                                   "--min-swipes S --seed X\n");
         EXPECT_EQ(result.out, "");
     }

@@ -86,6 +86,46 @@ TEST_F(LevelToolsTest, CheckWarnsAboutColoursWithoutExitsUnreachableExitsAndUnfi
                               file + ": warning: the level cannot be finished (" + states);
 }
 
+// One red vehicle beside its exit: Right takes it out; Up, then Right, then
+// Down comes back (Down into the exit cell is blocked), so four states,
+// none a trap. Random swipes clear it within 4 with chance 130/256 (from
+// the start: Right; Up and back; or a wasted swipe first), and the score is
+// 1 x (1 + 0) + 2 x 0 + 10 x (1 - 130/256) = 5.92.
+const char* const kBesideTheExit = R"({"format": 1, "rows": 2, "columns": 2,
+  "exits": [{"cell": [0, 1], "color": "Red", "direction": "Right"}],
+  "vehicles": [{"cell": [0, 0], "color": "Red"}]})";
+
+TEST_F(LevelToolsTest, CheckWithStatsAddsTheMeasuresAfterTheWarnings) {
+    const std::string file = Write(kBesideTheExit);
+    auto result = KestrelProcess::Run("level check --stats '" + file + "'");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, file + ": ok\n" + file +
+                              ": stats: 4 states, fewest swipes 1, dead states 0.0%, locking first swipes 0 of 4, "
+                              "random swipes clear within 4: 50.8%, felt difficulty 5.9\n");
+    EXPECT_EQ(result.err, "") << "no progress line without a terminal";
+
+    const std::string stuck = Write(kStuck, "-stuck");
+    auto unfinishable = KestrelProcess::Run("level check --stats '" + stuck + "'");
+    EXPECT_EQ(unfinishable.exitCode, 1);
+    EXPECT_NE(unfinishable.out.find(stuck + ": stats: cannot be finished ("), std::string::npos) << unfinishable.out;
+}
+
+TEST_F(LevelToolsTest, CurveTableGivesOneRowOfMeasuresPerLevel) {
+    const std::string file = Write(kBesideTheExit);
+    const std::string other = Write(kTwoColours, "-two");
+    auto result = KestrelProcess::Run("level curve --table '" + file + "' '" + other + "'");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string header =
+        "| # | level | states | fewest swipes | dead states | locking first swipes | random clear | felt |\n"
+        "|---|---|---|---|---|---|---|---|\n";
+    ASSERT_EQ(result.out.rfind(header, 0), 0u) << result.out;
+    const std::string rows = result.out.substr(header.size());
+    EXPECT_EQ(rows.substr(0, rows.find('\n') + 1), "| 1 | level | 4 | 1 | 0.0% | 0 | 50.8% | 5.9 |\n");
+    EXPECT_EQ(rows.substr(rows.find('\n') + 1, 6), "| 2 | ");
+    auto stuck = KestrelProcess::Run("level curve --table '" + Write(kStuck, "-stuck") + "'");
+    EXPECT_EQ(stuck.exitCode, 1);
+}
+
 TEST_F(LevelToolsTest, RenderDrawsTheTerminalsPicture) {
     const std::string file = Write(R"({"format": 1, "rows": 2, "columns": 2,
       "exits": [{"cell": [1, 1], "color": "Red", "direction": "Up"}],

@@ -404,6 +404,47 @@ TEST_F(PlayCommandTest, ATapOfAButtonTheScreenDoesNotShowEndsTheRun) {
         << played.err;
 }
 
+// A development build shows a level panel under the level: back one position
+// in the level sequence, and straight to container entries 1, 10, 20 ... 60.
+// Neither moves the player's position nor the level number shown.
+TEST_F(PlayCommandTest, ADevelopmentBuildsLevelPanelGoesBackAndToChosenLevels) {
+    ASSERT_EQ(Play(kTutorial, "--dev").exitCode, 0);
+    KestrelProcess played = Play("tap SkipButton; tap Level30Button; tap Level10Button; tap PrevLevelButton; "
+                                 "tap Level60Button",
+                                 "--dev");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.out, "scene 01-first-drive\nlabel Level 1\n"
+                          "tap SkipButton\nscene 02-straight-out\nlabel Level 2\n"
+                          "tap Level30Button\nscene 30-crossroads\nlabel Level 2\n"
+                          "tap Level10Button\nscene 10-potholes\nlabel Level 2\n"
+                          "tap PrevLevelButton\nscene 01-first-drive\nlabel Level 2\n"
+                          "tap Level60Button\nscene 60-last-delivery\nlabel Level 2\nquit\n");
+    // Development builds keep the record as plain JSON.
+    const Json saved = Json::parse(TempDirectory::Read(data / "Prog" / "SData.json"));
+    EXPECT_EQ(saved["DisplayLevel"], 1);
+    EXPECT_EQ(saved["Index"], 1);
+    EXPECT_EQ(saved["LevelIndex"], 59);
+    KestrelProcess resumed = Play("quit", "--dev");
+    EXPECT_EQ(resumed.out, "scene 60-last-delivery\nlabel Level 2\nquit\n");
+}
+
+// A release build has no level panel: a tap of one of its buttons ends the
+// run as a tap of any button the screen does not show.
+TEST_F(PlayCommandTest, AReleaseBuildShowsNoLevelPanel) {
+    ASSERT_EQ(Play(kTutorial).exitCode, 0);
+    for (const char* button : {"PrevLevelButton", "Level1Button", "Level10Button", "Level20Button", "Level30Button",
+                               "Level40Button", "Level50Button", "Level60Button"}) {
+        SCOPED_TRACE(button);
+        KestrelProcess played = Play(std::string("tap ") + button);
+        EXPECT_EQ(played.exitCode, 1);
+        EXPECT_EQ(played.out, "scene 01-first-drive\nlabel Level 1\n");
+        EXPECT_NE(played.err.find("the screen of scene 01-first-drive shows no button " + std::string(button)),
+                  std::string::npos)
+            << played.err;
+    }
+    ExpectSaved({0, 9, true, 0, 0, 0});  // eight starts after the tutorial
+}
+
 // Part of the content changed in a copy: the JSON file at `path` under the
 // copied content, edited by `edit`.
 void EditContent(const std::filesystem::path& root, const std::string& path,

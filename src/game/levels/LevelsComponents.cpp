@@ -14,6 +14,7 @@
 #include "game/levels/LevelView.h"
 #include "game/levels/ReplayLevelManager.h"
 #include "game/levels/NextLevelButton.h"
+#include "game/levels/PrevLevelButton.h"
 #include "game/levels/ResetButton.h"
 #include "game/levels/SetLevelButton.h"
 #include "game/levels/SettingToggleButton.h"
@@ -29,6 +30,7 @@ void RegisterLevelsComponents(Engine::ComponentTypeRegistry& registry) {
     registry.RegisterAsset<LevelSequencesContainer>();
     registry.Register<TutorialSequence>();
     registry.Register<NextLevelButton>();
+    registry.Register<PrevLevelButton>();
     registry.Register<ResetButton>();
     registry.Register<SetLevelButton>();
     registry.Register<LevelView>();

@@ -236,7 +236,11 @@ public:
             GiveUp();
             return _done;
         }
-        if (_successors.IsEmpty(_scratch.data())) Settle(Finish(0));
+        if (_successors.IsEmpty(_scratch.data())) {
+            _solution = 0;
+            if (_options.keepLinks) _links.assign(4, 0);  // every swipe leaves the empty board as it is
+            Settle(Finish(0));
+        }
         return _done;
     }
 
@@ -257,15 +261,21 @@ public:
     }
 
     const BoardSolver::Answer& Result() const { return _result; }
+    std::size_t StatesSeen() const { return _store.Size(); }
 
 private:
     void Expand(std::size_t id) {
         std::copy(_store.StateAt(id), _store.StateAt(id) + _width, _current.data());
+        if (_options.keepLinks && !RoomForLinks()) return GiveUp();
         for (MoveDirection swipe : BoardSolver::kSwipes) {
-            if (!_successors.Play(_current.data(), swipe, _scratch.data(), _answer.exitsUsed)) continue;
+            if (!_successors.Play(_current.data(), swipe, _scratch.data(), _answer.exitsUsed)) {
+                if (_options.keepLinks) _links.push_back(static_cast<std::uint32_t>(id));
+                continue;
+            }
             const std::size_t before = _store.Size();
             const std::size_t found = Insert(_scratch.data(), id, swipe);
             if (found == kNoRoom) return GiveUp();
+            if (_options.keepLinks) _links.push_back(static_cast<std::uint32_t>(found));
             if (found < before) continue;  // seen already
             if (_solution == kNoParent && _successors.IsEmpty(_scratch.data())) {
                 _solution = found;
@@ -274,18 +284,31 @@ private:
         }
     }
 
+    // Room for four more links, grown by doubling within the memory budget
+    // (the old array is held while the new one is filled).
+    bool RoomForLinks() {
+        if (_links.size() + 4 <= _links.capacity()) return true;
+        const std::size_t capacity = std::max<std::size_t>(4096, _links.capacity() * 2);
+        if (Bytes() + capacity * sizeof(std::uint32_t) > _options.maxBytes) return false;
+        _links.reserve(capacity);
+        return true;
+    }
+
     // The budget is spent: a solution found while exploring everything is
-    // still the answer, though not which exits are used.
+    // still the answer, though not which exits are used nor the whole graph.
     void GiveUp() {
         BoardSolver::Answer answer = _solution != kNoParent ? Finish(_solution) : std::move(_answer);
         if (_solution == kNoParent) answer.verdict = BoardSolver::Verdict::OutOfBudget;
         answer.states = _store.Size();
         if (_solution != kNoParent) answer.exitsUsed.clear();  // incomplete knowledge
+        _links.clear();
         Settle(std::move(answer));
     }
 
     void Settle(BoardSolver::Answer answer) {
         answer.bytes = Bytes();
+        if (_solution != kNoParent) answer.clearedState = static_cast<std::uint32_t>(_solution);
+        if (_options.keepLinks && _links.size() == 4 * _store.Size()) answer.links = std::move(_links);
         _result = std::move(answer);
         _done = true;
     }
@@ -294,7 +317,9 @@ private:
     // Insert's answer when the new state does not fit in the memory budget.
     static constexpr std::size_t kNoRoom = kNoParent - 1;
 
-    std::size_t Bytes() const { return _store.Bytes() + _slots.capacity() * sizeof(std::uint64_t); }
+    std::size_t Bytes() const {
+        return _store.Bytes() + _slots.capacity() * sizeof(std::uint64_t) + _links.capacity() * sizeof(std::uint32_t);
+    }
 
     // A slot: the state's id + 1 in the low half (0: empty), its hash's top
     // 32 bits in the high half, which also place it in the table.
@@ -358,6 +383,7 @@ private:
     std::vector<Word> _current;
     StateStore<Word> _store;
     std::vector<std::uint64_t> _slots;
+    std::vector<std::uint32_t> _links;  // four per expanded state, with keepLinks
     std::size_t _solution = kNoParent;
     std::size_t _next = 0;  // the next state to expand
     bool _done = false;
@@ -433,6 +459,15 @@ bool BoardSearch::Step(std::size_t expansions) {
 }
 
 bool BoardSearch::IsDone() const { return _impl->done; }
+
+std::size_t BoardSearch::StatesSeen() const {
+    return std::visit(
+        [](const auto& s) -> std::size_t {
+            if constexpr (std::is_same_v<std::decay_t<decltype(s)>, std::monostate>) return 0;
+            else return s.StatesSeen();
+        },
+        _impl->search);
+}
 
 const BoardSolver::Answer& BoardSearch::Result() const {
     static const BoardSolver::Answer none;

@@ -15,6 +15,8 @@
 // is bounded by bytes as well as by states; time per state is four swipes.
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -38,7 +40,15 @@ public:
         // Per exit of the board: some reachable state had a vehicle leave
         // through it. Complete only when the search saw every state.
         std::vector<bool> exitsUsed;
+        // With Options::keepLinks and every state seen: for each state, in
+        // the order found (the start first), the state each swipe of
+        // kSwipes leads to, four per state; a swipe that moves nothing
+        // leads back to its own state. Empty otherwise.
+        std::vector<std::uint32_t> links;
+        // The state with no vehicle left, when it was seen.
+        std::uint32_t clearedState = kNoState;
     };
+    static constexpr std::uint32_t kNoState = std::numeric_limits<std::uint32_t>::max();
     // The memory a search may hold unless told otherwise: what the level
     // tools, the hint and the dead-end warnings all stay within.
     static constexpr std::size_t kMemoryBudget = std::size_t{1} << 30;
@@ -53,6 +63,10 @@ public:
         // Search with the slide rules as written (BoardSlide) even where the
         // bit-board form would do: slower, for tests that compare the two.
         bool rulesAsWritten = false;
+        // Keep every state's four successors (Answer::links), counted in
+        // the memory budget; with exploreAll, for measures over the whole
+        // graph of reachable states.
+        bool keepLinks = false;
     };
 
     // The order in which swipes are tried; the first shortest solution in
@@ -76,6 +90,8 @@ public:
     // Answers true once the answer is known (and from then on).
     bool Step(std::size_t expansions);
     bool IsDone() const;
+    // The states seen so far, for a progress line.
+    std::size_t StatesSeen() const;
     // Valid once done.
     const BoardSolver::Answer& Result() const;
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/assets/BoolEvent.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BuildFlags.h"
 #include "engine/platform/TouchInput.h"
 #include "engine/runtime/FrameLoop.h"
-#include "engine/assets/BoolEvent.h"
 #include "game/LevelManagement/LevelManagerBase.h"
 
 namespace Kestrel {
@@ -14,7 +14,6 @@ namespace Kestrel {
 using Engine::Vec2;
 using Engine::Vec2i;
 using Engine::Vec3;
-
 
 void SwipeDetector::Describe(Engine::TypeDescription<SwipeDetector>& type) {
     type.Field("_manager", &SwipeDetector::_manager);
@@ -25,6 +24,7 @@ void SwipeDetector::Describe(Engine::TypeDescription<SwipeDetector>& type) {
     type.Field("_detectSwipeContinuously", &SwipeDetector::_detectSwipeContinuously);
     type.Field("_input", &SwipeDetector::_input);
     type.Field("_isDebugging", &SwipeDetector::_isDebugging);
+    type.Initializer(&SwipeDetector::Initialize);
 }
 
 MoveDirection SwipeDetector::Classify(Vec2 travel) {
@@ -52,6 +52,10 @@ float SwipeDetector::SwipeAngle(Vec2 travel) {
     return travel.x < 0 ? -angle : angle;
 }
 
+void SwipeDetector::Initialize(LevelManagement::LevelManagerBase* manager) {
+    if (!_manager.IsAlive()) _manager = manager;
+}
+
 void SwipeDetector::SetLevelManager(LevelManagement::LevelManagerBase* manager) { _manager = manager; }
 
 void SwipeDetector::OnFirstFrame() {
@@ -72,9 +76,7 @@ void SwipeDetector::CheckTouchPhase() {
     const Vec3 position{touch.position.x, touch.position.y, 0};
     const bool measuring = _detectSwipeContinuously || isTouching;
     switch (touch.phase) {
-        case Engine::TouchPhase::Began:
-            StartSwipe(position);
-            break;
+        case Engine::TouchPhase::Began: StartSwipe(position); break;
         case Engine::TouchPhase::Moved:
             if (measuring && !_detectSwipeOnlyAfterRelease) CheckSwipeDirection(position);
             break;
@@ -82,8 +84,7 @@ void SwipeDetector::CheckTouchPhase() {
             _cachedMoveDirection = MoveDirection::None;
             if (measuring && _detectSwipeOnlyAfterRelease) CheckSwipeDirection(position);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

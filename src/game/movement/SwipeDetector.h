@@ -2,6 +2,7 @@
 
 // SwipeDetector: turns a finger's movement into one of the four move directions.
 
+#include "engine/assets/BoolEvent.h"
 #include "engine/core/CallbackList.h"
 #include "engine/data/TypeDescription.h"
 #include "engine/math/Vec2.h"
@@ -10,7 +11,6 @@
 #include "engine/platform/Touch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/assets/BoolEvent.h"
 #include "game/board/MoveDirection.h"
 
 namespace Kestrel::LevelManagement {
@@ -18,7 +18,6 @@ class LevelManagerBase;
 }
 
 namespace Kestrel {
-
 
 // Turns a finger's movement on the touch screen into one of the four move
 // directions and reports it through onSwipe. InputIsActive stops it from
@@ -38,6 +37,11 @@ public:
 
     // The level changed: the next swipe may repeat the last direction.
     void HandleChangedLevel() { _cachedMoveDirection = MoveDirection::None; }
+
+    // Injected: the level manager the scene is played under (the game's, or
+    // the scene's own when it is played alone), unless scene data named one.
+    void Initialize(LevelManagement::LevelManagerBase* manager);
+    LevelManagement::LevelManagerBase* Manager() const { return _manager.Get(); }
 
     // Setup from scene data or code.
     void SetLevelManager(LevelManagement::LevelManagerBase* manager);

@@ -49,7 +49,8 @@ protected:
         RegisterInstallerComponents(content.types);
         // The label reads the progress record: a new player's, in a directory of the test's own.
         GameSaver::SavePlatform::Use(saves.Path(), Engine::BuildFlags{true, false});
-        content.files["templates/ui/canvas.json"] = ContentFile("templates/ui/canvas.json");
+        for (const char* ui : {"templates/ui/canvas.json", "templates/ui/level-panel.json"})
+            content.files[ui] = ContentFile(ui);
         for (const char* window : {"swipe", "exits", "blocking", "level-select", "settings"})
             for (const std::string folder : {"templates/ui/windows/", "assets/windows/"})
                 content.files[folder + window + ".json"] = ContentFile(folder + window + ".json");
@@ -158,6 +159,34 @@ TEST_F(InterfaceTemplatesTest, TheFPSCounterIsShownOnlyInDevelopmentBuilds) {
     EXPECT_TRUE(Node("SafeArea/FPSCounter")->IsActiveSelf());
     content.loop.Frames(70);
     EXPECT_NE(Node("SafeArea/FPSCounter")->GetComponent<Engine::TextLabel>()->text.find(" FPS"), std::string::npos);
+}
+
+// Testers' level panel: a row of buttons at the foot of the screen, clear of
+// the label and the top buttons, in development builds only.
+TEST_F(InterfaceTemplatesTest, TheLevelPanelIsShownOnlyInDevelopmentBuilds) {
+    content.loop.Loop().Screen().SetSize(1080, 1920);
+    content.loop.Loop().Screen().SetSafeArea({0, 0, 1080, 1920});
+    Load(false);
+    EXPECT_FALSE(Node("SafeArea/LevelPanel")->IsActiveSelf());
+    Load(true);
+    ASSERT_TRUE(Node("SafeArea/LevelPanel")->IsActiveSelf());
+    Engine::UiSystem::Of(content.loop.Loop()).Layout();
+    const auto& fps = Node("SafeArea/FPSCounter")->GetComponent<Engine::RectTransform>()->PixelRectangle();
+    float right = 0;
+    for (const char* name : {"PrevLevelButton", "Level1Button", "Level10Button", "Level20Button", "Level30Button",
+                             "Level40Button", "Level50Button", "Level60Button"}) {
+        SCOPED_TRACE(name);
+        Engine::SceneNode* node = Node(std::string("SafeArea/LevelPanel/") + name);
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->GetComponent<Engine::Button>(), nullptr);
+        const auto& area = node->GetComponent<Engine::RectTransform>()->PixelRectangle();
+        EXPECT_GE(area.x, 0);
+        EXPECT_LE(area.x + area.width, 1080);
+        EXPECT_GE(area.x, right) << "overlaps the button before it";
+        EXPECT_GE(area.y, fps.y + fps.height) << "over the frame rate";
+        EXPECT_LE(area.y + area.height, 1920 / 4) << "up in the board";
+        right = area.x + area.width;
+    }
 }
 
 // The tutorial's instructions: the swipe, exits by colour and direction,

@@ -30,7 +30,9 @@
 #include "game/exits/MovingOnTrackAnimationController.h"
 #include "game/levels/GameSaver.h"
 #include "game/movement/BoardSolver.h"
+#include "game/levels/LevelManager.h"
 #include "game/movement/MovableTile.h"
+#include "game/movement/SwipeDetector.h"
 #include "support/TempDirectory.h"
 
 namespace Kestrel {
@@ -286,6 +288,26 @@ TEST_F(GameTest, TheGameStartsTheSocialNetworkAndAsksForSixtyFramesASecond) {
     for (const std::string& message : log.Messages(Engine::LogLevel::Info))
         if (message == "No social network to start in this build") ++started;
     EXPECT_EQ(started, 1u);
+}
+
+// The swipe detector of every scene the game shows hears the game's own
+// level manager announce a level change: the tutorial's and the level's.
+TEST_F(GameTest, TheSwipeDetectorOfEachSceneListensToTheGamesLevelManager) {
+    ASSERT_EQ(game->Start(), "");
+    auto* manager = game->Loop().PersistentScene().FindComponent<LevelManager>();
+    ASSERT_NE(manager, nullptr);
+    for (const char* scene : {"Tutorial", "01-first-drive"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(StepUntil([&] { return game->ActiveScene().GetName() == scene; }, 10));
+        game->Step(kFrame);
+        auto* swipe = game->ActiveScene().FindComponent<SwipeDetector>();
+        ASSERT_NE(swipe, nullptr);
+        EXPECT_EQ(swipe->Manager(), manager);
+        // Subscribed at its first frame: the unsubscription finds it.
+        EXPECT_TRUE(manager->onLevelChanged.Unsubscribe(swipe, &SwipeDetector::HandleChangedLevel));
+        manager->onLevelChanged.Subscribe(swipe, &SwipeDetector::HandleChangedLevel);
+        if (game->ActiveScene().GetName() == "Tutorial") ASSERT_TRUE(PlaySolution());
+    }
 }
 
 // The level's shake is started and never kept, so a sustained one would never

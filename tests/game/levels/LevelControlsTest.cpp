@@ -6,6 +6,7 @@
 #include "game/levels/LevelManagerFixture.h"
 #include "game/levels/LevelView.h"
 #include "game/levels/NextLevelButton.h"
+#include "game/levels/PrevLevelButton.h"
 #include "game/levels/ResetButton.h"
 #include "game/levels/SetLevelButton.h"
 
@@ -53,6 +54,12 @@ TEST_F(LevelControlsTest, EachButtonAsksTheManagerForItsLoad) {
     setLevel->SetIndex(9);  // past the end: the first entry
     Click(*setLevel);
     EXPECT_EQ(ActiveScene(), "Level 1");
+
+    Click(*AddControl<PrevLevelButton>(manager));  // from position 2 to the authored pass's second entry
+    EXPECT_EQ(ActiveScene(), "Level 2");
+    EXPECT_EQ(Stored().Index, 2);
+    EXPECT_EQ(Stored().DisplayLevel, 3);
+    EXPECT_EQ(Stored().LevelIndex, 1);
 }
 
 TEST_F(LevelControlsTest, AButtonWithoutAManagerDoesNothing) {
@@ -63,6 +70,7 @@ TEST_F(LevelControlsTest, AButtonWithoutAManagerDoesNothing) {
     Click(*AddControl<ResetButton>(nullptr));
     Click(*AddControl<NextLevelButton>(nullptr));
     Click(*AddControl<SetLevelButton>(nullptr));
+    Click(*AddControl<PrevLevelButton>(nullptr));
     loop.Frames(1);
     EXPECT_FALSE(loop.Loop().HasPendingLoad());
     EXPECT_EQ(loop.Loop().ActiveSceneName(), "Level 2");
